@@ -1,0 +1,55 @@
+# The README's commands. Each installs what is missing first.
+JOBS ?= 2
+DIR ?=
+BUILD := build
+
+.PHONY: all deps test run bench fuzz release clean
+
+all: release
+
+deps:
+	@scripts/install-deps
+
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; every test through CTest.
+test: deps
+	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=Debug -DLANGCOMPARE_SANITIZE=ON -DLANGCOMPARE_TESTS=ON
+	cmake --build $(BUILD)/test -j$(JOBS)
+	cd $(BUILD)/test && ctest --output-on-failure -j$(JOBS) --timeout 300
+
+release: deps
+	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DLANGCOMPARE_TESTS=OFF
+	cmake --build $(BUILD)/release -j$(JOBS)
+
+# Opens the program on a fresh copy of the demo files, so saving never touches the
+# tracked examples; `make run DIR=folder` opens it on a folder of your own.
+run: release
+	@if [ ! -x $(BUILD)/release/src/forms/langcompare ]; then \
+	    echo "make run: the langcompare window is not built yet in this version."; exit 1; fi
+	@if [ -n "$(DIR)" ]; then \
+	    cd "$(DIR)" && exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare"; \
+	else \
+	    demo=$$(mktemp -d "$${TMPDIR:-/tmp}/langcompare-demo.XXXXXX"); \
+	    cp examples/*.ini "$$demo"/; \
+	    echo "Demo files copied to $$demo"; \
+	    cd "$$demo" && exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare"; \
+	fi
+
+# Benchmarks: release build, every bench_* executable in turn.
+bench: deps
+	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DLANGCOMPARE_TESTS=OFF -DLANGCOMPARE_BENCH=ON
+	cmake --build $(BUILD)/bench -j$(JOBS)
+	@for b in $$(find $(BUILD)/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	    echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+# libFuzzer with clang, one minute per target, starting from the seed corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANGCOMPARE_TESTS=OFF -DLANGCOMPARE_FUZZ=ON
+	cmake --build $(BUILD)/fuzz -j$(JOBS)
+	@for f in $$(find $(BUILD)/fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort); do \
+	    name=$$(basename $$f); work=$(BUILD)/fuzz/corpus-$$name; mkdir -p $$work; \
+	    echo "== $$name for $(FUZZ_SECONDS) s"; \
+	    $$f -max_total_time=$(FUZZ_SECONDS) $$work fuzz/corpus/$${name#fuzz_} || exit 1; done
+
+clean:
+	rm -rf $(BUILD)
