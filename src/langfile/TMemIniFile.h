@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +51,59 @@ public:
     bool HasByteOrderMark() const;
 
 private:
-    // Representation chosen by the implementation (one buffer of the file's bytes,
-    // lines referring into it, case-folded hash indexes).
+    // A stored line in 16 bytes. `text` points into the file's buffer or into `edits_`;
+    // `a` and `b` are read according to the kind kept in the two top bits of `b`.
+    struct Line {
+        const char* text;
+        std::uint32_t a;
+        std::uint32_t b;
+    };
+    // A line too long for the compact form (a gigabyte or more).
+    struct BigLine {
+        std::string_view key;
+        std::string_view value;
+        std::string_view text;
+        bool entry;
+    };
+    struct Section {
+        std::string_view name;
+        std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
+        std::uint32_t count = 0;
+        std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
+        // Key index: open addressing over folded keys, slot = local line + 1, 0 = free.
+        std::unique_ptr<std::uint32_t[]> keySlots;
+        std::uint32_t mask = 0;
+        std::uint32_t used = 0;
+    };
+
+    void Parse(const char* begin, const char* end);
+    void CloseSection(std::size_t section, std::uint32_t entries);
+    void BuildSectionIndex();
+    void IndexSection(std::size_t section);
+    void IndexSectionName(std::size_t section);
+    std::uint32_t FindKey(const Section& s, std::string_view key) const;
+    void InsertKey(Section& s, std::uint32_t local, std::string_view key);
+    const Line& LineAt(const Section& s, std::uint32_t local) const;
+    Line& LineAt(Section& s, std::uint32_t local);
+    Line MakeStoredLine(const char* text, std::size_t keyLen, std::size_t valueLen);
+    bool IsEntry(const Line& line) const;
+    std::string_view KeyOf(const Line& line) const;
+    std::string_view ValueOf(const Line& line) const;
+    void AppendStored(std::string& out, const Line& line) const;
+    std::size_t StoredSize(const Line& line) const;
+    std::string BuildText() const;
+
+    std::string fileName_;
+    std::unique_ptr<char[]> bytes_;  // the file as read, BOM included
+    std::size_t size_ = 0;
+    bool bom_ = false;
+    std::vector<Line> lines_;  // lines as read, section after section
+    std::deque<Line> added_;   // lines appended later (a deque: nothing moves)
+    std::vector<BigLine> big_;
+    std::deque<std::string> edits_;  // text of lines and names written later; never moves
+    std::vector<Section> sections_;
+    std::unique_ptr<std::uint32_t[]> sectionSlots_;  // folded name -> last section + 1
+    std::uint32_t sectionMask_ = 0;
+    std::uint32_t sectionUsed_ = 0;
+    mutable std::optional<TextCodec> codec_;
 };

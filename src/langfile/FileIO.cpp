@@ -1,0 +1,356 @@
+#include "FileIO.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Errors.h"
+#include "TMemIniFile.h"
+
+namespace langfile {
+namespace {
+
+[[noreturn]] void ThrowOpen(const std::string& name) {
+    throw EFOpenError("Cannot open file " + name);
+}
+[[noreturn]] void ThrowCreate(const std::string& name) {
+    throw EFCreateError("Cannot create file " + name);
+}
+[[noreturn]] void ThrowWrite() { throw EWriteError("Stream write error"); }
+
+// Closes a descriptor when it goes out of scope (which also drops its locks).
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { Reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void Reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int Release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+// Takes a non-blocking advisory lock of both kinds other programs use: BSD flock and
+// POSIX record locks (as open-file-description locks, so closing any other descriptor of
+// ours cannot drop them). False when another process holds a conflicting lock.
+bool LockFile(int fd, bool exclusive) {
+    if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        // A file system without flock support is no reason to refuse the file.
+        if (errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP) return false;
+    }
+#ifdef F_OFD_SETLK
+    struct flock fl {};
+    fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        if (errno == EAGAIN || errno == EACCES || errno == EINTR) return false;
+    }
+#endif
+    return true;
+}
+
+bool WriteAll(int fd, const char* p, std::size_t n, off_t offset, bool positional) {
+    while (n > 0) {
+        std::size_t chunk = n > (std::size_t{1} << 30) ? (std::size_t{1} << 30) : n;
+        ssize_t w = positional ? ::pwrite(fd, p, chunk, offset) : ::write(fd, p, chunk);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (w == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        offset += w;
+    }
+    return true;
+}
+
+std::string DirName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows a chain of symbolic links to the name that is finally written, which may not
+// exist yet (a dangling link creates its target, as opening it for writing would).
+bool ResolveLinks(std::string path, std::string& out) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            out = path;
+            return true;
+        }
+        std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n;
+        for (;;) {
+            n = ::readlink(path.c_str(), target.data(), target.size());
+            if (n < 0) return false;
+            if (static_cast<std::size_t>(n) < target.size()) break;
+            target.resize(target.size() * 2);
+        }
+        std::string link(target.data(), static_cast<std::size_t>(n));
+        if (link.empty()) return false;
+        if (link[0] == '/') {
+            path = link;
+        } else {
+            auto slash = path.find_last_of('/');
+            path = slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+        }
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// A fresh file beside `path`, created with the usual 0666 less umask, so that a new
+// language file gets the permissions any other new file would.
+int CreateTemp(const std::string& path, std::string& tempName) {
+    static std::atomic<unsigned> counter{0};
+    const std::string dir = DirName(path);
+    const std::string prefix = (dir == "/" ? "/" : dir + "/") + "." + BaseName(path) + ".";
+    auto seed = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, "%lx%llx%x.tmp", static_cast<long>(::getpid()),
+                      (seed * 2654435761ULL) & 0xffffffULL, counter.fetch_add(1));
+        tempName = prefix + suffix;
+        int fd = ::open(tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool IsSpaceError(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+// Copies extended attributes (ACLs live there). Attributes the target file system cannot
+// hold are passed over; any other failure is a failure of the save.
+bool CopyXattrs(int from, int to) {
+    ssize_t len = ::flistxattr(from, nullptr, 0);
+    if (len < 0) return errno == ENOTSUP || errno == EOPNOTSUPP;
+    if (len == 0) return true;
+    std::vector<char> names(static_cast<std::size_t>(len));
+    len = ::flistxattr(from, names.data(), names.size());
+    if (len < 0) return false;
+    std::vector<char> value;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(len);) {
+        const char* name = names.data() + i;
+        i += std::strlen(name) + 1;
+        ssize_t vlen = ::fgetxattr(from, name, nullptr, 0);
+        if (vlen < 0) {
+            if (errno == ENODATA) continue;
+            return false;
+        }
+        value.resize(static_cast<std::size_t>(vlen));
+        vlen = ::fgetxattr(from, name, value.data(), value.size());
+        if (vlen < 0) return false;
+        if (::fsetxattr(to, name, value.data(), static_cast<std::size_t>(vlen), 0) != 0) {
+            if (errno == ENOTSUP || errno == EOPNOTSUPP) continue;
+            // Unprivileged users may not set trusted or security attributes; those stay
+            // with the system's defaults for the new file.
+            if (errno == EPERM && ::geteuid() != 0) continue;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes over an existing file in place (used where a rename would break hard links or the
+// folder takes no new file). Space is reserved first; if a write fails anyway, the old
+// bytes are put back.
+void WriteInPlace(int fd, std::string_view data, const std::string& name) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) ThrowCreate(name);
+    std::string old(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < old.size()) {
+        ssize_t r = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) ThrowCreate(name);
+        got += static_cast<std::size_t>(r);
+    }
+    if (data.size() > old.size()) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(data.size())) != 0 &&
+            IsSpaceError(errno)) {
+            ThrowWrite();
+        }
+    }
+    bool ok = WriteAll(fd, data.data(), data.size(), 0, true) &&
+              ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
+    if (!ok) {
+        if (WriteAll(fd, old.data(), old.size(), 0, true)) {
+            (void)::ftruncate(fd, static_cast<off_t>(old.size()));
+            (void)::fsync(fd);
+        }
+        ThrowWrite();
+    }
+}
+
+}  // namespace
+
+FileBytes ReadWholeFile(const std::string& name) {
+    FileBytes result;
+    if (name.empty()) return result;
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return result;
+        ThrowOpen(name);
+    }
+    if (S_ISDIR(st.st_mode)) return result;
+    // Never open a FIFO, socket or device: the open or the read could block or have effects.
+    if (!S_ISREG(st.st_mode)) ThrowOpen(name);
+    Fd fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return result;  // vanished meanwhile
+        ThrowOpen(name);
+    }
+    if (::fstat(fd.get(), &st) != 0) ThrowOpen(name);
+    if (S_ISDIR(st.st_mode)) return result;
+    if (!S_ISREG(st.st_mode)) ThrowOpen(name);
+    if (!LockFile(fd.get(), false)) ThrowOpen(name);
+
+    std::size_t capacity = static_cast<std::size_t>(st.st_size);
+    auto data = std::make_unique_for_overwrite<char[]>(capacity > 0 ? capacity : 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == capacity) {
+            // The file grew since fstat (or reports no size): make room and read on.
+            char probe[4096];
+            ssize_t r = ::read(fd.get(), probe, sizeof probe);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) ThrowOpen(name);
+            if (r == 0) break;
+            std::size_t grown = capacity + capacity / 2 + sizeof probe;
+            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+            if (size > 0) std::memcpy(bigger.get(), data.get(), size);
+            std::memcpy(bigger.get() + size, probe, static_cast<std::size_t>(r));
+            data = std::move(bigger);
+            capacity = grown;
+            size += static_cast<std::size_t>(r);
+            continue;
+        }
+        std::size_t want = capacity - size;
+        if (want > (std::size_t{1} << 30)) want = std::size_t{1} << 30;
+        ssize_t r = ::read(fd.get(), data.get() + size, want);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) ThrowOpen(name);
+        if (r == 0) break;
+        size += static_cast<std::size_t>(r);
+    }
+    result.exists = true;
+    result.data = std::move(data);
+    result.size = size;
+    return result;
+}
+
+void SaveWholeFile(const std::string& name, std::string_view data) {
+    if (name.empty()) ThrowCreate(name);
+    std::string path;
+    if (!ResolveLinks(name, path)) ThrowCreate(name);
+
+    struct stat st {};
+    bool exists = false;
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) ThrowCreate(name);
+        exists = true;
+    } else if (errno != ENOENT) {
+        ThrowCreate(name);
+    }
+
+    Fd old;
+    if (exists) {
+        if (FileIsReadOnly(path)) ThrowCreate(name);
+        old.Reset(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY));
+        if (old.get() < 0) ThrowCreate(name);
+        if (::fstat(old.get(), &st) != 0 || !S_ISREG(st.st_mode)) ThrowCreate(name);
+        if (!LockFile(old.get(), true)) ThrowCreate(name);
+        // More than one name for the file: replacing it would split the names apart.
+        if (st.st_nlink > 1) {
+            WriteInPlace(old.get(), data, name);
+            return;
+        }
+    }
+
+    std::string tempName;
+    Fd temp(CreateTemp(path, tempName));
+    if (temp.get() < 0) {
+        int err = errno;
+        // A folder that takes no new file: a writable file in it is still written, in place.
+        if (exists && (err == EACCES || err == EPERM)) {
+            WriteInPlace(old.get(), data, name);
+            return;
+        }
+        if (IsSpaceError(err)) ThrowWrite();
+        ThrowCreate(name);
+    }
+    // From here on, every failure removes the temporary file.
+    struct TempGuard {
+        const std::string& name;
+        bool armed = true;
+        ~TempGuard() {
+            if (armed) ::unlink(name.c_str());
+        }
+    } guard{tempName};
+
+    if (exists) {
+        // Owner first: a change of owner clears the set-id bits that chmod then restores.
+        if (::geteuid() == 0 && ::fchown(temp.get(), st.st_uid, st.st_gid) != 0) {
+            ThrowCreate(name);
+        }
+        if (::fchmod(temp.get(), st.st_mode & 07777) != 0) ThrowCreate(name);
+        if (!CopyXattrs(old.get(), temp.get())) ThrowCreate(name);
+    }
+    if (!WriteAll(temp.get(), data.data(), data.size(), 0, false)) ThrowWrite();
+    if (::fsync(temp.get()) != 0) ThrowWrite();
+    if (::close(temp.Release()) != 0) ThrowWrite();
+    if (::rename(tempName.c_str(), path.c_str()) != 0) ThrowCreate(name);
+    guard.armed = false;
+    // Make the rename itself durable. The new file is in place by now, so a folder that
+    // cannot be flushed (some file systems refuse) does not turn the save into a failure.
+    Fd dir(::open(DirName(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) (void)::fsync(dir.get());
+}
+
+}  // namespace langfile
+
+bool FileIsReadOnly(const std::string& fileName) {
+    if (fileName.empty()) return true;
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) != 0) return true;
+    if (S_ISDIR(st.st_mode)) return true;
+    // The owner's write bit counts even for root, who could otherwise write anything.
+    if ((st.st_mode & S_IWUSR) == 0) return true;
+    return ::access(fileName.c_str(), W_OK) != 0;
+}

@@ -1,0 +1,437 @@
+#include "TMemIniFile.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "FileIO.h"
+#include "TextScan.h"
+
+namespace {
+
+using langfile::EqualFolded;
+using langfile::HashFolded;
+
+// Kinds of stored line, in the two top bits of Line::b.
+constexpr std::uint32_t kKindMask = 3u << 30;
+constexpr std::uint32_t kLoaded = 0u << 30;  // entry as read: a = key length, b = line length
+constexpr std::uint32_t kOther = 1u << 30;   // line without "=": a = length
+constexpr std::uint32_t kEdited = 2u << 30;  // "K=V" as written: a = key length, b = value length
+constexpr std::uint32_t kBig = 3u << 30;     // a = index into big_
+constexpr std::uint32_t kLenMask = ~kKindMask;
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// Smallest power of two that keeps `n` keys at most two thirds full.
+std::uint32_t TableSize(std::size_t n) {
+    std::size_t want = n + n / 2 + 1;
+    std::size_t size = 4;
+    while (size < want) size *= 2;
+    return static_cast<std::uint32_t>(size);
+}
+
+}  // namespace
+
+TMemIniFile::TMemIniFile(const std::string& fileName) : fileName_(fileName) {
+    langfile::FileBytes file = langfile::ReadWholeFile(fileName);
+    if (!file.exists) return;
+    bytes_ = std::move(file.data);
+    size_ = file.size;
+    const auto* u = reinterpret_cast<const unsigned char*>(bytes_.get());
+    const char* kind = nullptr;
+    if (size_ >= 4 && ((u[0] == 0xFF && u[1] == 0xFE && u[2] == 0 && u[3] == 0) ||
+                       (u[0] == 0 && u[1] == 0 && u[2] == 0xFE && u[3] == 0xFF))) {
+        kind = "UTF-32";
+    } else if (size_ >= 2 && ((u[0] == 0xFF && u[1] == 0xFE) || (u[0] == 0xFE && u[1] == 0xFF))) {
+        kind = "UTF-16";
+    }
+    if (kind) {
+        throw EFOpenError("Cannot open file " + fileName + ": it is a " + kind +
+                          " text file, not an 8-bit language file");
+    }
+    std::size_t start = 0;
+    if (size_ >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) {
+        bom_ = true;
+        start = 3;
+    }
+    Parse(bytes_.get() + start, bytes_.get() + size_);
+}
+
+TMemIniFile::~TMemIniFile() = default;
+
+void TMemIniFile::Parse(const char* begin, const char* end) {
+    // Every stored line ends at a line end or at the end of the text: reserving that many
+    // keeps the line table at its final size, with no doubling on the way.
+    lines_.reserve(langfile::CountLineEnds(begin, end) + 1);
+    std::size_t current = npos;
+    std::uint32_t entries = 0;
+    const char* p = begin;
+    while (p < end) {
+        const char* s = p;
+        const char* e = langfile::FindLineEnd(p, end);
+        p = e;
+        if (p < end && *p == '\r') ++p;
+        if (p < end && *p == '\n') ++p;
+
+        while (s < e && IsBlank(*s)) ++s;
+        while (e > s && IsBlank(e[-1])) --e;
+        if (s == e || *s == ';') continue;
+        if (*s == '[' && e[-1] == ']' && e - s >= 2) {
+            if (current != npos) CloseSection(current, entries);
+            const char* ns = s + 1;
+            const char* ne = e - 1;
+            while (ns < ne && IsBlank(*ns)) ++ns;
+            while (ne > ns && IsBlank(ne[-1])) --ne;
+            Section& section = sections_.emplace_back();
+            section.name = std::string_view(ns, static_cast<std::size_t>(ne - ns));
+            section.first = static_cast<std::uint32_t>(lines_.size());
+            current = sections_.size() - 1;
+            entries = 0;
+            continue;
+        }
+        if (current == npos) continue;  // before the first header
+        const std::size_t len = static_cast<std::size_t>(e - s);
+        const char* eq = static_cast<const char*>(std::memchr(s, '=', len));
+        if (eq) {
+            const char* ke = eq;
+            while (ke > s && IsBlank(ke[-1])) --ke;
+            const std::size_t keyLen = static_cast<std::size_t>(ke - s);
+            if (len <= kLenMask) {
+                lines_.push_back(
+                    Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
+            } else {
+                const char* vs = eq + 1;
+                while (vs < e && IsBlank(*vs)) ++vs;
+                big_.push_back(BigLine{std::string_view(s, keyLen),
+                                       std::string_view(vs, static_cast<std::size_t>(e - vs)),
+                                       std::string_view(), true});
+                lines_.push_back(Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig});
+            }
+            ++entries;
+        } else if (len <= std::numeric_limits<std::uint32_t>::max()) {
+            lines_.push_back(Line{s, static_cast<std::uint32_t>(len), kOther});
+        } else {
+            big_.push_back(BigLine{{}, {}, std::string_view(s, len), false});
+            lines_.push_back(Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig});
+        }
+        ++sections_[current].count;
+    }
+    if (current != npos) CloseSection(current, entries);
+    BuildSectionIndex();
+}
+
+void TMemIniFile::CloseSection(std::size_t section, std::uint32_t entries) {
+    Section& s = sections_[section];
+    if (entries == 0) return;
+    s.mask = TableSize(entries) - 1;
+    s.keySlots = std::make_unique<std::uint32_t[]>(std::size_t{s.mask} + 1);
+    for (std::uint32_t i = 0; i < s.count; ++i) {
+        const Line& line = lines_[s.first + i];
+        if (IsEntry(line)) InsertKey(s, i, KeyOf(line));
+    }
+}
+
+// Rebuilds a section's key index for its present lines, with room to grow.
+void TMemIniFile::IndexSection(std::size_t section) {
+    Section& s = sections_[section];
+    const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+    s.mask = TableSize(std::size_t{s.used} * 2 + 1) - 1;
+    s.keySlots = std::make_unique<std::uint32_t[]>(std::size_t{s.mask} + 1);
+    s.used = 0;
+    for (std::uint32_t i = 0; i < total; ++i) {
+        const Line& line = LineAt(s, i);
+        if (IsEntry(line)) InsertKey(s, i, KeyOf(line));
+    }
+}
+
+void TMemIniFile::InsertKey(Section& s, std::uint32_t local, std::string_view key) {
+    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(key)) & s.mask;
+    for (;;) {
+        std::uint32_t slot = s.keySlots[pos];
+        if (slot == 0) {
+            s.keySlots[pos] = local + 1;
+            ++s.used;
+            return;
+        }
+        if (EqualFolded(KeyOf(LineAt(s, slot - 1)), key)) {
+            s.keySlots[pos] = local + 1;  // the later line wins
+            return;
+        }
+        pos = (pos + 1) & s.mask;
+    }
+}
+
+std::uint32_t TMemIniFile::FindKey(const Section& s, std::string_view key) const {
+    if (!s.keySlots) return kNone;
+    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(key)) & s.mask;
+    for (;;) {
+        std::uint32_t slot = s.keySlots[pos];
+        if (slot == 0) return kNone;
+        if (EqualFolded(KeyOf(LineAt(s, slot - 1)), key)) return slot - 1;
+        pos = (pos + 1) & s.mask;
+    }
+}
+
+void TMemIniFile::BuildSectionIndex() {
+    sectionMask_ = TableSize(sections_.size()) - 1;
+    sectionSlots_ = std::make_unique<std::uint32_t[]>(std::size_t{sectionMask_} + 1);
+    sectionUsed_ = 0;
+    for (std::size_t i = 0; i < sections_.size(); ++i) IndexSectionName(i);
+}
+
+void TMemIniFile::IndexSectionName(std::size_t section) {
+    if ((std::size_t{sectionUsed_} + 1) * 3 > (std::size_t{sectionMask_} + 1) * 2) {
+        // Grow: rebuilding inserts every section again, the new one included.
+        sectionMask_ = TableSize(std::size_t{sectionUsed_} * 2 + 2) - 1;
+        sectionSlots_ = std::make_unique<std::uint32_t[]>(std::size_t{sectionMask_} + 1);
+        sectionUsed_ = 0;
+        for (std::size_t i = 0; i < section; ++i) IndexSectionName(i);
+    }
+    const std::string_view name = sections_[section].name;
+    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(name)) & sectionMask_;
+    for (;;) {
+        std::uint32_t slot = sectionSlots_[pos];
+        if (slot == 0) {
+            sectionSlots_[pos] = static_cast<std::uint32_t>(section + 1);
+            ++sectionUsed_;
+            return;
+        }
+        if (EqualFolded(sections_[slot - 1].name, name)) {
+            sectionSlots_[pos] = static_cast<std::uint32_t>(section + 1);
+            return;
+        }
+        pos = (pos + 1) & sectionMask_;
+    }
+}
+
+const TMemIniFile::Line& TMemIniFile::LineAt(const Section& s, std::uint32_t local) const {
+    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
+}
+
+TMemIniFile::Line& TMemIniFile::LineAt(Section& s, std::uint32_t local) {
+    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
+}
+
+bool TMemIniFile::IsEntry(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kOther:
+            return false;
+        case kBig:
+            return big_[line.a].entry;
+        default:
+            return true;
+    }
+}
+
+std::string_view TMemIniFile::KeyOf(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kOther:
+            return {};
+        case kBig:
+            return big_[line.a].key;
+        default:
+            return {line.text, line.a};
+    }
+}
+
+std::string_view TMemIniFile::ValueOf(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kLoaded: {
+            // The value is what follows the "=" after the key, less its leading blanks;
+            // the line's end is already trimmed.
+            const char* end = line.text + (line.b & kLenMask);
+            const char* p = line.text + line.a;
+            while (*p != '=') ++p;
+            ++p;
+            while (p < end && IsBlank(*p)) ++p;
+            return {p, static_cast<std::size_t>(end - p)};
+        }
+        case kEdited:
+            return {line.text + line.a + 1, line.b & kLenMask};
+        case kBig:
+            return big_[line.a].value;
+        default:
+            return {};
+    }
+}
+
+std::size_t TMemIniFile::StoredSize(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kOther:
+            return line.a;
+        case kEdited:
+            return std::size_t{line.a} + 1 + (line.b & kLenMask);
+        case kBig:
+            if (!big_[line.a].entry) return big_[line.a].text.size();
+            [[fallthrough]];
+        default:
+            return KeyOf(line).size() + 1 + ValueOf(line).size();
+    }
+}
+
+void TMemIniFile::AppendStored(std::string& out, const Line& line) const {
+    if (!IsEntry(line)) {
+        if ((line.b & kKindMask) == kBig) {
+            out.append(big_[line.a].text);
+        } else {
+            out.append(line.text, line.a);
+        }
+        return;
+    }
+    out.append(KeyOf(line));
+    out.push_back('=');
+    out.append(ValueOf(line));
+}
+
+TMemIniFile::Line TMemIniFile::MakeStoredLine(const char* text, std::size_t keyLen,
+                                              std::size_t valueLen) {
+    if (valueLen <= kLenMask && keyLen <= std::numeric_limits<std::uint32_t>::max()) {
+        return Line{text, static_cast<std::uint32_t>(keyLen),
+                    kEdited | static_cast<std::uint32_t>(valueLen)};
+    }
+    big_.push_back(BigLine{std::string_view(text, keyLen),
+                           std::string_view(text + keyLen + 1, valueLen), std::string_view(),
+                           true});
+    return Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig};
+}
+
+std::vector<std::string> TMemIniFile::ReadSections() const {
+    std::vector<std::string> names;
+    names.reserve(sections_.size());
+    for (const Section& s : sections_) names.emplace_back(s.name);
+    return names;
+}
+
+std::vector<std::string> TMemIniFile::ReadSectionValues(const std::string& section) const {
+    std::vector<std::string> values;
+    const std::size_t si = FindSection(section);
+    if (si == npos) return values;
+    const Section& s = sections_[si];
+    const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+    values.reserve(total);
+    for (std::uint32_t i = 0; i < total; ++i) {
+        std::string line;
+        line.reserve(StoredSize(LineAt(s, i)));
+        AppendStored(line, LineAt(s, i));
+        values.push_back(std::move(line));
+    }
+    return values;
+}
+
+std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) const {
+    const std::optional<std::string_view> value = FindValue(section, key);
+    return value ? std::string(*value) : defaultValue;
+}
+
+void TMemIniFile::WriteString(const std::string& section, const std::string& key,
+                              const std::string& value) {
+    std::size_t si = FindSection(section);
+    if (si == npos) {
+        const std::string& name = edits_.emplace_back(section);
+        Section& s = sections_.emplace_back();
+        s.name = name;
+        si = sections_.size() - 1;
+        IndexSectionName(si);
+    }
+    Section& s = sections_[si];
+    std::string& text = edits_.emplace_back();
+    text.reserve(key.size() + 1 + value.size());
+    text.append(key).append(1, '=').append(value);
+    // The stored line's key is what precedes its first "=", which differs from the key
+    // given only when that key itself holds an "=" (and so can match no stored key).
+    const std::size_t keyLen = text.find('=');
+    const Line line = MakeStoredLine(text.data(), keyLen, text.size() - keyLen - 1);
+    const std::uint32_t found = FindKey(s, key);
+    if (found != kNone) {
+        LineAt(s, found) = line;  // same key up to case: the index stays as it is
+        return;
+    }
+    added_.push_back(line);
+    s.added.push_back(static_cast<std::uint32_t>(added_.size() - 1));
+    const std::uint32_t local = s.count + static_cast<std::uint32_t>(s.added.size()) - 1;
+    if (!s.keySlots || (std::size_t{s.used} + 1) * 3 > (std::size_t{s.mask} + 1) * 2) {
+        IndexSection(si);
+    } else {
+        InsertKey(s, local, KeyOf(line));
+    }
+}
+
+std::string TMemIniFile::BuildText() const {
+    std::size_t size = 0;
+    if (!sections_.empty() && bom_) size += 3;
+    for (const Section& s : sections_) {
+        size += s.name.size() + 6;
+        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+        for (std::uint32_t i = 0; i < total; ++i) size += StoredSize(LineAt(s, i)) + 2;
+    }
+    std::string out;
+    out.reserve(size);
+    if (!sections_.empty() && bom_) out.append("\xEF\xBB\xBF");
+    for (const Section& s : sections_) {
+        out.push_back('[');
+        out.append(s.name);
+        out.append("]\r\n");
+        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+        for (std::uint32_t i = 0; i < total; ++i) {
+            AppendStored(out, LineAt(s, i));
+            out.append("\r\n");
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+void TMemIniFile::UpdateFile() const { langfile::SaveWholeFile(fileName_, BuildText()); }
+
+const std::string& TMemIniFile::FileName() const { return fileName_; }
+
+std::size_t TMemIniFile::SectionCount() const { return sections_.size(); }
+
+std::string_view TMemIniFile::SectionName(std::size_t section) const {
+    return section < sections_.size() ? sections_[section].name : std::string_view();
+}
+
+std::size_t TMemIniFile::LineCount(std::size_t section) const {
+    if (section >= sections_.size()) return 0;
+    return sections_[section].count + sections_[section].added.size();
+}
+
+std::string_view TMemIniFile::LineKey(std::size_t section, std::size_t line) const {
+    if (line >= LineCount(section)) return {};
+    return KeyOf(LineAt(sections_[section], static_cast<std::uint32_t>(line)));
+}
+
+std::size_t TMemIniFile::FindSection(std::string_view name) const {
+    if (!sectionSlots_) return npos;
+    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(name)) & sectionMask_;
+    for (;;) {
+        std::uint32_t slot = sectionSlots_[pos];
+        if (slot == 0) return npos;
+        if (EqualFolded(sections_[slot - 1].name, name)) return slot - 1;
+        pos = (pos + 1) & sectionMask_;
+    }
+}
+
+std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,
+                                                       std::string_view key) const {
+    const std::size_t si = FindSection(section);
+    if (si == npos) return std::nullopt;
+    const Section& s = sections_[si];
+    const std::uint32_t local = FindKey(s, key);
+    if (local == kNone) return std::nullopt;
+    return ValueOf(LineAt(s, local));
+}
+
+TextCodec TMemIniFile::Codec() const {
+    if (!codec_) {
+        const std::size_t start = bom_ ? 3 : 0;
+        codec_ = DetectCodec(size_ > start ? std::string_view(bytes_.get() + start, size_ - start)
+                                           : std::string_view());
+    }
+    return *codec_;
+}
+
+bool TMemIniFile::HasByteOrderMark() const { return bom_; }

@@ -1,0 +1,124 @@
+#include "TextCodec.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves unassigned map to
+// the C1 control of the same value, so every byte decodes and encodes back unchanged.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The Windows-1252 byte of a UTF-16 unit, or -1 when it has none.
+int Byte1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh1252[i] == c) return 0x80 + i;
+    }
+    return -1;
+}
+
+// Length of the valid UTF-8 sequence at p (strict: no overlong forms, no surrogates,
+// nothing above U+10FFFF), or 0 when the bytes there are not one.
+std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {
+    const unsigned char b = p[0];
+    auto cont = [&](std::size_t i) { return i < left && (p[i] & 0xC0) == 0x80; };
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (!cont(1) || !cont(2)) return 0;
+        if (b == 0xE0 && p[1] < 0xA0) return 0;   // overlong
+        if (b == 0xED && p[1] >= 0xA0) return 0;  // surrogates
+        return 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (!cont(1) || !cont(2) || !cont(3)) return 0;
+        if (b == 0xF0 && p[1] < 0x90) return 0;   // overlong
+        if (b == 0xF4 && p[1] >= 0x90) return 0;  // above U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TextCodec DetectCodec(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Plain ASCII eight bytes at a time: most of any language file.
+        if (n - i >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const std::size_t len = Utf8SequenceLength(p + i, n - i);
+        if (len == 0) return TextCodec::Windows1252;
+        i += len;
+    }
+    return TextCodec::Utf8;
+}
+
+QString DecodeText(TextCodec codec, std::string_view bytes) {
+    if (codec == TextCodec::Utf8) {
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : char16_t{b});
+    }
+    return text;
+}
+
+bool CanEncode(TextCodec codec, const QString& text) {
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    if (codec == TextCodec::Windows1252) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (Byte1252(s[i]) < 0) return false;
+        }
+        return true;
+    }
+    // UTF-8 holds every character; only a lone surrogate half has no byte form.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (QChar::isHighSurrogate(s[i])) {
+            if (i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+                ++i;
+                continue;
+            }
+            return false;
+        }
+        if (QChar::isLowSurrogate(s[i])) return false;
+    }
+    return true;
+}
+
+std::string EncodeText(TextCodec codec, const QString& text) {
+    if (codec == TextCodec::Utf8) {
+        const QByteArray bytes = text.toUtf8();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = Byte1252(s[i]);
+        out.push_back(static_cast<char>(b < 0 ? '?' : b));
+    }
+    return out;
+}
+
+const char* CodecName(TextCodec codec) {
+    return codec == TextCodec::Utf8 ? "UTF-8" : "Windows-1252";
+}
