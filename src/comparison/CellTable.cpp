@@ -1,0 +1,306 @@
+#include "comparison/CellTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+// ASCII upper-casing per byte; every byte from 0x80 maps to 0x80, which no ASCII text holds,
+// so one lookup both folds a byte and tells that the cell needs the full Unicode rule.
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        if (b >= 0x80)
+            table[b] = 0x80;
+        else if (b >= 'a' && b <= 'z')
+            table[b] = static_cast<unsigned char>(b - 'a' + 'A');
+        else
+            table[b] = static_cast<unsigned char>(b);
+    }
+    return table;
+}
+constexpr std::array<unsigned char, 256> Fold = MakeFoldTable();
+
+enum class AsciiMatch { Found, NotFound, NotAscii };
+
+// Looks for the upper-case ASCII needle in ASCII bytes, ignoring ASCII case. Stops with
+// NotAscii at the first byte from 0x80, whose upper-casing only Unicode can decide.
+AsciiMatch AsciiFind(std::string_view hay, const std::string& needle) {
+    const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
+    const auto* n = reinterpret_cast<const unsigned char*>(needle.data());
+    const std::size_t hs = hay.size();
+    const std::size_t ns = needle.size();
+    const unsigned char first = n[0];
+    for (std::size_t i = 0; i < hs; ++i) {
+        const unsigned char u = Fold[h[i]];
+        if (u == 0x80) return AsciiMatch::NotAscii;
+        if (u == first && hs - i >= ns) {
+            std::size_t k = 1;
+            while (k < ns && Fold[h[i + k]] == n[k]) ++k;
+            // The matched bytes are ASCII, and upper-casing maps each character on its own,
+            // so a match here is a match of the full rule whatever follows.
+            if (k == ns) return AsciiMatch::Found;
+        }
+    }
+    return AsciiMatch::NotFound;
+}
+
+bool HasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+CellTable::CellTable(int colCount, int rowCount) {
+    SetColCount(colCount);
+    SetRowCount(rowCount);
+}
+
+void CellTable::ResizeColumn(Column& column) const {
+    column.data.resize(static_cast<std::size_t>(rowCount_), nullptr);
+    column.size.resize(static_cast<std::size_t>(rowCount_), 0);
+}
+
+void CellTable::SetColCount(int count) {
+    columns_.resize(static_cast<std::size_t>(std::max(count, 0)));
+    for (Column& column : columns_) ResizeColumn(column);
+}
+
+void CellTable::SetRowCount(int count) {
+    count = std::max(count, 0);
+    if (count < rowCount_) {
+        for (Column& column : columns_)
+            std::erase_if(column.edited, [count](const auto& cell) {
+                return cell.first >= static_cast<std::uint32_t>(count);
+            });
+    }
+    rowCount_ = count;
+    for (Column& column : columns_) ResizeColumn(column);
+    rowSection_.resize(static_cast<std::size_t>(rowCount_), NoSection);
+}
+
+int CellTable::AppendRow() {
+    for (Column& column : columns_) {
+        column.data.push_back(nullptr);
+        column.size.push_back(0);
+    }
+    rowSection_.push_back(NoSection);
+    return rowCount_++;
+}
+
+void CellTable::ReserveRows(int count) {
+    const auto n = static_cast<std::size_t>(std::max(count, 0));
+    for (Column& column : columns_) {
+        column.data.reserve(n);
+        column.size.reserve(n);
+    }
+    rowSection_.reserve(n);
+}
+
+int CellTable::LoadedParts(int col, int row, std::string_view parts[3]) const {
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    const auto r = static_cast<std::size_t>(row);
+    const std::string_view own(column.data[r], column.size[r]);
+    if (col == 0 && rowSection_[r] != NoSection) {
+        const std::string_view section = sectionNames_[rowSection_[r]];
+        if (own.empty()) {
+            parts[0] = "[";
+            parts[1] = section;
+            parts[2] = "]";
+        } else {
+            parts[0] = section;
+            parts[1] = ".";
+            parts[2] = own;
+        }
+        return 3;
+    }
+    parts[0] = own;
+    return 1;
+}
+
+QString CellTable::LoadedText(int col, int row) const {
+    std::string_view parts[3];
+    const int count = LoadedParts(col, row, parts);
+    const TextCodec codec = columns_[static_cast<std::size_t>(col)].codec;
+    if (count == 1) return DecodeText(codec, parts[0]);
+    // Each part lies on character boundaries of a file valid in its codec, so decoding the
+    // parts one by one gives the text of the whole label.
+    QString text;
+    for (int i = 0; i < count; ++i) text += DecodeText(codec, parts[i]);
+    return text;
+}
+
+QString CellTable::Cells(int col, int row) const {
+    if (!Inside(col, row)) return {};
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    if (!column.edited.empty()) {
+        const auto it = column.edited.find(static_cast<std::uint32_t>(row));
+        if (it != column.edited.end()) return it->second;
+    }
+    return LoadedText(col, row);
+}
+
+bool CellTable::SetCells(int col, int row, const QString& text) {
+    if (!Inside(col, row)) return false;
+    columns_[static_cast<std::size_t>(col)].edited.insert_or_assign(static_cast<std::uint32_t>(row),
+                                                                    text);
+    return true;
+}
+
+bool CellTable::CellIsEmpty(int col, int row) const {
+    if (!Inside(col, row)) return true;
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    if (!column.edited.empty()) {
+        const auto it = column.edited.find(static_cast<std::uint32_t>(row));
+        if (it != column.edited.end()) return it->second.isEmpty();
+    }
+    if (col == 0 && rowSection_[static_cast<std::size_t>(row)] != NoSection) return false;
+    return column.size[static_cast<std::size_t>(row)] == 0;
+}
+
+QString CellTable::Rows(int row) const {
+    QString text;
+    if (row < 0 || row >= rowCount_) return text;
+    for (int col = 0; col < ColCount(); ++col) {
+        text += Cells(col, row);
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+bool CellTable::MoveColumn(int from, int to) {
+    const int count = ColCount();
+    if (from < fixedCols_ || to < fixedCols_ || from >= count || to >= count) return false;
+    if (from == to) return true;
+    const auto first = columns_.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    return true;
+}
+
+int CellTable::ColumnTag(int col) const {
+    if (col < 0 || col >= ColCount()) return NoTag;
+    return columns_[static_cast<std::size_t>(col)].tag;
+}
+
+void CellTable::SetColumnTag(int col, int tag) {
+    if (col >= 0 && col < ColCount()) columns_[static_cast<std::size_t>(col)].tag = tag;
+}
+
+void CellTable::SetColumnCodec(int col, TextCodec codec) {
+    if (col >= 0 && col < ColCount()) columns_[static_cast<std::size_t>(col)].codec = codec;
+}
+
+TextCodec CellTable::ColumnCodec(int col) const {
+    if (col < 0 || col >= ColCount()) return TextCodec::Utf8;
+    return columns_[static_cast<std::size_t>(col)].codec;
+}
+
+void CellTable::SetLoadedText(int col, int row, std::string_view bytes) {
+    if (!Inside(col, row)) return;
+    Column& column = columns_[static_cast<std::size_t>(col)];
+    const auto r = static_cast<std::size_t>(row);
+    column.data[r] = bytes.data();
+    column.size[r] = static_cast<std::uint32_t>(bytes.size());
+    if (!column.edited.empty()) column.edited.erase(static_cast<std::uint32_t>(row));
+}
+
+std::uint32_t CellTable::AddSectionName(std::string_view name) {
+    sectionNames_.push_back(name);
+    return static_cast<std::uint32_t>(sectionNames_.size() - 1);
+}
+
+void CellTable::SetSectionRow(int row, std::uint32_t section) {
+    if (!Inside(0, row) || section >= sectionNames_.size()) return;
+    SetLoadedText(0, row, {});
+    rowSection_[static_cast<std::size_t>(row)] = section;
+}
+
+void CellTable::SetEntryRow(int row, std::uint32_t section, std::string_view key) {
+    // An entry's key is never empty: an empty key marks a section row.
+    if (!Inside(0, row) || section >= sectionNames_.size() || key.empty()) return;
+    SetLoadedText(0, row, key);
+    rowSection_[static_cast<std::size_t>(row)] = section;
+}
+
+std::optional<RowEntry> CellTable::EntryOfRow(int row) const {
+    if (!Inside(0, row)) return std::nullopt;
+    const auto r = static_cast<std::size_t>(row);
+    if (rowSection_[r] == NoSection || columns_[0].size[r] == 0) return std::nullopt;
+    return RowEntry{sectionNames_[rowSection_[r]],
+                    std::string_view(columns_[0].data[r], columns_[0].size[r])};
+}
+
+bool CellTable::CellMatches(int col, int row, const QString& upperText,
+                            const std::string* asciiText, std::string& scratch) const {
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    if (!column.edited.empty()) {
+        const auto it = column.edited.find(static_cast<std::uint32_t>(row));
+        if (it != column.edited.end()) return it->second.toUpper().contains(upperText);
+    }
+    std::string_view parts[3];
+    const int count = LoadedParts(col, row, parts);
+    std::string_view bytes = parts[0];
+    if (count > 1) {
+        scratch.assign(parts[0]);
+        scratch.append(parts[1]);
+        scratch.append(parts[2]);
+        bytes = scratch;
+    }
+    if (asciiText) {
+        const AsciiMatch match = AsciiFind(bytes, *asciiText);
+        if (match != AsciiMatch::NotAscii) return match == AsciiMatch::Found;
+    } else {
+        // An upper-cased needle with a non-ASCII character never occurs in an ASCII cell,
+        // whose upper-case form is ASCII.
+        bool ascii = true;
+        for (const char c : bytes)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        if (ascii) return false;
+    }
+    return DecodeText(column.codec, bytes).toUpper().contains(upperText);
+}
+
+std::optional<int> CellTable::FindRow(int first, const QString& text) const {
+    if (text.isEmpty()) return std::nullopt;
+    first = std::max(first, 0);
+    const QString upperText = text.toUpper();
+    if (HasLineBreak(upperText)) {
+        // A line break in the text can match across cells: only the whole row text will do.
+        for (int row = first; row < rowCount_; ++row)
+            if (Rows(row).toUpper().contains(upperText)) return row;
+        return std::nullopt;
+    }
+    // Without a line break, a match lies inside one cell, since every cell ends with CR LF
+    // in the row text and upper-casing maps each character on its own.
+    bool ascii = true;
+    for (const QChar c : upperText)
+        if (c.unicode() >= 0x80) ascii = false;
+    const std::string asciiText = ascii ? upperText.toLatin1().toStdString() : std::string();
+    std::string scratch;
+    for (int row = first; row < rowCount_; ++row)
+        for (int col = 0; col < ColCount(); ++col)
+            if (CellMatches(col, row, upperText, ascii ? &asciiText : nullptr, scratch)) return row;
+    return std::nullopt;
+}
+
+std::size_t CellTable::MemoryBytes() const {
+    std::size_t bytes = columns_.capacity() * sizeof(Column);
+    for (const Column& column : columns_) {
+        bytes += column.data.capacity() * sizeof(const char*);
+        bytes += column.size.capacity() * sizeof(std::uint32_t);
+        bytes += column.edited.bucket_count() * sizeof(void*);
+        for (const auto& cell : column.edited)
+            bytes += sizeof(cell) + 2 * sizeof(void*) +
+                     static_cast<std::size_t>(cell.second.capacity()) * sizeof(QChar);
+    }
+    bytes += sectionNames_.capacity() * sizeof(std::string_view);
+    bytes += rowSection_.capacity() * sizeof(std::uint32_t);
+    return bytes;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "langfile/TMemIniFile.h"
+
+// The questions the close asks, and the read-only test; the window answers them with its
+// message dialogs, tests with scripted answers.
+class CloseQuestions {
+public:
+    enum class SaveAnswer { Ok, Cancel };
+    enum class ReadOnlyAnswer { Cancel, Retry };
+
+    virtual ~CloseQuestions() = default;
+    // "File %s is changed! do you wish save them?": OK or Cancel (also Esc, the close box).
+    virtual SaveAnswer AskSave(const QString& message) = 0;
+    // "File %s is read only! do you wish save them?": Cancel (also Enter, Esc) or Retry.
+    virtual ReadOnlyAnswer AskReadOnly(const QString& message) = 0;
+    virtual bool IsReadOnly(const std::string& fileName) { return FileIsReadOnly(fileName); }
+};
+
+// The part of a file name after its last "\" or ":", the whole name when it has neither.
+std::string ExtractFileName(const std::string& fileName);
+// The same, as text for messages and headers.
+QString DisplayFileName(const std::string& fileName);
+
+QString SaveQuestionText(const std::string& fileName);
+QString ReadOnlyQuestionText(const std::string& fileName);
+
+// The close query: offers every modified language file (index 1 on; the reference file 0 is
+// never offered) for saving and writes the confirmed ones at once. Gives whether the window
+// may close: false when a read-only question was cancelled. An error of UpdateFile leaves as
+// its exception, with the files after it neither asked about nor written.
+bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
+                    const std::vector<bool>& modified, CloseQuestions& questions);

@@ -1,0 +1,152 @@
+#include "comparison/Comparison.h"
+
+#include <algorithm>
+
+#include "comparison/RowLabel.h"
+
+CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
+    if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
+        return CellMark::None;
+    if (twoLanguages && col == table.ColCount() - 1 && col >= 1 && row != 0 &&
+        table.Cells(col - 1, row) != table.Cells(col, row))
+        return CellMark::Changed;
+    if (!table.CellIsEmpty(col, row)) return CellMark::None;
+    if (table.CellIsEmpty(0, row)) return CellMark::None;
+    if (table.Cells(0, row).startsWith(u'[')) return CellMark::None;
+    return CellMark::Missing;
+}
+
+std::optional<int> FindRowBelow(const CellTable& table, int topRow, const QString& text) {
+    // The top row is at least 1, below the header; the header is never searched.
+    return table.FindRow(std::max(topRow, 0) + 1, text);
+}
+
+Comparison::Comparison() = default;
+
+void Comparison::LoadFiles() {
+    StringGrid1 = CellTable(0, 2);
+    IniList.clear();
+    Modified.clear();
+
+    FileNames = {ReferenceFileName, FirstLanguage};
+    if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
+    for (const std::string& name : FileNames)
+        IniList.push_back(std::make_unique<TMemIniFile>(name));
+
+    const int files = static_cast<int>(FileNames.size());
+    StringGrid1.SetColCount(files + 1);
+    StringGrid1.SetFixedCols(FixedColCount);
+    Modified.assign(static_cast<std::size_t>(files), false);
+    const TMemIniFile& reference = *IniList[0];
+    StringGrid1.SetColumnCodec(0, reference.Codec());
+    for (int f = 0; f < files; ++f) {
+        StringGrid1.SetCells(f + 1, 0, DisplayFileName(FileNames[static_cast<std::size_t>(f)]));
+        StringGrid1.SetColumnTag(f + 1, f);
+        StringGrid1.SetColumnCodec(f + 1, IniList[static_cast<std::size_t>(f)]->Codec());
+    }
+
+    // Each listed section shows the lines of the section its name finds (the last of that
+    // name), with its name spelled as listed.
+    const std::size_t sections = reference.SectionCount();
+    std::vector<std::size_t> found(sections);
+    std::size_t rows = 2;
+    for (std::size_t s = 0; s < sections; ++s) {
+        found[s] = reference.FindSection(reference.SectionName(s));
+        ++rows;
+        if (found[s] == TMemIniFile::npos) continue;
+        for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l)
+            if (!reference.LineKey(found[s], l).empty()) ++rows;
+    }
+    StringGrid1.ReserveRows(static_cast<int>(rows));
+
+    for (std::size_t s = 0; s < sections; ++s) {
+        const std::string_view name = reference.SectionName(s);
+        const std::uint32_t label = StringGrid1.AddSectionName(name);
+        StringGrid1.SetSectionRow(StringGrid1.AppendRow(), label);
+        if (found[s] == TMemIniFile::npos) continue;
+        for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l) {
+            const std::string_view key = reference.LineKey(found[s], l);
+            if (key.empty()) continue;
+            const int row = StringGrid1.AppendRow();
+            StringGrid1.SetEntryRow(row, label, key);
+            for (int f = 0; f < files; ++f) {
+                const auto value = IniList[static_cast<std::size_t>(f)]->FindValue(name, key);
+                if (value && !value->empty()) StringGrid1.SetLoadedText(f + 1, row, *value);
+            }
+        }
+    }
+}
+
+void Comparison::TakeEditTarget(int row) {
+    const EditTarget target = EditTargetOfLabel(StringGrid1.Cells(0, row));
+    CurSection = target.section;
+    CurKey = target.key;
+}
+
+bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
+    if (SplitRowLabel(StringGrid1.Cells(0, row)).size() < 2) {
+        CurSection.clear();
+        CurKey.clear();
+        return false;
+    }
+    TakeEditTarget(row);
+    return true;
+}
+
+bool Comparison::CanEditCell(int col, int row) const {
+    const int file = FileOfColumn(col);
+    return col >= FixedColCount && file >= 1 && row >= 1 && row < StringGrid1.RowCount() &&
+           static_cast<std::size_t>(file) < IniList.size() &&
+           StringGrid1.EntryOfRow(row).has_value();
+}
+
+QString Comparison::CheckEditText(int col, int row, const QString& text) const {
+    if (!CanEditCell(col, row)) return {};
+    const std::string& fileName = FileNames[static_cast<std::size_t>(FileOfColumn(col))];
+    const TextCodec codec = IniList[static_cast<std::size_t>(FileOfColumn(col))]->Codec();
+    const QString prefix =
+        QStringLiteral("The text cannot be saved in %1: ").arg(DisplayFileName(fileName));
+    // A line break would come back from the file as lines of their own, which could even
+    // be headers or entries of other keys.
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        return prefix + QStringLiteral("a value cannot hold a line break.");
+    if (CanEncode(codec, text)) return {};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (!CanEncode(codec, character))
+            return prefix + QStringLiteral("its encoding (%1) has no character for \u201c%2\u201d.")
+                                .arg(QString::fromLatin1(CodecName(codec)), character);
+        i += length - 1;
+    }
+    return prefix + QStringLiteral("its encoding (%1) cannot hold it.")
+                        .arg(QString::fromLatin1(CodecName(codec)));
+}
+
+EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
+    if (col < FixedColCount || col >= StringGrid1.ColCount() || row < 1 ||
+        row >= StringGrid1.RowCount())
+        return {EditResult::Status::NotEditable, {}};
+    TakeEditTarget(row);
+    // The edit goes to the row's own entry, which the label may not give back.
+    const std::optional<RowEntry> entry = StringGrid1.EntryOfRow(row);
+    if (!entry) return {EditResult::Status::NoEntry, {}};
+    if (!CanEditCell(col, row)) return {EditResult::Status::NotEditable, {}};
+    const QString refusal = CheckEditText(col, row, text);
+    if (!refusal.isEmpty()) return {EditResult::Status::Refused, refusal};
+
+    const auto file = static_cast<std::size_t>(FileOfColumn(col));
+    TMemIniFile& document = *IniList[file];
+    StringGrid1.SetCells(col, row, text);
+    document.WriteString(std::string(entry->section), std::string(entry->key),
+                         EncodeText(document.Codec(), text));
+    Modified[file] = true;
+    return {EditResult::Status::Written, {}};
+}
+
+std::optional<SearchHit> Comparison::FindDialog1Find(int topRow, const QString& text) {
+    const std::optional<int> row = FindRowBelow(StringGrid1, topRow, text);
+    if (!row) return std::nullopt;
+    TakeEditTarget(*row);
+    return SearchHit{*row, 0, StringGrid1.ColCount() - 1, *row};
+}
