@@ -1,0 +1,19 @@
+#include "toolkit/ErrorBox.h"
+
+#include "toolkit/ApplicationTitle.h"
+#include "toolkit/Dialogs.h"
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(const QString& message) {
+    MessageDialog* box = CreateMessageDialog(ErrorBoxText(message), mtError, mbOK);
+    box->setWindowTitle(ApplicationTitle());
+    ExecAndDelete(box);
+}
+
+void ShowException(const std::exception& error) {
+    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+}

@@ -1,0 +1,102 @@
+#include "toolkit/FindDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FindDialog"));
+    setWindowTitle(QStringLiteral("Find"));
+    setModal(false);
+
+    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("findText"));
+    text_->setMaxLength(kMaxFindText);
+    label->setBuddy(text_);
+
+    auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
+    up_ = new QRadioButton(QStringLiteral("&Up"), direction);
+    up_->setObjectName(QStringLiteral("directionUp"));
+    down_ = new QRadioButton(QStringLiteral("&Down"), direction);
+    down_->setObjectName(QStringLiteral("directionDown"));
+    down_->setChecked(true);
+    auto* directionLayout = new QHBoxLayout(direction);
+    directionLayout->addWidget(up_);
+    directionLayout->addWidget(down_);
+
+    matchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
+    matchCase_->setObjectName(QStringLiteral("matchCase"));
+    wholeWord_ = new QCheckBox(QStringLiteral("Match &whole word only"), this);
+    wholeWord_->setObjectName(QStringLiteral("wholeWord"));
+
+    findNext_ = new QPushButton(QStringLiteral("&Find Next"), this);
+    findNext_->setObjectName(QStringLiteral("findNext"));
+    findNext_->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    // Only the search text and Find Next take Enter; the other buttons do not steal it.
+    cancel->setAutoDefault(false);
+    connect(findNext_, &QPushButton::clicked, this, &FindDialog::pressFindNext);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    auto* textRow = new QHBoxLayout;
+    textRow->addWidget(label);
+    textRow->addWidget(text_, 1);
+    grid->addLayout(textRow, 0, 0, 1, 2);
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(wholeWord_);
+    checks->addWidget(matchCase_);
+    checks->addStretch(1);
+    grid->addLayout(checks, 1, 0);
+    grid->addWidget(direction, 1, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(findNext_);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 0, 2, 2, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString FindDialog::FindText() const { return text_->text(); }
+
+void FindDialog::SetFindText(const QString& text) { text_->setText(text); }
+
+bool FindDialog::searchesDown() const { return down_->isChecked(); }
+
+bool FindDialog::matchCase() const { return matchCase_->isChecked(); }
+
+bool FindDialog::wholeWord() const { return wholeWord_->isChecked(); }
+
+void FindDialog::Execute() {
+    if (!isVisible()) {
+        // Some window managers place a re-shown window anew; put it back where it was left.
+        if (lastPosition_) move(*lastPosition_);
+        show();
+        text_->setFocus();
+        text_->selectAll();
+    }
+    raise();
+    activateWindow();
+}
+
+void FindDialog::hideEvent(QHideEvent* event) {
+    lastPosition_ = pos();
+    QDialog::hideEvent(event);
+}
+
+void FindDialog::pressFindNext() {
+    // The handler may show a modal message or even delete this dialog; emit first, then
+    // call the callback only while the dialog is still there.
+    QPointer<FindDialog> self(this);
+    emit findNext();
+    if (self && OnFind) OnFind();
+}

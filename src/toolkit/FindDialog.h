@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The modeless find dialog: a search text of at most 255 characters, a direction (down
+// chosen), "Match case" and "Whole word" (both off), and a find-next button that raises
+// OnFind and findNext() on each press. Closing only hides it: it keeps its text and its
+// place on screen and comes back with both.
+//
+// Findable by tests: objectName "FindDialog", "findText", "directionUp", "directionDown",
+// "matchCase", "wholeWord", "findNext", "cancel".
+class FindDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxFindText = 255;
+
+    explicit FindDialog(QWidget* parent = nullptr);
+
+    QString FindText() const;
+    void SetFindText(const QString& text);
+    bool searchesDown() const;
+    bool matchCase() const;
+    bool wholeWord() const;
+
+    // Opens the dialog, or brings it to the front when it is open already. Returns at once.
+    void Execute();
+
+    // Called on each press of the find-next button (Enter in the search text presses it).
+    std::function<void()> OnFind;
+
+    QLineEdit* findTextEdit() const { return text_; }
+    QPushButton* findNextButton() const { return findNext_; }
+
+signals:
+    void findNext();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void pressFindNext();
+
+    QLineEdit* text_ = nullptr;
+    QRadioButton* up_ = nullptr;
+    QRadioButton* down_ = nullptr;
+    QCheckBox* matchCase_ = nullptr;
+    QCheckBox* wholeWord_ = nullptr;
+    QPushButton* findNext_ = nullptr;
+    std::optional<QPoint> lastPosition_;
+};
