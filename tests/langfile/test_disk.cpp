@@ -1,0 +1,455 @@
+// The document against real files: missing, read-only, locked, special, linked, vanished,
+// and a full disk. After every failed save the old bytes must still be there.
+
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <string>
+
+#include "TestFiles.h"
+#include "langfile/TMemIniFile.h"
+
+namespace {
+
+const std::string kOld = "[Old]\r\nk=old\r\n\r\n";
+
+template <typename E, typename F>
+std::string MessageOf(F&& f) {
+    try {
+        f();
+    } catch (const E& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        return std::string("wrong exception: ") + e.what();
+    }
+    return "no exception";
+}
+
+struct stat StatOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// A second process that holds a lock on a file until the test lets it go.
+class LockHolder {
+public:
+    enum Kind { kFlockShared, kFlockExclusive, kPosixWrite };
+    LockHolder(const std::string& path, Kind kind) {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            int fd = ::open(path.c_str(), kind == kPosixWrite ? O_RDWR : O_RDONLY);
+            bool ok = fd >= 0;
+            if (ok && kind == kPosixWrite) {
+                struct flock fl {};
+                fl.l_type = F_WRLCK;
+                fl.l_whence = SEEK_SET;
+                ok = ::fcntl(fd, F_SETLK, &fl) == 0;
+            } else if (ok) {
+                ok = ::flock(fd, kind == kFlockShared ? LOCK_SH : LOCK_EX) == 0;
+            }
+            char c = ok ? 'y' : 'n';
+            (void)!::write(ready[1], &c, 1);
+            (void)!::read(release[0], &c, 1);  // until the parent closes its end
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char c = 'n';
+        locked_ = ::read(ready[0], &c, 1) == 1 && c == 'y';
+        ::close(ready[0]);
+    }
+    ~LockHolder() {
+        ::close(release_);
+        int status;
+        ::waitpid(pid_, &status, 0);
+    }
+    bool locked() const { return locked_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
+TEST(Open, MissingFileGivesAnEmptyDocumentAndIsCreatedOnSave) {
+    TempDir dir;
+    TMemIniFile doc(dir / "New.ini");
+    EXPECT_TRUE(doc.ReadSections().empty());
+    EXPECT_EQ(doc.ReadString("A", "k", "d"), "d");
+    EXPECT_TRUE(FileIsReadOnly(dir / "New.ini"));
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(dir / "New.ini"), "");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"New.ini"});
+    // A new file gets the permissions any new file gets (0666 less the umask).
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(StatOf(dir / "New.ini").st_mode & 07777, 0666 & ~mask);
+}
+
+TEST(Open, EmptyNameGivesAnEmptyDocumentThatCannotBeSaved) {
+    TMemIniFile doc("");
+    EXPECT_EQ(doc.FileName(), "");
+    EXPECT_TRUE(doc.ReadSections().empty());
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { doc.UpdateFile(); }), "Cannot create file ");
+    EXPECT_TRUE(FileIsReadOnly(""));
+}
+
+TEST(Open, DirectoryCountsAsNoFileButIsNotWrittenOver) {
+    TempDir dir;
+    ::mkdir((dir / "Dir.ini").c_str(), 0755);
+    TMemIniFile doc(dir / "Dir.ini");
+    EXPECT_TRUE(doc.ReadSections().empty());
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { doc.UpdateFile(); }),
+              "Cannot create file " + dir / "Dir.ini");
+    EXPECT_TRUE(S_ISDIR(StatOf(dir / "Dir.ini").st_mode));
+}
+
+TEST(Open, UnreadableFileIsAnOpenError) {
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", kOld);
+    // Root reads anything, so a missing right is made by a folder in the way instead.
+    const std::string name = dir / "Lang.ini/child.ini";
+    TMemIniFile missing(name);  // ENOTDIR: no such file
+    EXPECT_TRUE(missing.ReadSections().empty());
+    if (::geteuid() != 0) {
+        ::chmod((dir / "Lang.ini").c_str(), 0);
+        EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile doc(dir / "Lang.ini"); }),
+                  "Cannot open file " + dir / "Lang.ini");
+    }
+}
+
+TEST(Open, FifoIsRefusedWithoutBlocking) {
+    TempDir dir;
+    const std::string fifo = dir / "Fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto result = std::async(
+        std::launch::async, [&] { return MessageOf<EFOpenError>([&] { TMemIniFile doc(fifo); }); });
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Unblock the reader so the test can end, then fail.
+        int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        FAIL() << "opening a FIFO blocked";
+    }
+    EXPECT_EQ(result.get(), "Cannot open file " + fifo);
+}
+
+TEST(Open, DeviceIsRefusedForReadingAndWriting) {
+    TempDir dir;
+    ASSERT_EQ(::symlink("/dev/null", (dir / "Null.ini").c_str()), 0);
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile doc(dir / "Null.ini"); }),
+              "Cannot open file " + dir / "Null.ini");
+}
+
+struct BomCase {
+    const char* name;
+    std::string bytes;
+    const char* kind;
+};
+
+class WideBomTest : public testing::TestWithParam<BomCase> {};
+
+TEST_P(WideBomTest, IsRefusedWithAClearMessage) {
+    TempDir dir;
+    WriteBytes(dir / "Wide.ini", GetParam().bytes);
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile doc(dir / "Wide.ini"); }),
+              "Cannot open file " + dir / "Wide.ini" + ": it is a " + GetParam().kind +
+                  " text file, not an 8-bit language file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, WideBomTest,
+    testing::Values(BomCase{"Utf16Le", std::string("\xFF\xFE[\0A\0]\0", 8), "UTF-16"},
+                    BomCase{"Utf16Be", std::string("\xFE\xFF\0[\0A\0]", 8), "UTF-16"},
+                    BomCase{"Utf32Le", std::string("\xFF\xFE\0\0[\0\0\0", 8), "UTF-32"},
+                    BomCase{"Utf32Be", std::string("\0\0\xFE\xFF\0\0\0[", 8), "UTF-32"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Save, KeepsModeAndOwnerAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    }
+    const bool xattrs = ::setxattr(path.c_str(), "user.langfile", "kept", 4, 0) == 0;
+    TMemIniFile doc(path);
+    doc.WriteString("Old", "k", "new");
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+    const struct stat st = StatOf(path);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 1234u);
+        EXPECT_EQ(st.st_gid, 5678u);
+    }
+    if (xattrs) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(path.c_str(), "user.langfile", value, sizeof value), 4);
+        EXPECT_STREQ(value, "kept");
+    }
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+}
+
+TEST(Save, ReadOnlyFileIsRefusedEvenForRoot) {
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(FileIsReadOnly(path));
+    TMemIniFile doc(path);
+    doc.WriteString("Old", "k", "new");
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { doc.UpdateFile(); }), "Cannot create file " + path);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+    // The document is unchanged and saves once the file may be written.
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_FALSE(FileIsReadOnly(path));
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+}
+
+TEST(Save, FileWithoutOwnerWriteBitIsReadOnly) {
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0066), 0);  // others may write, the owner may not
+    EXPECT_TRUE(FileIsReadOnly(path));
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+    EXPECT_FALSE(FileIsReadOnly(path));
+}
+
+struct LockCase {
+    const char* name;
+    LockHolder::Kind kind;
+    bool readable;
+};
+
+class LockTest : public testing::TestWithParam<LockCase> {};
+
+TEST_P(LockTest, LockOfAnotherProcessIsRespected) {
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    WriteBytes(path, kOld);
+    TMemIniFile doc(path);
+    doc.WriteString("Old", "k", "new");
+    {
+        LockHolder holder(path, GetParam().kind);
+        ASSERT_TRUE(holder.locked());
+        if (GetParam().readable) {
+            EXPECT_EQ(TMemIniFile(path).ReadString("Old", "k", ""), "old");
+        } else {
+            EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile other(path); }),
+                      "Cannot open file " + path);
+        }
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { doc.UpdateFile(); }),
+                  "Cannot create file " + path);
+        EXPECT_EQ(ReadBytes(path), kOld);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+    }
+    doc.UpdateFile();  // the lock is gone
+    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, LockTest,
+    testing::Values(LockCase{"SharedFlock", LockHolder::kFlockShared, true},
+                    LockCase{"ExclusiveFlock", LockHolder::kFlockExclusive, false},
+                    LockCase{"PosixWriteLock", LockHolder::kPosixWrite, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Save, SymlinkIsWrittenThroughAndStaysALink) {
+    TempDir dir;
+    ::mkdir((dir / "real").c_str(), 0755);
+    WriteBytes(dir / "real/Target.ini", kOld);
+    // A chain of two links, the first one relative.
+    ASSERT_EQ(::symlink((dir / "real/Target.ini").c_str(), (dir / "real/Abs.ini").c_str()), 0);
+    ASSERT_EQ(::symlink("real/Abs.ini", (dir / "Link.ini").c_str()), 0);
+    TMemIniFile doc(dir / "Link.ini");
+    EXPECT_EQ(doc.ReadString("Old", "k", ""), "old");
+    doc.WriteString("Old", "k", "new");
+    doc.UpdateFile();
+    EXPECT_TRUE(S_ISLNK(StatOf(dir / "Link.ini").st_mode));
+    EXPECT_TRUE(S_ISLNK(StatOf(dir / "real/Abs.ini").st_mode));
+    EXPECT_EQ(ReadBytes(dir / "real/Target.ini"), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Link.ini", "real"}));
+}
+
+TEST(Save, DanglingSymlinkCreatesItsTarget) {
+    TempDir dir;
+    ASSERT_EQ(::symlink("Target.ini", (dir / "Link.ini").c_str()), 0);
+    TMemIniFile doc(dir / "Link.ini");
+    doc.WriteString("A", "k", "v");
+    doc.UpdateFile();
+    EXPECT_TRUE(S_ISLNK(StatOf(dir / "Link.ini").st_mode));
+    EXPECT_EQ(ReadBytes(dir / "Target.ini"), "[A]\r\nk=v\r\n\r\n");
+}
+
+TEST(Save, HardLinksStayOneFile) {
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", "[Old]\r\nk=a much longer old value than the new one\r\n");
+    ASSERT_EQ(::link((dir / "Lang.ini").c_str(), (dir / "Other.ini").c_str()), 0);
+    const ino_t inode = StatOf(dir / "Lang.ini").st_ino;
+    TMemIniFile doc(dir / "Lang.ini");
+    doc.WriteString("Old", "k", "new");
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(ReadBytes(dir / "Other.ini"), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(StatOf(dir / "Lang.ini").st_ino, inode);
+    EXPECT_EQ(StatOf(dir / "Other.ini").st_nlink, 2u);
+}
+
+TEST(Save, VanishedFileIsCreatedAgainAndAVanishedFolderIsACreateError) {
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", kOld);
+    TMemIniFile doc(dir / "Lang.ini");
+    ASSERT_EQ(::unlink((dir / "Lang.ini").c_str()), 0);
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), kOld);
+
+    ::mkdir((dir / "sub").c_str(), 0755);
+    WriteBytes(dir / "sub/Lang.ini", kOld);
+    TMemIniFile gone(dir / "sub/Lang.ini");
+    std::filesystem::remove_all(dir.path() / "sub");
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { gone.UpdateFile(); }),
+              "Cannot create file " + dir / "sub/Lang.ini");
+}
+
+TEST(Save, RelativeNameFollowsTheCurrentFolder) {
+    TempDir a, b;
+    const auto old = std::filesystem::current_path();
+    std::filesystem::current_path(a.path());
+    WriteBytes("Lang.ini", kOld);
+    TMemIniFile doc("Lang.ini");
+    std::filesystem::current_path(b.path());
+    doc.UpdateFile();
+    std::filesystem::current_path(old);
+    EXPECT_EQ(ReadBytes(b / "Lang.ini"), kOld);
+    EXPECT_EQ(doc.FileName(), "Lang.ini");
+}
+
+// A writable file in a folder that takes no new file is still saved, in place. Root may
+// create files anywhere, so a child process becomes an ordinary user for this.
+TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to switch to an ordinary user";
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const ino_t inode = StatOf(path).st_ino;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int code = 0;
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        try {
+            TMemIniFile doc(path);
+            doc.WriteString("Old", "k", "new");
+            doc.UpdateFile();
+        } catch (...) {
+            code = 1;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot switch to user 65534";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+}
+
+// ---------------------------------------------------------------------------------------
+// A full disk: a 64 KiB tmpfs in a private mount namespace. The test runs itself again
+// inside `unshare -m`, where only the FullDiskInside tests do their work.
+
+const char* kFullDiskEnv = "LANGFILE_FULL_DISK_DIR";
+
+TEST(FullDisk, SaveFailsWithAWriteErrorAndKeepsTheOldBytes) {
+    if (std::getenv(kFullDiskEnv)) GTEST_SKIP() << "inner run";
+    TempDir dir;
+    const std::string mount = dir / "disk";
+    ::mkdir(mount.c_str(), 0755);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string cmd =
+        "unshare -m sh -c 'mount --make-rprivate / 2>/dev/null; "
+        "mount -t tmpfs -o size=64k langfile-test \"" +
+        mount + "\" || exit 77; " + kFullDiskEnv + "=\"" + mount + "\" exec \"" + self +
+        "\" --gtest_filter=FullDiskInside.*' > \"" + (dir / "log") + "\" 2>&1";
+    const int status = std::system(cmd.c_str());
+    const std::string log = ReadBytes(dir / "log");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 77 ||
+        log.find("unshare failed") != std::string::npos ||
+        log.find("Operation not permitted") != std::string::npos) {
+        GTEST_SKIP() << "cannot mount a small tmpfs in a private namespace here: " << log;
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    EXPECT_NE(log.find("[  PASSED  ] 2 tests"), std::string::npos) << log;
+}
+
+class FullDiskInside : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv(kFullDiskEnv);
+        if (!dir) GTEST_SKIP() << "runs inside FullDisk only";
+        dir_ = dir;
+    }
+    // A document far bigger than the disk.
+    static void Fill(TMemIniFile& doc) {
+        for (int i = 0; i < 2000; ++i) {
+            doc.WriteString("Big", "Key" + std::to_string(i), std::string(100, 'v'));
+        }
+    }
+    std::string dir_;
+};
+
+TEST_F(FullDiskInside, ReplacingAFile) {
+    const std::string path = dir_ + "/Lang.ini";
+    WriteBytes(path, kOld);
+    TMemIniFile doc(path);
+    Fill(doc);
+    EXPECT_EQ(MessageOf<EWriteError>([&] { doc.UpdateFile(); }), "Stream write error");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(doc.ReadString("Old", "k", ""), "old");
+    // No temporary file is left behind.
+    int count = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+        (void)e;
+        ++count;
+    }
+    EXPECT_EQ(count, 1);
+    ::unlink(path.c_str());
+}
+
+TEST_F(FullDiskInside, WritingInPlace) {
+    const std::string path = dir_ + "/Linked.ini";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::link(path.c_str(), (dir_ + "/Second.ini").c_str()), 0);
+    TMemIniFile doc(path);
+    Fill(doc);
+    EXPECT_EQ(MessageOf<EWriteError>([&] { doc.UpdateFile(); }), "Stream write error");
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(ReadBytes(dir_ + "/Second.ini"), kOld);
+}
+
+}  // namespace

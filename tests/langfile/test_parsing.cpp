@@ -1,0 +1,305 @@
+// How a language file is read, looked up, changed and written back, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "langfile/TMemIniFile.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// Loads `input` from a real file and writes the document back over it.
+std::string Rewrite(const std::string& input) {
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    WriteBytes(path, input);
+    TMemIniFile doc(path);
+    doc.UpdateFile();
+    return ReadBytes(path);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading and writing back
+
+struct RewriteCase {
+    const char* name;
+    std::string input;
+    std::string output;
+};
+
+class RewriteTest : public testing::TestWithParam<RewriteCase> {};
+
+TEST_P(RewriteTest, WritesTheDocumentBackExactly) {
+    EXPECT_EQ(Rewrite(GetParam().input), GetParam().output);
+}
+
+const RewriteCase kRewriteCases[] = {
+    {"EmptyFile", "", ""},
+    {"OnlyBlankLinesAndComments", "\r\n; one\r\n   \r\n\t;two\n\n", ""},
+    {"TextBeforeTheFirstHeaderIsDropped", "title=Demo\r\nfree\r\n[A]\r\nk=v\r\n",
+     "[A]\r\nk=v\r\n\r\n"},
+    {"CrLfEnds", "[A]\r\nk=v\r\nx=y\r\n", "[A]\r\nk=v\r\nx=y\r\n\r\n"},
+    {"LfEnds", "[A]\nk=v\nx=y\n", "[A]\r\nk=v\r\nx=y\r\n\r\n"},
+    {"CrEnds", "[A]\rk=v\rx=y\r", "[A]\r\nk=v\r\nx=y\r\n\r\n"},
+    {"LfCrIsALineEndAndAnEmptyLine", "[A]\n\rk=v\n\rx=y", "[A]\r\nk=v\r\nx=y\r\n\r\n"},
+    {"LastLineWithoutLineEnd", "[A]\r\nk=v", "[A]\r\nk=v\r\n\r\n"},
+    {"BlanksAroundKeyAndValueAreTrimmed", "[A]\r\n\tKey = Some value \r\n",
+     "[A]\r\nKey=Some value\r\n\r\n"},
+    {"ControlBytesAreBlanks", "[A]\r\n\x01\x1fk\x02=\x7fv\xa0\x03\r\n",
+     "[A]\r\nk=\x7fv\xa0\r\n\r\n"},
+    {"ValueKeepsLaterEquals", "[A]\r\na = b=c \r\n", "[A]\r\na=b=c\r\n\r\n"},
+    {"EmptyKeyAndEmptyValue", "[A]\r\n = v\r\nk =  \r\n", "[A]\r\n=v\r\nk=\r\n\r\n"},
+    {"NumberSignIsNoComment", "[A]\r\n#k = 1\r\n# note\r\n", "[A]\r\n#k=1\r\n# note\r\n\r\n"},
+    {"SemicolonOnlyCommentsAtTheStart", "[A]\r\n  ;c=1\r\nk=v;w\r\n", "[A]\r\nk=v;w\r\n\r\n"},
+    {"CommentedHeaderIsAComment", "[A]\r\n;[B]\r\nk=v\r\n", "[A]\r\nk=v\r\n\r\n"},
+    {"HeaderWithTrailingCommentIsAnOtherLine", "[A]\r\n[B] ; old\r\n", "[A]\r\n[B] ; old\r\n\r\n"},
+    {"HeaderNameIsTrimmed", "[ Main ]\r\n", "[Main]\r\n\r\n"},
+    {"EmptyHeaderNames", "[]\r\n[ \t]\r\n", "[]\r\n\r\n[]\r\n\r\n"},
+    {"EqualsInAHeaderBelongsToTheName", "[a = b]\r\nk=v\r\n", "[a = b]\r\nk=v\r\n\r\n"},
+    {"LoneBracketIsAnOtherLine", "[A]\r\n[\r\n]\r\n", "[A]\r\n[\r\n]\r\n\r\n"},
+    {"DuplicateSectionsAndKeysAreAllKept", "[A]\r\nk=1\r\nK=2\r\n[a]\r\nk=3\r\n",
+     "[A]\r\nk=1\r\nK=2\r\n\r\n[a]\r\nk=3\r\n\r\n"},
+    {"NulBytesAreOrdinaryBytes", "[A\0B]\r\nk\0=v\0w\r\n\0x\0\r\n"s,
+     "[A\0B]\r\nk=v\0w\r\nx\r\n\r\n"s},
+    {"BytesAboveAsciiAreKept", "[Menü]\r\nÖffnen = Öffnen…\r\n",
+     "[Menü]\r\nÖffnen=Öffnen…\r\n\r\n"},
+    {"Utf8ByteOrderMarkIsKept", "\xEF\xBB\xBF[A]\r\nk=v", "\xEF\xBB\xBF[A]\r\nk=v\r\n\r\n"},
+    {"ByteOrderMarkOfAnEmptyDocumentIsDropped", "\xEF\xBB\xBF; nothing\r\n", ""},
+    {"WorkedExample",
+     ";top comment\r\ntitle=Demo\r\n\r\n[Main]\r\n\tKey = First value  \r\nfree text\r\n"
+     "[Main] ; old\r\n[ main ]\r\nKEY=Second=value\r\n[Extra]\r\n",
+     "[Main]\r\nKey=First value\r\nfree text\r\n[Main] ; old\r\n\r\n[main]\r\n"
+     "KEY=Second=value\r\n\r\n[Extra]\r\n\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Format, RewriteTest, testing::ValuesIn(kRewriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rewrite, SecondRewriteChangesNothing) {
+    const std::string once = Rewrite("x\r\n[A]\n k = v \r[B]\n\r=\n[A]\nk=w");
+    EXPECT_EQ(Rewrite(once), once);
+}
+
+// ---------------------------------------------------------------------------------------
+// Look-ups
+
+struct LookupCase {
+    const char* name;
+    std::string input;
+    std::string section;
+    std::string key;
+    std::optional<std::string> value;  // nothing: the default
+};
+
+class LookupTest : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(LookupTest, ReadStringAndFindValueAgree) {
+    const LookupCase& c = GetParam();
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", c.input);
+    TMemIniFile doc(dir / "Lang.ini");
+    EXPECT_EQ(doc.ReadString(c.section, c.key, "<default>"), c.value.value_or("<default>"));
+    const auto found = doc.FindValue(c.section, c.key);
+    ASSERT_EQ(found.has_value(), c.value.has_value());
+    if (found) {
+        EXPECT_EQ(std::string(*found), *c.value);
+    }
+}
+
+const LookupCase kLookupCases[] = {
+    {"Plain", "[A]\r\nk=v\r\n", "A", "k", "v"},
+    {"SectionIgnoresAsciiCase", "[main]\r\nk=v\r\n", "MAIN", "k", "v"},
+    {"KeyIgnoresAsciiCase", "[A]\r\nKEY=x\r\n", "A", "Key", "x"},
+    {"OtherBytesMatchExactly", "[\xC3\xA9]\r\nk=v\r\n", "\xC3\x89", "k", std::nullopt},
+    {"LastSectionWins", "[A]\r\nk=1\r\nonly=1\r\n[a]\r\nk=2\r\n", "A", "k", "2"},
+    {"EarlierSectionIsHidden", "[A]\r\nonly=1\r\n[a]\r\nk=2\r\n", "A", "only", std::nullopt},
+    {"LastKeyWins", "[A]\r\nk=1\r\nK=2\r\nx=3\r\n", "A", "k", "2"},
+    {"EmptyValueIsNotTheDefault", "[A]\r\nKey=\r\n", "A", "Key", ""},
+    {"LineWithoutEqualsHasNoKey", "[A]\r\nKey\r\n", "A", "Key", std::nullopt},
+    {"UnknownSection", "[A]\r\nk=v\r\n", "B", "k", std::nullopt},
+    {"UnknownKey", "[A]\r\nk=v\r\n", "A", "x", std::nullopt},
+    {"NamesAreNotTrimmedAtLookUp", "[A]\r\nk=v\r\n", " A", "k", std::nullopt},
+    {"EmptySectionName", "[ ]\r\nk=v\r\n", "", "k", "v"},
+    {"EmptyKey", "[A]\r\n=v\r\n", "A", "", "v"},
+    {"ValueWithEquals", "[Main]\r\nKEY=Second=value\r\n", "main", "key", "Second=value"},
+    {"NulInKey", "[A]\r\nk\0x=v\r\n"s, "A", "K\0X"s, "v"},
+    {"LongKeysCompareEveryByte", "[A]\r\nMenu.File.Open.Recent.ItemA=1\r\n", "A",
+     "menu.file.open.recent.itemB", std::nullopt},
+    {"NoFileNoSection", "", "A", "k", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Format, LookupTest, testing::ValuesIn(kLookupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Document, WorkedExampleListsAndLooksUp) {
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini",
+               ";top comment\r\ntitle=Demo\r\n\r\n[Main]\r\n\tKey = First value  \r\nfree text\r\n"
+               "[Main] ; old\r\n[ main ]\r\nKEY=Second=value\r\n[Extra]\r\n");
+    TMemIniFile doc(dir / "Lang.ini");
+    EXPECT_EQ(doc.ReadSections(), (std::vector<std::string>{"Main", "main", "Extra"}));
+    EXPECT_EQ(doc.ReadSectionValues("MAIN"), (std::vector<std::string>{"KEY=Second=value"}));
+    EXPECT_TRUE(doc.ReadSectionValues("Nothing").empty());
+    EXPECT_EQ(doc.ReadString("Main", "key", "d"), "Second=value");
+    EXPECT_EQ(doc.ReadString("Extra", "Key", "d"), "d");
+    EXPECT_EQ(doc.ReadString("Other", "Key", "d"), "d");
+
+    // The walking accessors give the same document.
+    ASSERT_EQ(doc.SectionCount(), 3u);
+    EXPECT_EQ(doc.SectionName(0), "Main");
+    ASSERT_EQ(doc.LineCount(0), 3u);
+    EXPECT_EQ(doc.LineKey(0, 0), "Key");
+    EXPECT_EQ(doc.LineKey(0, 1), "");  // free text
+    EXPECT_EQ(doc.LineKey(0, 2), "");  // [Main] ; old
+    EXPECT_EQ(doc.FindSection("MAIN"), 1u);
+    EXPECT_EQ(doc.FindSection("Nothing"), TMemIniFile::npos);
+    EXPECT_EQ(doc.LineCount(2), 0u);
+
+    doc.WriteString("Main", "Key", "New");
+    doc.WriteString("Other", "Key", "1");
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(dir / "Lang.ini"),
+              "[Main]\r\nKey=First value\r\nfree text\r\n[Main] ; old\r\n\r\n[main]\r\nKey=New\r\n"
+              "\r\n[Extra]\r\n\r\n[Other]\r\nKey=1\r\n\r\n");
+    EXPECT_EQ(doc.FileName(), dir / "Lang.ini");
+}
+
+// ---------------------------------------------------------------------------------------
+// Changes
+
+struct WriteCase {
+    const char* name;
+    std::string input;
+    std::vector<std::vector<std::string>> writes;  // section, key, value
+    std::string output;
+};
+
+class WriteStringTest : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteStringTest, ChangesExactlyOneLine) {
+    const WriteCase& c = GetParam();
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", c.input);
+    TMemIniFile doc(dir / "Lang.ini");
+    for (const auto& w : c.writes) {
+        doc.WriteString(w[0], w[1], w[2]);
+        // Reads back at once, exactly as given (a key with "=" is found by its first part).
+        const auto eq = w[1].find('=');
+        const std::string key = w[1].substr(0, eq);
+        const std::string value = eq == std::string::npos ? w[2] : w[1].substr(eq + 1) + "=" + w[2];
+        EXPECT_EQ(doc.ReadString(w[0], key, "<default>"), value);
+    }
+    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), c.input) << "WriteString touched the file";
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), c.output);
+}
+
+const WriteCase kWriteCases[] = {
+    {"ReplacesInPlaceInTheSpellingGiven",
+     "[main]\r\nA=1\r\nKEY=x\r\nB=2\r\n",
+     {{"Main", "Key", "y"}},
+     "[main]\r\nA=1\r\nKey=y\r\nB=2\r\n\r\n"},
+    {"AppendsANewKeyAfterTheLastLine",
+     "[A]\r\nk=v\r\nfree\r\n[B]\r\n",
+     {{"a", "n", "1"}},
+     "[A]\r\nk=v\r\nfree\r\nn=1\r\n\r\n[B]\r\n\r\n"},
+    {"AppendsANewSectionUntrimmed",
+     "[A]\r\nk=v\r\n",
+     {{" New ", " k ", " v = w "}},
+     "[A]\r\nk=v\r\n\r\n[ New ]\r\n k = v = w \r\n\r\n"},
+    {"ReplacesTheLastOfDuplicateKeys",
+     "[A]\r\nk=1\r\nK=2\r\n",
+     {{"A", "k", "3"}},
+     "[A]\r\nk=1\r\nk=3\r\n\r\n"},
+    {"ChangesTheLastOfDuplicateSections",
+     "[A]\r\nk=1\r\n[a]\r\n",
+     {{"A", "k", "2"}},
+     "[A]\r\nk=1\r\n\r\n[a]\r\nk=2\r\n\r\n"},
+    {"OtherLineWithTheKeysTextIsNotReplaced",
+     "[A]\r\nKey\r\n",
+     {{"A", "Key", "v"}},
+     "[A]\r\nKey\r\nKey=v\r\n\r\n"},
+    {"KeyWithEqualsIsAppended",
+     "[A]\r\na=1\r\n",
+     {{"A", "a=b", "c"}},
+     "[A]\r\na=1\r\na=b=c\r\n\r\n"},
+    {"RepeatedWritesKeepOneLine",
+     "[A]\r\nk=v\r\n",
+     {{"A", "k", "1"}, {"A", "K", "2"}, {"a", "new", "3"}, {"A", "NEW", "4"}},
+     "[A]\r\nK=2\r\nNEW=4\r\n\r\n"},
+    {"IntoAnEmptyDocument", "", {{"S", "k", ""}}, "[S]\r\nk=\r\n\r\n"},
+    {"EmptySectionAndKey", "[A]\r\n", {{"", "", "v"}}, "[A]\r\n\r\n[]\r\n=v\r\n\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Format, WriteStringTest, testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteString, ValueWithBlanksLosesThemOnlyWhenReadAgain) {
+    TempDir dir;
+    TMemIniFile doc(dir / "Lang.ini");
+    doc.WriteString("A", "k", "  v  ");
+    EXPECT_EQ(doc.ReadString("A", "k", ""), "  v  ");
+    doc.UpdateFile();
+    EXPECT_EQ(TMemIniFile(dir / "Lang.ini").ReadString("A", "k", ""), "v");
+}
+
+TEST(WriteString, IndexesStayRightWhileTheyGrow) {
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", "[Base]\r\nk0=v\r\n");
+    TMemIniFile doc(dir / "Lang.ini");
+    std::vector<std::string_view> views;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string n = std::to_string(i);
+        doc.WriteString("Base", "Key" + n, "value" + n);
+        doc.WriteString("Section" + n, "k", n);
+        views.push_back(*doc.FindValue("BASE", "key" + n));
+    }
+    doc.WriteString("base", "KEY7", "changed");
+    for (int i = 0; i < 2000; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(doc.ReadString("section" + n, "K", ""), n);
+        if (i != 7) {
+            EXPECT_EQ(doc.ReadString("Base", "Key" + n, ""), "value" + n);
+        }
+        // Views handed out earlier still show what they showed.
+        EXPECT_EQ(views[static_cast<std::size_t>(i)], "value" + n);
+    }
+    EXPECT_EQ(doc.ReadString("Base", "Key7", ""), "changed");
+    EXPECT_EQ(doc.ReadString("Base", "k0", ""), "v");
+    EXPECT_EQ(doc.SectionCount(), 2001u);
+    EXPECT_EQ(doc.LineCount(0), 2001u);
+    EXPECT_EQ(doc.LineKey(0, 8), "KEY7");
+}
+
+TEST(Document, ListsAreCopies) {
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", "[A]\r\nk = v\r\nfree\r\n");
+    TMemIniFile doc(dir / "Lang.ini");
+    std::vector<std::string> values = doc.ReadSectionValues("A");
+    EXPECT_EQ(values, (std::vector<std::string>{"k=v", "free"}));
+    doc.WriteString("A", "k", "w");
+    EXPECT_EQ(values[0], "k=v");
+    EXPECT_EQ(doc.ReadSectionValues("a"), (std::vector<std::string>{"k=w", "free"}));
+}
+
+TEST(Document, LongLinesAndManyEntries) {
+    TempDir dir;
+    std::string text = "[Big]\r\n";
+    const std::string longValue(100000, 'x');
+    text += "long = " + longValue + " \r\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "Key." + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    WriteBytes(dir / "Lang.ini", text);
+    TMemIniFile doc(dir / "Lang.ini");
+    EXPECT_EQ(doc.ReadString("big", "LONG", ""), longValue);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(doc.ReadString("Big", "key." + std::to_string(i), ""), std::to_string(i));
+    }
+}
+
+}  // namespace
