@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// The cells a StringGrid shows. The grid asks only for the cells it paints or is told to
+// read, so a model may hold millions of rows and produce their texts on demand.
+// Columns and rows are counted from 0 over the whole table, fixed ones included.
+class GridModel {
+public:
+    virtual ~GridModel() = default;
+
+    virtual int rowCount() const = 0;
+    virtual int columnCount() const = 0;
+    // A cell never written, or outside the table, reads as empty text.
+    virtual QString cell(int col, int row) const = 0;
+    virtual void setCell(int col, int row, const QString& text) = 0;
+    // Raising a count appends empty rows or columns; lowering it drops the last ones.
+    virtual void setRowCount(int rows) = 0;
+    virtual void setColumnCount(int cols) = 0;
+    // Moves column `from` with all its cells to index `to`; the columns between shift by one.
+    virtual void moveColumn(int from, int to) = 0;
+
+    // Views hear here about changes. (col, row) names one changed cell; (-1, -1) means the
+    // counts or many cells changed. Returns an id for removeChangeHandler.
+    using ChangeHandler = std::function<void(int col, int row)>;
+    int addChangeHandler(ChangeHandler handler);
+    void removeChangeHandler(int id);
+
+protected:
+    // Implementations call this after every change they make.
+    void changed(int col = -1, int row = -1) const;
+
+private:
+    std::map<int, ChangeHandler> handlers_;
+    int nextHandlerId_ = 1;
+};
+
+// A plain in-memory table of texts: the grid's default model. Rows keep only the cells that
+// were written, so a million empty rows cost one small record each.
+class StringGridData final : public GridModel {
+public:
+    StringGridData(int cols = 5, int rows = 5);
+
+    int rowCount() const override;
+    int columnCount() const override;
+    QString cell(int col, int row) const override;
+    void setCell(int col, int row, const QString& text) override;
+    void setRowCount(int rows) override;
+    void setColumnCount(int cols) override;
+    void moveColumn(int from, int to) override;
+
+private:
+    int cols_;
+    // rows_[r] holds the cells of row r up to its last written column.
+    std::vector<std::vector<QString>> rows_;
+};

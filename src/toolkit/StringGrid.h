@@ -1,0 +1,237 @@
+#pragma once
+
+#include "toolkit/GridModel.h"
+
+#include <QAbstractScrollArea>
+#include <QFlags>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QMenu;
+class QPainter;
+
+// A range of cells, corners included: columns left..right, rows top..bottom.
+struct GridRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const GridRect&, const GridRect&) = default;
+};
+
+// A table of texts with fixed header rows and columns, a current cell that the owner may
+// refuse to let move, and an in-place line editor. It paints only the cells in view and
+// reads their texts from a GridModel, so its cost does not grow with the number of rows.
+//
+// Rules the owner can rely on:
+// - The current cell is never a fixed cell. Every user move of it (click, arrow keys, Tab,
+//   Shift+Tab, Home, End, Page Up, Page Down, Ctrl+Home, Ctrl+End, each wheel step of 120)
+//   first raises OnSelectCell; when that answers false nothing moves and the grid does not
+//   look for another cell. Page Up/Down scroll by a page even when refused; Ctrl+Up/Down
+//   (and Ctrl+Left/Right) only scroll by one row (column).
+// - Program calls (setTopRow, setSelection, setCells, ...) never raise OnSelectCell.
+// - The editor is bound to the cell it was opened on. It reports its whole text through
+//   OnSetEditText after every user change and once more when it closes, changed or not; the
+//   cell holds the text before each report. It closes on Enter, on a press anywhere in the
+//   grid outside it, when the current cell moves (the report then comes after OnSelectCell
+//   for the new cell), and when the program sets the selection or current cell: the final
+//   report still names the cell it was opened on.
+class StringGrid : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    enum Option {
+        ColSizing = 0x1,      // drag a non-fixed column's right border in the fixed rows
+        ColMoving = 0x2,      // drag a non-fixed header cell among the non-fixed columns
+        Editing = 0x4,        // the in-place editor
+        Tabs = 0x8,           // Tab and Shift+Tab move the current cell
+        ThumbTracking = 0x10  // scroll while the scroll box is dragged
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    explicit StringGrid(QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    // The cells. The grid does not own a model set here; nullptr returns to its own
+    // in-memory StringGridData.
+    void setModel(GridModel* model);
+    GridModel* model() const { return model_; }
+
+    int ColCount() const;
+    void setColCount(int cols);
+    int RowCount() const;
+    void setRowCount(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows);
+
+    int DefaultColWidth() const { return defaultColWidth_; }
+    // Sets every column to this width.
+    void setDefaultColWidth(int width);
+    int DefaultRowHeight() const { return rowHeight_; }
+    void setDefaultRowHeight(int height);
+    int ColWidths(int col) const;
+    void setColWidths(int col, int width);
+    static constexpr int GridLineWidth = 1;
+
+    Options options() const { return options_; }
+    void setOptions(Options options);
+
+    // Texts. Writing a cell repaints it; an unwritten cell reads as empty.
+    QString Cells(int col, int row) const;
+    void setCells(int col, int row, const QString& text);
+    // The row's cells in column order.
+    QStringList Rows(int row) const;
+
+    // The current cell.
+    int Col() const { return curCol_; }
+    int Row() const { return curRow_; }
+    // Moves the current cell without OnSelectCell and without scrolling; collapses the
+    // selection onto it.
+    void setCurrentCell(int col, int row);
+
+    // Anchor at (left, top), current cell at (right, bottom); no OnSelectCell, no scrolling.
+    GridRect Selection() const;
+    void setSelection(const GridRect& range);
+
+    // The topmost non-fixed row shown. Any row may be set, the last one included (leaving
+    // empty space below it); only the vertical position changes.
+    int TopRow() const { return topRow_; }
+    void setTopRow(int row);
+    // The leftmost non-fixed column shown.
+    int LeftCol() const { return leftCol_; }
+    void setLeftCol(int col);
+    // Non-fixed rows (columns) shown whole below (right of) the fixed ones.
+    int VisibleRowCount() const;
+    int VisibleColCount() const;
+    // The cell's rectangle in viewport coordinates, inside its grid lines; empty when the
+    // cell is not in view.
+    QRect CellRect(int col, int row) const;
+    // The cell under a viewport point, or false.
+    bool MouseToCell(const QPoint& pos, int& col, int& row) const;
+
+    // The in-place editor.
+    bool EditorMode() const { return editorOpen_; }
+    int EditorCol() const { return editorCol_; }
+    int EditorRow() const { return editorRow_; }
+    // The editor widget itself, e.g. to give it a validator. Open or close it only through
+    // showEditor/hideEditor.
+    QLineEdit* InplaceEditor() const { return editor_; }
+    // Opens the editor on the current cell with the cell's text (no report).
+    void showEditor(bool selectAll = true);
+    // Closes the editor with its final report.
+    void hideEditor();
+
+    // The context menu: right click opens it at the mouse, the menu key at the grid's
+    // top-left corner. Not owned.
+    void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    QMenu* popupMenu() const { return popupMenu_; }
+
+    // Raised before the current cell moves at the user's request; canSelect arrives true.
+    std::function<void(int aCol, int aRow, bool& canSelect)> OnSelectCell;
+    // The editor's whole text for the cell it edits.
+    std::function<void(int aCol, int aRow, const QString& value)> OnSetEditText;
+    // Paints over a cell after the grid's fill and text, before its focus rectangle and the
+    // edges of fixed cells. The painter is not clipped to the cell; its state is restored
+    // afterwards. Not called for the editor's cell while the editor is open.
+    std::function<void(int aCol, int aRow, const QRect& rect, QPainter& canvas)> OnDrawCell;
+    // Every key pressed in the grid or its editor, before they treat it (they still do).
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+
+signals:
+    // A column and its cells were dragged from index `from` to index `to`.
+    void columnMoved(int from, int to);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void attachModel(GridModel* model);
+    void modelChanged(int col, int row);
+    void syncColumns();
+    void clampState();
+
+    int rowPitch() const { return rowHeight_ + GridLineWidth; }
+    int fixedWidth() const;
+    int fixedHeight() const { return fixedRows_ * rowPitch(); }
+    int colLeft(int col) const;  // viewport x of a column in view, or -1
+    int maxTopRow() const;
+    int maxLeftCol() const;
+    int pageRows() const;
+    bool hasCells() const;
+
+    bool userMove(int col, int row);  // asks OnSelectCell, then moves
+    void moveCurrent(int col, int row);
+    void scrollIntoView(int col, int row);
+    void scrollRows(int delta);
+    void setTopRowInternal(int row);
+    void setLeftColInternal(int col);
+    bool handleKey(QKeyEvent* e);
+    void openEditor(const QString& text, bool selectAll, bool report);
+    void closeEditor(bool report);
+    void placeEditor();
+    void editorEdited(const QString& text);
+    void report(int col, int row, const QString& text);
+    void updateScrollBars();
+    void updateCell(int col, int row);
+    bool hasFocusLook() const;
+    void paintCell(QPainter& p, int col, int row, const QRect& rect);
+    int borderColumnAt(const QPoint& pos) const;
+
+    std::unique_ptr<StringGridData> ownModel_;
+    GridModel* model_ = nullptr;
+    int modelHandler_ = 0;
+
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int defaultColWidth_ = 200;
+    int rowHeight_ = 24;
+    std::vector<int> colWidths_;
+    Options options_ = Options(ColSizing | ColMoving | Editing | Tabs | ThumbTracking);
+
+    int curCol_ = 1;
+    int curRow_ = 1;
+    int anchorCol_ = 1;
+    int anchorRow_ = 1;
+    int topRow_ = 1;
+    int leftCol_ = 1;
+    bool syncingScrollBars_ = false;
+
+    QLineEdit* editor_ = nullptr;
+    bool editorOpen_ = false;
+    bool loadingEditor_ = false;
+    int editorCol_ = -1;
+    int editorRow_ = -1;
+
+    QMenu* popupMenu_ = nullptr;
+    int wheelRemainder_ = 0;
+
+    enum class Drag { None, Sizing, PendingMove, Moving };
+    Drag drag_ = Drag::None;
+    int dragCol_ = -1;
+    int dragStartX_ = 0;
+    int dragStartWidth_ = 0;
+    int dropCol_ = -1;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(StringGrid::Options)
