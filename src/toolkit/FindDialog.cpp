@@ -1,6 +1,7 @@
 #include "toolkit/FindDialog.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("findText"));
     text_->setMaxLength(kMaxFindText);
+    text_->installEventFilter(this);
     label->setBuddy(text_);
 
     auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
@@ -80,12 +82,27 @@ void FindDialog::Execute() {
     if (!isVisible()) {
         // Some window managers place a re-shown window anew; put it back where it was left.
         if (lastPosition_) move(*lastPosition_);
+        // Reopened with the search text selected, so typing starts a new search text.
+        selectOnFocus_ = true;
         show();
         text_->setFocus();
         text_->selectAll();
     }
     raise();
     activateWindow();
+}
+
+bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The line edit drops its selection when the window becomes active, which happens only
+    // after show() returns; select once more after it has taken the focus.
+    if (watched == text_ && event->type() == QEvent::FocusIn && selectOnFocus_) {
+        text_->event(event);
+        text_->selectAll();
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::TabFocusReason)
+            selectOnFocus_ = false;
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FindDialog::hideEvent(QHideEvent* event) {

@@ -43,6 +43,7 @@ signals:
     void findNext();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -55,4 +56,5 @@ private:
     QCheckBox* wholeWord_ = nullptr;
     QPushButton* findNext_ = nullptr;
     std::optional<QPoint> lastPosition_;
+    bool selectOnFocus_ = false;
 };

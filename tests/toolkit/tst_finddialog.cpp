@@ -1,0 +1,154 @@
+// The modeless find dialog.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "DialogDriver.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/FindDialog.h"
+
+class TestFindDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { DialogDriver::cancelPending(); }
+
+    void opensWithDefaults();
+    void findTextHoldsAtMost255Characters();
+    void executeIsModeless();
+    void findNextRaisesOnFindPerPress();
+    void keepsTextAndPlaceWhenClosed_data();
+    void keepsTextAndPlaceWhenClosed();
+    void executeWhileOpenKeepsEverything();
+    void onFindMayShowAMessage();
+};
+
+void TestFindDialog::opensWithDefaults() {
+    FindDialog dialog;
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.FindText().isEmpty());
+    QVERIFY(dialog.searchesDown());
+    QVERIFY(dialog.findChild<QRadioButton*>("directionDown")->isChecked());
+    QVERIFY(!dialog.findChild<QRadioButton*>("directionUp")->isChecked());
+    QVERIFY(!dialog.matchCase());
+    QVERIFY(!dialog.wholeWord());
+    QCOMPARE(dialog.focusWidget(), dialog.findTextEdit());
+}
+
+void TestFindDialog::findTextHoldsAtMost255Characters() {
+    FindDialog dialog;
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.findTextEdit(), QString(300, QLatin1Char('x')));
+    QCOMPARE(dialog.FindText(), QString(255, QLatin1Char('x')));
+    dialog.SetFindText(QString(256, QLatin1Char('y')));
+    QCOMPARE(dialog.FindText(), QString(255, QLatin1Char('y')));
+}
+
+void TestFindDialog::executeIsModeless() {
+    QWidget window;
+    window.show();
+    FindDialog dialog(&window);
+    dialog.Execute();  // returns at once
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.isModal());
+    QCOMPARE(dialog.windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestFindDialog::findNextRaisesOnFindPerPress() {
+    FindDialog dialog;
+    QStringList seen;
+    int signals_ = 0;
+    dialog.OnFind = [&] { seen << dialog.FindText(); };
+    connect(&dialog, &FindDialog::findNext, [&] { ++signals_; });
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::keyClicks(dialog.findTextEdit(), "title");
+    QTest::mouseClick(dialog.findNextButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.findNextButton(), Qt::LeftButton);
+    QTest::keyClicks(dialog.findTextEdit(), "s");
+    QTest::keyClick(dialog.findTextEdit(), Qt::Key_Return);  // Enter presses Find Next
+    QCOMPARE(seen, (QStringList{"title", "title", "titles"}));
+    QCOMPARE(signals_, 3);
+    QVERIFY(dialog.isVisible());  // stays open between searches
+
+    // The other controls raise nothing.
+    for (const char* name : {"directionUp", "matchCase", "wholeWord"})
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(name), Qt::LeftButton);
+    QCOMPARE(seen.size(), 3);
+    QVERIFY(!dialog.searchesDown());
+    QVERIFY(dialog.matchCase());
+    QVERIFY(dialog.wholeWord());
+}
+
+void TestFindDialog::keepsTextAndPlaceWhenClosed_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Esc") << "escape";
+}
+
+void TestFindDialog::keepsTextAndPlaceWhenClosed() {
+    QFETCH(QString, how);
+    FindDialog dialog;
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.findTextEdit(), "Speichern");
+    dialog.findChild<QCheckBox*>("matchCase")->setChecked(true);
+    const QPoint place(137, 151);
+    dialog.move(place);
+    QCOMPARE(dialog.pos(), place);
+
+    if (how == "close") {
+        dialog.close();
+    } else if (how == "cancel") {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    } else {
+        QTest::keyClick(dialog.findTextEdit(), Qt::Key_Escape);
+    }
+    QVERIFY(!dialog.isVisible());
+
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.FindText(), QStringLiteral("Speichern"));
+    QCOMPARE(dialog.pos(), place);
+    QVERIFY(dialog.matchCase());
+    // Reopened with the text selected, so typing replaces it.
+    QTest::keyClicks(dialog.focusWidget(), "Laden");
+    QCOMPARE(dialog.FindText(), QStringLiteral("Laden"));
+}
+
+void TestFindDialog::executeWhileOpenKeepsEverything() {
+    FindDialog dialog;
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.findTextEdit(), "abc");
+    dialog.findTextEdit()->setCursorPosition(1);
+    const QPoint place = dialog.pos();
+    dialog.Execute();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.FindText(), QStringLiteral("abc"));
+    QCOMPARE(dialog.findTextEdit()->cursorPosition(), 1);
+    QVERIFY(!dialog.findTextEdit()->hasSelectedText());
+    QCOMPARE(dialog.pos(), place);
+}
+
+void TestFindDialog::onFindMayShowAMessage() {
+    FindDialog dialog;
+    dialog.OnFind = [] { ShowMessage(QStringLiteral("Search done.")); };
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto seen = DialogDriver::clickOnNextMessage(QStringLiteral("buttonOK"));
+    QTest::keyClick(dialog.findTextEdit(), Qt::Key_Return);
+    QVERIFY(seen->handled);
+    QCOMPARE(seen->text, QStringLiteral("Search done."));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(TestFindDialog)
+#include "tst_finddialog.moc"
