@@ -1,0 +1,204 @@
+// Saving on close: which files are offered, which are written, when the close stops.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "LanguageFolder.h"
+#include "comparison/Comparison.h"
+
+namespace {
+
+const std::string English = Lines({"[Main]", "Title=Title"});
+const std::string German = Lines({"; German", "[Main]", "Title=Titel"});
+const std::string French = Lines({"; French", "[Main]", "Title=Titre"});
+const std::string GermanSaved = Lines({"[Main]", "Title=Neu", ""});
+const std::string FrenchSaved = Lines({"[Main]", "Title=Nouveau", ""});
+
+// Answers the questions from a script; each step may act first (as the user might, say by
+// clearing the read-only bit before pressing Retry).
+class ScriptedQuestions : public CloseQuestions {
+public:
+    struct Step {
+        QString question;
+        bool yes;  // OK on the save question, Retry on the read-only question
+        std::function<void()> before;
+    };
+    std::deque<Step> script;
+    std::optional<bool> readOnlyOverride;  // replaces the real test when set
+
+    SaveAnswer AskSave(const QString& message) override {
+        return Next(message) ? SaveAnswer::Ok : SaveAnswer::Cancel;
+    }
+    ReadOnlyAnswer AskReadOnly(const QString& message) override {
+        return Next(message) ? ReadOnlyAnswer::Retry : ReadOnlyAnswer::Cancel;
+    }
+    bool IsReadOnly(const std::string& fileName) override {
+        return readOnlyOverride ? *readOnlyOverride : CloseQuestions::IsReadOnly(fileName);
+    }
+
+private:
+    bool Next(const QString& message) {
+        if (script.empty()) {
+            ADD_FAILURE() << "unexpected question: " << message.toStdString();
+            return false;
+        }
+        Step step = script.front();
+        script.pop_front();
+        EXPECT_EQ(message, step.question);
+        if (step.before) step.before();
+        return step.yes;
+    }
+};
+
+const QString SaveGerman = "File German.ini is changed! do you wish save them?";
+const QString SaveFrench = "File French.ini is changed! do you wish save them?";
+const QString ReadOnlyGerman = "File German.ini is read only! do you wish save them?";
+const QString ReadOnlyFrench = "File French.ini is read only! do you wish save them?";
+
+class CloseQueryTest : public ::testing::Test {
+protected:
+    // Loads both languages and edits the files named.
+    void Load(bool editGerman, bool editFrench) {
+        folder.Write("English.ini", English);
+        folder.Write("German.ini", German);
+        folder.Write("French.ini", French);
+        comparison.FirstLanguage = "German.ini";
+        comparison.SecondLanguage = "French.ini";
+        comparison.LoadFiles();
+        if (editGerman) {
+            ASSERT_EQ(comparison.StringGrid1SetEditText(2, 3, "Neu").status,
+                      EditResult::Status::Written);
+        }
+        if (editFrench) {
+            ASSERT_EQ(comparison.StringGrid1SetEditText(3, 3, "Nouveau").status,
+                      EditResult::Status::Written);
+        }
+    }
+    bool Close() {
+        const bool canClose = comparison.FormCloseQuery(questions);
+        EXPECT_TRUE(questions.script.empty()) << questions.script.size() << " questions unasked";
+        return canClose;
+    }
+
+    LanguageFolder folder;
+    Comparison comparison;
+    ScriptedQuestions questions;
+};
+
+TEST_F(CloseQueryTest, NothingModifiedClosesWithoutAQuestion) {
+    Load(false, false);
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(folder.Read("German.ini"), German);
+}
+
+TEST_F(CloseQueryTest, TheReferenceIsNeverOffered) {
+    Load(false, false);
+    comparison.Modified[0] = true;
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(folder.Read("English.ini"), English);
+}
+
+TEST_F(CloseQueryTest, OnlyTheSecondFileModifiedAsksOnce) {
+    Load(false, true);
+    questions.script = {{SaveFrench, true, {}}};
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(folder.Read("German.ini"), German);
+    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+}
+
+TEST_F(CloseQueryTest, EachFileIsWrittenBeforeTheNextQuestion) {
+    Load(true, true);
+    questions.script = {
+        {SaveGerman, true, {}},
+        {SaveFrench, true, [this] { EXPECT_EQ(folder.Read("German.ini"), GermanSaved); }},
+    };
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+    // Flags stay set: the next close asks again.
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(CloseQueryTest, CancelSkipsTheFileAndTheCloseGoesOn) {
+    Load(true, true);
+    questions.script = {{SaveGerman, false, {}}, {SaveFrench, true, {}}};
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(folder.Read("German.ini"), German);
+    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+}
+
+TEST_F(CloseQueryTest, ReadOnlyFileIsWrittenOnRetryOnceWritable) {
+    Load(true, true);
+    LanguageFolder::Chmod("German.ini", 0444);
+    questions.script = {
+        {SaveGerman, true, {}},
+        {ReadOnlyGerman, true, {}},  // still read-only: asked again
+        {ReadOnlyGerman, true, [] { LanguageFolder::Chmod("German.ini", 0644); }},
+        {SaveFrench, true, [this] { EXPECT_EQ(LanguageFolder::Read("German.ini"), GermanSaved); }},
+    };
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+}
+
+TEST_F(CloseQueryTest, CancelOnTheReadOnlyQuestionStopsTheClose) {
+    Load(true, true);
+    LanguageFolder::Chmod("German.ini", 0444);
+    questions.script = {{SaveGerman, true, {}}, {ReadOnlyGerman, false, {}}};
+    EXPECT_FALSE(Close());
+    EXPECT_EQ(folder.Read("German.ini"), German);
+    EXPECT_EQ(folder.Read("French.ini"), French);
+
+    // The next close starts again from the first file; one written earlier is offered again.
+    LanguageFolder::Chmod("German.ini", 0644);
+    LanguageFolder::Chmod("French.ini", 0444);
+    questions.script = {
+        {SaveGerman, true, {}}, {SaveFrench, true, {}}, {ReadOnlyFrench, false, {}}};
+    EXPECT_FALSE(Close());
+    EXPECT_EQ(folder.Read("German.ini"), GermanSaved);
+    EXPECT_EQ(folder.Read("French.ini"), French);
+    questions.script = {{SaveGerman, false, {}}, {SaveFrench, false, {}}};
+    EXPECT_TRUE(Close());
+}
+
+TEST_F(CloseQueryTest, AFileDeletedAfterLoadingCountsAsReadOnly) {
+    Load(true, true);
+    ASSERT_EQ(std::remove("German.ini"), 0);
+    questions.script = {
+        {SaveGerman, true, {}},
+        {ReadOnlyGerman, true, {}},
+        {ReadOnlyGerman, false, {}},
+    };
+    EXPECT_FALSE(Close());
+    EXPECT_FALSE(LanguageFolder::Exists("German.ini"));
+    EXPECT_EQ(folder.Read("French.ini"), French);
+
+    // Once the file is back, Retry writes it.
+    questions.script = {
+        {SaveGerman, true, {}},
+        {ReadOnlyGerman, true, [this] { folder.Write("German.ini", "back"); }},
+        {SaveFrench, false, {}},
+    };
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(folder.Read("German.ini"), GermanSaved);
+}
+
+TEST_F(CloseQueryTest, AWriteErrorLeavesTheRestUnasked) {
+    Load(true, true);
+    // The test says writable, the file says otherwise: the write fails.
+    questions.readOnlyOverride = false;
+    LanguageFolder::Chmod("German.ini", 0444);
+    questions.script = {{SaveGerman, true, {}}};
+    try {
+        comparison.FormCloseQuery(questions);
+        ADD_FAILURE() << "no error";
+    } catch (const EFCreateError& error) {
+        EXPECT_STREQ(error.what(), "Cannot create file German.ini");
+    }
+    EXPECT_TRUE(questions.script.empty());
+    EXPECT_EQ(folder.Read("German.ini"), German);
+    EXPECT_EQ(folder.Read("French.ini"), French);
+}
+
+}  // namespace

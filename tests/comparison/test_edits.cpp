@@ -1,0 +1,288 @@
+// Row labels, the selection rule, and edits reaching the documents.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QStringList>
+
+#include "LanguageFolder.h"
+#include "comparison/Comparison.h"
+#include "comparison/RowLabel.h"
+
+namespace {
+
+struct SplitCase {
+    const char* label;
+    QStringList pieces;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.label << '"'; }
+
+class SplitRowLabelCases : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitRowLabelCases, GivesThePieces) {
+    EXPECT_EQ(SplitRowLabel(QString::fromUtf8(GetParam().label)), GetParam().pieces)
+        << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, SplitRowLabelCases,
+    ::testing::Values(SplitCase{"", {}}, SplitCase{"Main.File.Open", {"Main", "File", "Open"}},
+                      SplitCase{"[Main]", {"[Main]"}}, SplitCase{"[a.b]", {"[a", "b]"}},
+                      // Empty pieces dropped: leading, doubled and trailing dots.
+                      SplitCase{".a..b.", {"a", "b"}}, SplitCase{"...", {}},
+                      // Blanks after a dot skipped, blanks before a dot kept.
+                      SplitCase{"a . b", {"a ", "b"}}, SplitCase{"   ", {}},
+                      SplitCase{" \r\n a", {"a"}},
+                      // CR and LF end a piece like a dot.
+                      SplitCase{"a\r\nb.c", {"a", "b", "c"}},
+                      // Quotes group, keep their quote characters, and only the same quote
+                      // closes; anywhere in a piece.
+                      SplitCase{"'a.b'.c", {"'a.b'", "c"}},
+                      SplitCase{"x\"a. 'b\".c", {"x\"a. 'b\"", "c"}},
+                      SplitCase{"it's.key", {"it's.key"}}, SplitCase{"a.it's", {"a", "it's"}},
+                      SplitCase{"\"a\r\nb\".c", {"\"a\r\nb\"", "c"}},
+                      // A tab is no blank here.
+                      SplitCase{"a.\tb", {"a", "\tb"}}));
+
+TEST(EditTarget, JoinsTheKeyPiecesWithDots) {
+    EXPECT_EQ(EditTargetOfLabel("Main.File.Open"), (EditTarget{"Main", "File.Open"}));
+    EXPECT_EQ(EditTargetOfLabel("a..b. c"), (EditTarget{"a", "b.c"}));
+    EXPECT_EQ(EditTargetOfLabel("[Main]"), EditTarget{});
+    EXPECT_EQ(EditTargetOfLabel(""), EditTarget{});
+}
+
+// Sections and keys whose labels do not give them back.
+const std::string English = Lines({
+    "[Main]",
+    "Title=Title",
+    "File.Open=Open",
+    "[a.b]",
+    "c=C",
+    "[Menu]",
+    "x. y=XY",
+    "'q=Q",
+    "[]",
+    "k=K",
+});
+
+class EditFixture : public ::testing::Test {
+protected:
+    void Load(bool twoLanguages) {
+        folder.Write("English.ini", English);
+        folder.Write("German.ini", Lines({"[Main]", "Title=Titel"}));
+        // Windows-1252, for the codec refusal.
+        folder.Write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
+        comparison.FirstLanguage = "German.ini";
+        if (twoLanguages) comparison.SecondLanguage = "French.ini";
+        comparison.LoadFiles();
+    }
+    int RowOf(const char* label) const {
+        for (int row = 0; row < comparison.StringGrid1.RowCount(); ++row)
+            if (comparison.StringGrid1.Cells(0, row) == QString::fromUtf8(label)) return row;
+        ADD_FAILURE() << "no row " << label;
+        return -1;
+    }
+    std::string Value(int file, const char* section, const char* key) const {
+        return comparison.IniList[static_cast<std::size_t>(file)]->ReadString(section, key,
+                                                                              "<none>");
+    }
+
+    LanguageFolder folder;
+    Comparison comparison;
+};
+
+struct SelectCase {
+    const char* label;
+    bool canSelect;
+    const char* section;
+    const char* key;
+};
+
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << '"' << c.label << '"'; }
+
+class SelectCellCases : public EditFixture, public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(SelectCellCases, AllowsOnlyRowsWhoseLabelGivesTwoPieces) {
+    Load(false);
+    const SelectCase& c = GetParam();
+    // A target left over from another row must not survive a refusal.
+    comparison.CurSection = "old";
+    comparison.CurKey = "old";
+    const int row = c.label[0] ? RowOf(c.label) : 1;
+    EXPECT_EQ(comparison.StringGrid1SelectCell(2, row), c.canSelect);
+    EXPECT_EQ(comparison.CurSection, QString::fromUtf8(c.section));
+    EXPECT_EQ(comparison.CurKey, QString::fromUtf8(c.key));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SelectCellCases,
+    ::testing::Values(SelectCase{"", false, "", ""}, SelectCase{"[Main]", false, "", ""},
+                      SelectCase{"Main.Title", true, "Main", "Title"},
+                      SelectCase{"Main.File.Open", true, "Main", "File.Open"},
+                      // A section row with a dot is selectable.
+                      SelectCase{"[a.b]", true, "[a", "b]"}, SelectCase{"a.b.c", true, "a", "b.c"},
+                      SelectCase{"Menu.x. y", true, "Menu", "x.y"},
+                      SelectCase{"Menu.'q", true, "Menu", "'q"}, SelectCase{".k", false, "", ""}));
+
+// Every edit reaches the row's own entry, whatever its label splits into, and changes no
+// other entry.
+struct EntryEditCase {
+    const char* label;
+    const char* section;
+    const char* key;
+};
+
+void PrintTo(const EntryEditCase& c, std::ostream* os) { *os << c.label; }
+
+class EditOwnEntryCases : public EditFixture,
+                          public ::testing::WithParamInterface<EntryEditCase> {};
+
+TEST_P(EditOwnEntryCases, WritesTheRowsEntryUnchanged) {
+    Load(false);
+    const EntryEditCase& c = GetParam();
+    const int row = RowOf(c.label);
+    const QString text = QStringLiteral("  new = value  ");
+    const EditResult result = comparison.StringGrid1SetEditText(2, row, text);
+    EXPECT_EQ(result.status, EditResult::Status::Written) << result.message.toStdString();
+    EXPECT_EQ(Value(1, c.section, c.key), "  new = value  ");
+    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), text);
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true}));
+    // The split target is kept as the edit target, but no entry is made for it.
+    const EditTarget split = EditTargetOfLabel(QString::fromUtf8(c.label));
+    EXPECT_EQ(comparison.CurSection, split.section);
+    EXPECT_EQ(comparison.CurKey, split.key);
+    if (split.section.toStdString() != c.section || split.key.toStdString() != c.key) {
+        EXPECT_EQ(Value(1, split.section.toUtf8().constData(), split.key.toUtf8().constData()),
+                  "<none>");
+    }
+    // The reference stays as read.
+    EXPECT_EQ(Value(0, "Main", "Title"), "Title");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EditOwnEntryCases,
+                         ::testing::Values(EntryEditCase{"Main.Title", "Main", "Title"},
+                                           EntryEditCase{"Main.File.Open", "Main", "File.Open"},
+                                           EntryEditCase{"a.b.c", "a.b", "c"},
+                                           EntryEditCase{"Menu.x. y", "Menu", "x. y"},
+                                           EntryEditCase{"Menu.'q", "Menu", "'q"},
+                                           EntryEditCase{".k", "", "k"}));
+
+TEST_F(EditFixture, ReportsForAnotherRowGoToThatRowsEntry) {
+    Load(false);
+    ASSERT_TRUE(comparison.StringGrid1SelectCell(2, RowOf("Main.File.Open")));
+    // The last report of the row that was left arrives after the move.
+    comparison.StringGrid1SetEditText(2, RowOf("Main.Title"), "Neu");
+    EXPECT_EQ(Value(1, "Main", "Title"), "Neu");
+    EXPECT_EQ(Value(1, "Main", "File.Open"), "<none>");
+    EXPECT_EQ(comparison.CurKey, "Title");
+    // An empty text keeps the entry with an empty value.
+    comparison.StringGrid1SetEditText(2, RowOf("Main.Title"), "");
+    EXPECT_EQ(Value(1, "Main", "Title"), "");
+}
+
+TEST_F(EditFixture, RowsWithoutAnEntryAndFixedColumnsReachNoDocument) {
+    Load(true);
+    struct Cell {
+        int col;
+        int row;
+        EditResult::Status status;
+    };
+    const Cell cells[] = {
+        {2, 1, EditResult::Status::NoEntry},
+        {2, RowOf("[Main]"), EditResult::Status::NoEntry},
+        // Selectable, splits into two pieces, and still names no entry.
+        {3, RowOf("[a.b]"), EditResult::Status::NoEntry},
+        {1, RowOf("Main.Title"), EditResult::Status::NotEditable},
+        {0, RowOf("Main.Title"), EditResult::Status::NotEditable},
+        {2, 0, EditResult::Status::NotEditable},
+        {4, RowOf("Main.Title"), EditResult::Status::NotEditable},
+    };
+    for (const Cell& cell : cells) {
+        const QString before = comparison.StringGrid1.Cells(cell.col, cell.row);
+        EXPECT_EQ(comparison.StringGrid1SetEditText(cell.col, cell.row, "x").status, cell.status)
+            << cell.col << "," << cell.row;
+        EXPECT_EQ(comparison.StringGrid1.Cells(cell.col, cell.row), before);
+        EXPECT_FALSE(comparison.CanEditCell(cell.col, cell.row));
+    }
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(comparison.IniList[1]->ReadSections(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(comparison.IniList[2]->ReadSections(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(Value(0, "Main", "Title"), "Title");
+}
+
+TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
+    Load(true);
+    const int row = RowOf("Main.Title");
+    EXPECT_FALSE(comparison.MoveColumn(1, 3));  // the reference column is fixed
+    EXPECT_FALSE(comparison.MoveColumn(3, 1));
+    ASSERT_TRUE(comparison.MoveColumn(3, 2));
+    EXPECT_EQ(comparison.StringGrid1.Cells(2, 0), "French.ini");
+    EXPECT_EQ(comparison.StringGrid1.Cells(3, 0), "German.ini");
+    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.FileOfColumn(2), 2);
+
+    comparison.StringGrid1SetEditText(2, row, QString::fromUtf8("Titre"));
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Value(2, "Main", "Title"), "Titre");
+    EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
+
+    // Back again, and an edit of the German column lands in German.ini.
+    ASSERT_TRUE(comparison.MoveColumn(2, 3));
+    comparison.StringGrid1SetEditText(2, row, "Kopf");
+    EXPECT_EQ(Value(1, "Main", "Title"), "Kopf");
+    EXPECT_EQ(comparison.StringGrid1.Cells(3, row), "Titre");
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(EditFixture, EncodesEachEditWithItsFilesCodec) {
+    Load(true);
+    const int row = RowOf("Main.Title");
+    EXPECT_EQ(comparison.StringGrid1SetEditText(3, row, QString::fromUtf8("Été €")).status,
+              EditResult::Status::Written);
+    EXPECT_EQ(Value(2, "Main", "Title"), "\xC9t\xE9 \x80");
+    comparison.StringGrid1SetEditText(2, row, QString::fromUtf8("Größe"));
+    EXPECT_EQ(Value(1, "Main", "Title"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e");
+}
+
+TEST_F(EditFixture, RefusesTextTheFileCannotHold) {
+    Load(true);
+    const int row = RowOf("Main.Title");
+    struct Refusal {
+        int col;
+        QString text;
+        QString message;
+    };
+    const Refusal refusals[] = {
+        {3, QString::fromUtf8("Titre 标题"),
+         QString::fromUtf8("The text cannot be saved in French.ini: its encoding (Windows-1252) "
+                           "has no character for “标”.")},
+        {3, QString::fromUtf8("a😀"),
+         QString::fromUtf8("The text cannot be saved in French.ini: its encoding (Windows-1252) "
+                           "has no character for “😀”.")},
+        // A line break would come back from the file as a line of its own.
+        {2, QStringLiteral("a\r\n[Other]"),
+         QStringLiteral("The text cannot be saved in German.ini: a value cannot hold a line "
+                        "break.")},
+        {2, QStringLiteral("a\nb"),
+         QStringLiteral("The text cannot be saved in German.ini: a value cannot hold a line "
+                        "break.")},
+    };
+    for (const Refusal& refusal : refusals) {
+        EXPECT_EQ(comparison.CheckEditText(refusal.col, row, refusal.text), refusal.message);
+        const EditResult result = comparison.StringGrid1SetEditText(refusal.col, row, refusal.text);
+        EXPECT_EQ(result.status, EditResult::Status::Refused);
+        EXPECT_EQ(result.message, refusal.message);
+    }
+    EXPECT_EQ(comparison.CheckEditText(3, row, QString::fromUtf8("Été")), "");
+    EXPECT_EQ(comparison.StringGrid1.Cells(3, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), "Titel");
+    EXPECT_EQ(Value(2, "Main", "Title"), "Titr\xE9");
+    EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+}
+
+}  // namespace

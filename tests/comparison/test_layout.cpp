@@ -1,0 +1,221 @@
+// Loading: which files take part and how the table is laid out and filled.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <ostream>
+
+#include <QStringList>
+#include <vector>
+
+#include "LanguageFolder.h"
+#include "comparison/Comparison.h"
+
+namespace {
+
+using Table = std::vector<QStringList>;
+
+Table CellsOf(const CellTable& table) {
+    Table cells;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        QStringList line;
+        for (int col = 0; col < table.ColCount(); ++col) line << table.Cells(col, row);
+        cells.push_back(line);
+    }
+    return cells;
+}
+
+void ExpectTable(const CellTable& table, const Table& expected) {
+    const Table actual = CellsOf(table);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(actual[row], expected[row]) << "row " << row;
+}
+
+// Duplicate sections (Main / main) and keys (Key twice), lines without a name, an empty
+// section, and entries that only a language file has.
+const std::string English = Lines({
+    "; comment",
+    "[Main]",
+    "Title=Ignored, the later main wins",
+    "[Empty]",
+    "free text",
+    "=no name",
+    "[main]",
+    "Title=Main title",
+    "=no name",
+    "free text",
+    "Extra=Extra",
+    "[Menu]",
+    "Key=Value",
+    "Key=Value2",
+    "Gone=",
+});
+
+// Section and key spelled in another case; an entry and a section the reference lacks.
+const std::string German = Lines({
+    "[MAIN]",
+    "title=Titel",
+    "[Menu]",
+    "KEY=Wert",
+    "Only=Nur",
+    "[Other]",
+    "Gone=Weg",
+});
+
+// Windows-1252 bytes: "été".
+const std::string French = Lines({"[menu]", "key=\xE9t\xE9", "gone=parti"});
+
+TEST(LoadFiles, LaysOutRowsOfTheReferenceWithEveryFilesValues) {
+    LanguageFolder folder;
+    folder.Write("English.ini", English);
+    folder.Write("German.ini", German);
+    folder.Write("French.ini", French);
+    Comparison comparison;
+    comparison.FirstLanguage = "German.ini";
+    comparison.SecondLanguage = "French.ini";
+    comparison.LoadFiles();
+
+    EXPECT_EQ(comparison.FileNames,
+              (std::vector<std::string>{"English.ini", "German.ini", "French.ini"}));
+    ASSERT_EQ(comparison.IniList.size(), 3u);
+    EXPECT_EQ(comparison.IniList[2]->FileName(), "French.ini");
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(comparison.StringGrid1.FixedCols(), 2);
+    ExpectTable(comparison.StringGrid1,
+                {
+                    {"", "English.ini", "German.ini", "French.ini"},
+                    {"", "", "", ""},
+                    {"[Main]", "", "", ""},
+                    {"Main.Title", "Main title", "Titel", ""},
+                    {"Main.Extra", "Extra", "", ""},
+                    {"[Empty]", "", "", ""},
+                    {"[main]", "", "", ""},
+                    {"main.Title", "Main title", "Titel", ""},
+                    {"main.Extra", "Extra", "", ""},
+                    {"[Menu]", "", "", ""},
+                    {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                    {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                    {"Menu.Gone", "", "", "parti"},
+                });
+    // Each entry row keeps the reference's own section and key.
+    const auto entry = comparison.StringGrid1.EntryOfRow(7);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->section, "main");
+    EXPECT_EQ(entry->key, "Title");
+    EXPECT_FALSE(comparison.StringGrid1.EntryOfRow(6));
+    EXPECT_FALSE(comparison.StringGrid1.EntryOfRow(1));
+}
+
+struct FilesCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+    std::string first;
+    std::string second;
+    Table expected;
+};
+
+void PrintTo(const FilesCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadFilesCases : public ::testing::TestWithParam<FilesCase> {};
+
+TEST_P(LoadFilesCases, GivesTheTable) {
+    const FilesCase& c = GetParam();
+    LanguageFolder folder;
+    for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
+    Comparison comparison;
+    comparison.FirstLanguage = c.first;
+    comparison.SecondLanguage = c.second;
+    comparison.LoadFiles();
+    const std::size_t files = c.second.empty() ? 2 : 3;
+    EXPECT_EQ(comparison.IniList.size(), files);
+    EXPECT_EQ(comparison.Modified.size(), files);
+    ExpectTable(comparison.StringGrid1, c.expected);
+}
+
+const std::string Small = Lines({"[S]", "a=A", "b="});
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFilesCases,
+    ::testing::Values(FilesCase{"NoReference",
+                                {{"German.ini", Small}},
+                                "German.ini",
+                                "",
+                                {{"", "English.ini", "German.ini"}, {"", "", ""}}},
+                      FilesCase{"ReferenceWithoutSections",
+                                {{"English.ini", "a=1\r\n; only lines before a header\r\n"}},
+                                "German.ini",
+                                "",
+                                {{"", "English.ini", "German.ini"}, {"", "", ""}}},
+                      FilesCase{"MissingLanguageFileGivesAnEmptyColumn",
+                                {{"English.ini", Small}},
+                                "German.ini",
+                                "",
+                                {{"", "English.ini", "German.ini"},
+                                 {"", "", ""},
+                                 {"[S]", "", ""},
+                                 {"S.a", "A", ""},
+                                 {"S.b", "", ""}}},
+                      FilesCase{"EmptyFirstLanguage",
+                                {{"English.ini", Small}},
+                                "",
+                                "",
+                                {{"", "English.ini", ""},
+                                 {"", "", ""},
+                                 {"[S]", "", ""},
+                                 {"S.a", "A", ""},
+                                 {"S.b", "", ""}}},
+                      FilesCase{"SameFileTwice",
+                                {{"English.ini", Small}, {"German.ini", Lines({"[s]", "A=Ah"})}},
+                                "German.ini",
+                                "German.ini",
+                                {{"", "English.ini", "German.ini", "German.ini"},
+                                 {"", "", "", ""},
+                                 {"[S]", "", "", ""},
+                                 {"S.a", "A", "Ah", "Ah"},
+                                 {"S.b", "", "", ""}}},
+                      FilesCase{"SectionOfNamelessLinesOnly",
+                                {{"English.ini", Lines({"[A]", "=x", "text", "[B]", "k=v"})}},
+                                "German.ini",
+                                "",
+                                {{"", "English.ini", "German.ini"},
+                                 {"", "", ""},
+                                 {"[A]", "", ""},
+                                 {"[B]", "", ""},
+                                 {"B.k", "v", ""}}},
+                      FilesCase{
+                          "NonAsciiNamesInBothCodecs",
+                          {{"English.ini", Lines({"[Men\xC3\xBC]",
+                                                  "\xC3\x96"
+                                                  "ffnen=\xC3\x96"
+                                                  "ffnen"})},
+                           {"German.ini", Lines({"[Men\xFC]",
+                                                 "\xD6"
+                                                 "ffnen=\xD6"
+                                                 "ffnen!"})}},
+                          "German.ini",
+                          "",
+                          // Names match by bytes: the Windows-1252 file spells them otherwise.
+                          {{"", "English.ini", "German.ini"},
+                           {"", "", ""},
+                           {QString::fromUtf8("[Menü]"), "", ""},
+                           {QString::fromUtf8("Menü.Öffnen"), QString::fromUtf8("Öffnen"), ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadFiles, HeaderShowsTheNameAfterTheLastBackslashOrColon) {
+    EXPECT_EQ(DisplayFileName("C:\\lang\\German.ini"), "German.ini");
+    EXPECT_EQ(DisplayFileName("C:German.ini"), "German.ini");
+    EXPECT_EQ(DisplayFileName("German.ini"), "German.ini");
+    EXPECT_EQ(DisplayFileName("dir\\"), "");
+}
+
+TEST(LoadFiles, AnUnreadableFileStopsTheLoadWithEFOpenError) {
+    LanguageFolder folder;
+    folder.Write("English.ini", Small);
+    ASSERT_EQ(::mkfifo("German.ini", 0644), 0);
+    Comparison comparison;
+    comparison.FirstLanguage = "German.ini";
+    EXPECT_THROW(comparison.LoadFiles(), EFOpenError);
+}
+
+}  // namespace
