@@ -1,0 +1,132 @@
+// Fuzz target for the language file document. For any bytes:
+//  - reading them never crashes or hangs, and refuses only wide-text files;
+//  - writing the document, reading that and writing again gives the same bytes;
+//  - WriteString of a key and value reads back at once and changes no other entry.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "langfile/TMemIniFile.h"
+
+namespace {
+
+const std::string& ScratchFile() {
+    static const std::string path = [] {
+        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string templ = std::string(base) + "/fuzz-document-XXXXXX";
+        if (!::mkdtemp(templ.data())) ::abort();
+        return templ + "/Lang.ini";
+    }();
+    return path;
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "fuzz_document: %s\n", what);
+    ::abort();
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+        if (up(a[i]) != up(b[i])) return false;
+    }
+    return true;
+}
+
+bool WideText(const std::string& b) {
+    return b.size() >= 2 &&
+           ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') ||
+            (b.size() >= 4 && b.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0));
+}
+
+// A short slice of the input with no "=" (a key with one could never be found again).
+std::string Slice(const std::string& b, std::size_t from, std::size_t len, bool allowEquals) {
+    std::string s;
+    for (std::size_t i = from; i < b.size() && s.size() < len; ++i) {
+        if (allowEquals || b[i] != '=') s.push_back(b[i]);
+    }
+    return s;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = ScratchFile();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    Put(path, bytes);
+
+    std::string first;
+    {
+        try {
+            TMemIniFile doc(path);
+            doc.UpdateFile();
+        } catch (const EFOpenError&) {
+            if (!WideText(bytes)) Fail("refused an 8-bit file");
+            return 0;
+        }
+        first = Get(path);
+    }
+    TMemIniFile again(path);
+    again.UpdateFile();
+    if (Get(path) != first) Fail("second rewrite differs from the first");
+
+    // One edit. Snapshot every entry the look-ups can reach first.
+    TMemIniFile doc(path);
+    struct Seen {
+        std::string section, key;
+        std::optional<std::string> value;
+    };
+    std::vector<Seen> before;
+    for (std::size_t s = 0; s < doc.SectionCount(); ++s) {
+        for (std::size_t l = 0; l < doc.LineCount(s); ++l) {
+            Seen seen{std::string(doc.SectionName(s)), std::string(doc.LineKey(s, l)), {}};
+            if (auto v = doc.FindValue(seen.section, seen.key)) seen.value = std::string(*v);
+            before.push_back(std::move(seen));
+        }
+    }
+    const std::uint8_t pick = size > 0 ? data[0] : 0;
+    std::string section = doc.SectionCount() > 0 && pick % 3 != 0
+                              ? std::string(doc.SectionName(pick % doc.SectionCount()))
+                              : Slice(bytes, size / 3, pick % 5, true);
+    const std::string key = Slice(bytes, size / 2, 1 + pick % 7, false);
+    const std::string value = Slice(bytes, size > 12 ? size - 12 : 0, 12, true);
+    doc.WriteString(section, key, value);
+    const auto got = doc.FindValue(section, key);
+    if (!got || *got != value) Fail("written value does not read back");
+    if (doc.ReadString(section, key, "") != value) Fail("ReadString differs from FindValue");
+    for (const Seen& seen : before) {
+        if (SameName(seen.section, section) && SameName(seen.key, key)) continue;
+        const auto now = doc.FindValue(seen.section, seen.key);
+        const std::optional<std::string> nowValue =
+            now ? std::optional<std::string>(std::string(*now)) : std::nullopt;
+        if (nowValue != seen.value) Fail("WriteString changed another entry");
+    }
+    doc.UpdateFile();
+    TMemIniFile reread(path);
+    reread.UpdateFile();
+    const std::string edited = Get(path);
+    TMemIniFile third(path);
+    third.UpdateFile();
+    if (Get(path) != edited) Fail("rewrite after an edit is not stable");
+    return 0;
+}
