@@ -1,6 +1,7 @@
 #include "toolkit/GridModel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 int GridModel::addChangeHandler(ChangeHandler handler) {
@@ -12,9 +13,13 @@ int GridModel::addChangeHandler(ChangeHandler handler) {
 void GridModel::removeChangeHandler(int id) { handlers_.erase(id); }
 
 void GridModel::changed(int col, int row) const {
-    // A copy, so that a handler may remove itself.
-    const auto handlers = handlers_;
-    for (const auto& [id, handler] : handlers) handler(col, row);
+    // Called for every appended row while a table loads: no copies here. A handler may
+    // remove itself, not others.
+    for (auto it = handlers_.begin(); it != handlers_.end();) {
+        const auto next = std::next(it);
+        it->second(col, row);
+        it = next;
+    }
 }
 
 StringGridData::StringGridData(int cols, int rows)

@@ -64,9 +64,18 @@ void StringGrid::modelChanged(int col, int row) {
     }
     syncColumns();
     clampState();
-    updateScrollBars();
+    // A hidden grid (a table being loaded row by row) sets its scroll bars when shown.
+    if (isVisible())
+        updateScrollBars();
+    else
+        scrollBarsDirty_ = true;
     placeEditor();
     viewport()->update();
+}
+
+void StringGrid::showEvent(QShowEvent* e) {
+    QAbstractScrollArea::showEvent(e);
+    if (scrollBarsDirty_) updateScrollBars();
 }
 
 void StringGrid::syncColumns() {
@@ -364,6 +373,7 @@ bool StringGrid::MouseToCell(const QPoint& pos, int& col, int& row) const {
 }
 
 void StringGrid::updateScrollBars() {
+    scrollBarsDirty_ = false;
     syncingScrollBars_ = true;
     QScrollBar* v = verticalScrollBar();
     v->setRange(0, std::max(maxTopRow(), topRow_) - fixedRows_);

@@ -154,6 +154,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -216,6 +217,7 @@ private:
     int topRow_ = 1;
     int leftCol_ = 1;
     bool syncingScrollBars_ = false;
+    bool scrollBarsDirty_ = false;
 
     QLineEdit* editor_ = nullptr;
     bool editorOpen_ = false;

@@ -136,6 +136,8 @@ void TestStringGrid::layoutDefaults() {
     QCOMPARE(h.grid->Col(), 2);
     QCOMPARE(h.grid->Row(), 1);
     QCOMPARE(h.grid->TopRow(), 1);
+    // Rows added while hidden reach the scroll bar once shown: it stops at the last page.
+    QCOMPARE(h.grid->verticalScrollBar()->maximum(), Rows - ShownRows - 1);
     QVERIFY(h.grid->verticalScrollBar()->isVisible());
     QVERIFY(h.grid->horizontalScrollBar()->isVisible());
 }
