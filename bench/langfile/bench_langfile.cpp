@@ -1,0 +1,318 @@
+// Loading and looking up language files, against the floor no parser can beat: reading the
+// same bytes and counting their lines with memchr, measured in the same run.
+//
+// Each set is a reference file and two translations (about 5% of keys missing, some keys in
+// other letter case). Counters:
+//   floor_ratio  best time of this benchmark / best time of the memchr floor on the same files
+//   mem_ratio    bytes the three documents hold after loading / bytes of the three files
+//   peak_ratio   highest bytes held while loading / bytes of the three files
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "langfile/TMemIniFile.h"
+
+// ---------------------------------------------------------------------------------------
+// Heap accounting: every operator new of the process, so the documents' bytes can be seen.
+
+namespace {
+std::atomic<std::size_t> gHeld{0};
+std::atomic<std::size_t> gPeak{0};
+
+void* Allocate(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const std::size_t held = gHeld.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
+    std::size_t peak = gPeak.load();
+    while (held > peak && !gPeak.compare_exchange_weak(peak, held)) {
+    }
+    return p;
+}
+void Release(void* p) {
+    if (!p) return;
+    gHeld.fetch_sub(malloc_usable_size(p));
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Realistic files
+
+struct Rng {
+    std::uint64_t s;
+    std::uint64_t Next() {
+        s ^= s >> 12;
+        s ^= s << 25;
+        s ^= s >> 27;
+        return s * 0x2545F4914F6CDD1DULL;
+    }
+    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % (hi - lo + 1)); }
+    bool Chance(int percent) { return static_cast<int>(Next() % 100) < percent; }
+};
+
+const char* const kWords[] = {
+    "File",   "Edit",  "View",    "Open",    "Save",    "Close",   "Recent", "Options",
+    "Tools",  "Help",  "Window",  "Print",   "Export",  "Import",  "Setup",  "Dialog",
+    "Button", "Label", "Title",   "Message", "Error",   "Warning", "Status", "Toolbar",
+    "Menu",   "Find",  "Replace", "Undo",    "Redo",    "Copy",    "Paste",  "Cut",
+    "Font",   "Color", "Layout",  "Preview", "Account", "Sync",    "Share",  "Search"};
+const char* const kText[] = {"the",      "file",    "could",     "not",   "be",      "saved",
+                             "please",   "try",     "again",     "open",  "new",     "window",
+                             "settings", "Öffnen",  "Schließen", "Größe", "Fenster", "Éditer",
+                             "Fichier",  "Закрыть", "保存",      "ñandú", "changes", "document",
+                             "recent",   "items",   "…",         "%s",    "%d",      "&File"};
+
+std::string Value(Rng& rng) {
+    const std::size_t want = static_cast<std::size_t>(rng.Range(5, 80));
+    std::string v;
+    while (v.size() < want) {
+        if (!v.empty()) v.push_back(' ');
+        v += kText[rng.Next() % std::size(kText)];
+    }
+    return v;
+}
+
+struct FileSet {
+    std::vector<std::string> paths;  // reference first
+    std::size_t bytes = 0;
+};
+
+// A reference of `entries` entries and two translations, written once per size.
+const FileSet& Files(int entries) {
+    static std::map<int, FileSet> sets;
+    auto it = sets.find(entries);
+    if (it != sets.end()) return it->second;
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("bench-langfile-" + std::to_string(::getpid()) + "-" + std::to_string(entries));
+    std::filesystem::create_directories(dir);
+    FileSet set;
+    const char* names[] = {"English.ini", "Deutsch.ini", "Francais.ini"};
+    std::ofstream out[3];
+    for (int f = 0; f < 3; ++f) {
+        set.paths.push_back((dir / names[f]).string());
+        out[f].open(set.paths.back(), std::ios::binary);
+        out[f] << "; " << names[f] << ": language file\r\n; generated for the benchmark\r\n\r\n";
+    }
+    Rng rng{0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(entries)};
+    int written = 0;
+    for (int section = 0; written < entries; ++section) {
+        const std::string name = std::string(kWords[rng.Next() % std::size(kWords)]) + "." +
+                                 kWords[rng.Next() % std::size(kWords)] + std::to_string(section);
+        for (auto& o : out) o << "[" << name << "]\r\n";
+        const int keys = std::min(rng.Range(20, 50), entries - written);
+        for (int k = 0; k < keys; ++k, ++written) {
+            std::string key = std::string(kWords[rng.Next() % std::size(kWords)]) + "." +
+                              kWords[rng.Next() % std::size(kWords)] + "." +
+                              kWords[rng.Next() % std::size(kWords)] + std::to_string(k);
+            out[0] << key << "=" << Value(rng) << "\r\n";
+            for (int f = 1; f < 3; ++f) {
+                if (rng.Chance(5)) continue;  // not translated yet
+                std::string tkey = key;
+                if (rng.Chance(3)) {
+                    for (char& c : tkey) c = static_cast<char>(std::toupper(c));
+                }
+                out[f] << tkey << (rng.Chance(10) ? " = " : "=") << Value(rng) << "\r\n";
+            }
+            if (rng.Chance(1)) {
+                for (auto& o : out) o << "; note on " << key << "\r\n";
+            }
+        }
+        for (auto& o : out) o << "\r\n";
+    }
+    for (int f = 0; f < 3; ++f) {
+        out[f].close();
+        set.bytes += std::filesystem::file_size(set.paths[static_cast<std::size_t>(f)]);
+    }
+    std::atexit([] {
+        for (auto& [n, s] : sets) {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(s.paths[0]).parent_path(), ec);
+        }
+    });
+    return sets.emplace(entries, std::move(set)).first->second;
+}
+
+// The floor: read each file into a fresh buffer, as a load must, and count its lines.
+std::size_t MemchrFloor(const FileSet& set) {
+    std::size_t lines = 0;
+    for (const std::string& path : set.paths) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        ::fstat(fd, &st);
+        const auto size = static_cast<std::size_t>(st.st_size);
+        auto buf = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t got = 0;
+        while (got < size) {
+            ssize_t r = ::read(fd, buf.get() + got, size - got);
+            if (r <= 0) break;
+            got += static_cast<std::size_t>(r);
+        }
+        ::close(fd);
+        const char* p = buf.get();
+        const char* end = p + got;
+        while ((p = static_cast<const char*>(
+                    std::memchr(p, '\n', static_cast<std::size_t>(end - p))))) {
+            ++lines;
+            ++p;
+        }
+    }
+    return lines;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double FloorSeconds(const FileSet& set) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(MemchrFloor(set));
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+Keys ReferenceKeys(const TMemIniFile& ref) {
+    Keys keys;
+    for (std::size_t s = 0; s < ref.SectionCount(); ++s) {
+        for (std::size_t l = 0; l < ref.LineCount(s); ++l) {
+            keys.emplace_back(std::string(ref.SectionName(s)), std::string(ref.LineKey(s, l)));
+        }
+    }
+    return keys;
+}
+
+std::size_t LookUp(const std::vector<std::unique_ptr<TMemIniFile>>& docs, const Keys& keys) {
+    static const std::string empty;
+    std::size_t found = 0;
+    for (const auto& [section, key] : keys) {
+        for (const auto& doc : docs) found += doc->ReadString(section, key, empty).size();
+    }
+    return found;
+}
+
+std::vector<std::unique_ptr<TMemIniFile>> Load(const FileSet& set) {
+    std::vector<std::unique_ptr<TMemIniFile>> docs;
+    for (const std::string& path : set.paths) docs.push_back(std::make_unique<TMemIniFile>(path));
+    return docs;
+}
+
+void Report(benchmark::State& state, const FileSet& set, double best, double floor) {
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["best_ms"] = best * 1e3;
+    state.counters["floor_ratio"] = best / floor;
+    state.counters["MB"] = static_cast<double>(set.bytes) / 1e6;
+}
+
+void BM_MemchrFloor(benchmark::State& state) {
+    const FileSet& set = Files(static_cast<int>(state.range(0)));
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(MemchrFloor(set));
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    Report(state, set, best, best);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+}
+
+// (a) Loading the three files.
+void BM_Load(benchmark::State& state) {
+    const FileSet& set = Files(static_cast<int>(state.range(0)));
+    const double floor = FloorSeconds(set);
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto docs = Load(set);
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        state.PauseTiming();
+        docs.clear();
+        state.ResumeTiming();
+    }
+    Report(state, set, best, floor);
+    // Memory: what the documents hold, and the most held while they were being read.
+    const std::size_t before = gHeld.load();
+    gPeak.store(before);
+    auto docs = Load(set);
+    const std::size_t held = gHeld.load() - before;
+    const std::size_t peak = gPeak.load() - before;
+    state.counters["mem_ratio"] = static_cast<double>(held) / static_cast<double>(set.bytes);
+    state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(set.bytes);
+}
+
+// (b) One ReadString per reference entry in each of the three documents.
+void BM_Lookup(benchmark::State& state) {
+    const FileSet& set = Files(static_cast<int>(state.range(0)));
+    const double floor = FloorSeconds(set);
+    auto docs = Load(set);
+    const Keys keys = ReferenceKeys(*docs[0]);
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(LookUp(docs, keys));
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    Report(state, set, best, floor);
+    state.counters["lookups"] = static_cast<double>(keys.size() * docs.size());
+}
+
+// (a) + (b): what the comparison table does at start, against the floor (targets: within
+// 5x on the 1M-entry set, 4x on the 50k set).
+void BM_LoadAndLookup(benchmark::State& state) {
+    const FileSet& set = Files(static_cast<int>(state.range(0)));
+    const double floor = FloorSeconds(set);
+    Keys keys;
+    {
+        TMemIniFile ref(set.paths[0]);
+        keys = ReferenceKeys(ref);
+    }
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto docs = Load(set);
+        benchmark::DoNotOptimize(LookUp(docs, keys));
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        state.PauseTiming();
+        docs.clear();
+        state.ResumeTiming();
+    }
+    Report(state, set, best, floor);
+}
+
+#define SIZES Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(1.0)
+BENCHMARK(BM_MemchrFloor)->SIZES;
+BENCHMARK(BM_Load)->SIZES;
+BENCHMARK(BM_Lookup)->SIZES;
+BENCHMARK(BM_LoadAndLookup)->SIZES;
+
+}  // namespace
+
+BENCHMARK_MAIN();
