@@ -61,6 +61,7 @@ private slots:
     void errorBoxText();
     void exceptionShowsErrorBox();
     void runHandlerStopsTheFailedActionOnly();
+    void driverAnswersQuestionsInTurn();
 };
 
 void TestDialogs::buttonsStandInFixedOrder_data() {
@@ -382,6 +383,33 @@ void TestDialogs::runHandlerStopsTheFailedActionOnly() {
     QCOMPARE(steps, 2);
     QVERIFY(seen->handled);
     QCOMPARE(seen->text, QStringLiteral("Stream write error."));
+}
+
+void TestDialogs::driverAnswersQuestionsInTurn() {
+    // A modal window of the program's own is open; only the questions above it are answered.
+    QDialog window;
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(QApplication::activeModalWidget(), &window);
+
+    const auto seen =
+        DialogDriver::clickOnNextMessages({"buttonOK", "buttonCancel", "buttonRetry"});
+    QList<TModalResult> answers;
+    answers << MessageDlg(QStringLiteral("File de.ini is changed! do you wish save them?"),
+                          mtConfirmation, mbOK | mbCancel);
+    answers << MessageDlg(QStringLiteral("File fr.ini is changed! do you wish save them?"),
+                          mtConfirmation, mbOK | mbCancel);
+    answers << MessageDlg(QStringLiteral("File fr.ini is read only! do you wish save them?"),
+                          mtError, mbCancel | mbRetry);
+    QCOMPARE(answers, (QList<TModalResult>{mrOK, mrCancel, mrRetry}));
+    QCOMPARE(seen[0]->text, QStringLiteral("File de.ini is changed! do you wish save them?"));
+    QCOMPARE(seen[1]->text, QStringLiteral("File fr.ini is changed! do you wish save them?"));
+    QCOMPARE(seen[2]->caption, QStringLiteral("Error"));
+    QCOMPARE(seen[2]->buttons, (QStringList{"Cancel", "&Retry"}));
+    QCOMPARE(seen[2]->focusedButton, QStringLiteral("buttonCancel"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), &window);
 }
 
 QTEST_MAIN(TestDialogs)
