@@ -1,0 +1,87 @@
+#include "forms/ChooseLanguage.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+#include "comparison/CandidateFiles.h"
+#include "forms/Unit1.h"
+#include "toolkit/ErrorBox.h"
+
+namespace {
+// The file name as listed, byte for byte, kept beside the shown text: a name that is not
+// valid in the locale's encoding must still open the file it names.
+constexpr int FileNameRole = Qt::UserRole;
+
+std::string ChosenFileName(const QComboBox* list) {
+    if (list->currentIndex() < 0) return {};
+    return list->currentData(FileNameRole).toByteArray().toStdString();
+}
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Choose language"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPixelSize(11);
+    setFont(designFont);
+    move(364, 240);
+    setFixedSize(261, 116);
+
+    // Created in the order of the tab chain: the first language, OK, Cancel, the second.
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(16, 16, 233, 21);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(48, 80, 75, 25);
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(136, 80, 75, 25);
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setGeometry(16, 48, 233, 21);
+    setTabOrder(ComboBox1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, ComboBox2);
+
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    FormCreate();
+    ComboBox1->setFocus();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate() {
+    for (const std::string& name : CandidateLanguageFiles(".")) {
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
+        const QByteArray listed = QByteArray::fromStdString(name);
+        ComboBox1->addItem(shown, listed);
+        ComboBox2->addItem(shown, listed);
+    }
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    ComboBox2->setCurrentIndex(-1);
+}
+
+void TForm2::Button1Click() {
+    form1_ = std::make_unique<TForm1>();
+    form1_->comparison().FirstLanguage = ChosenFileName(ComboBox1);
+    form1_->comparison().SecondLanguage = ChosenFileName(ComboBox2);
+    hide();
+    if (!RunHandler([this] { form1_->LoadFiles(); })) {
+        // A file that cannot be opened: the user picks again.
+        form1_.reset();
+        show();
+        return;
+    }
+    form1_->ShowModal();
+    accept();
+}
+
+void TForm2::Button2Click() { reject(); }

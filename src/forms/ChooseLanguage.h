@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class TForm1;
+
+// The language chooser: the program's main window. Two drop-down lists offer the language
+// files of the current folder; OK compares the reference with the chosen one or two files.
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+
+    // The comparison window once OK has opened one.
+    TForm1* Form1() const { return form1_.get(); }
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::unique_ptr<TForm1> form1_;
+};

@@ -1,0 +1,345 @@
+#include "forms/Unit1.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
+#include "toolkit/ApplicationTitle.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/FindDialog.h"
+#include "toolkit/GridModel.h"
+#include "toolkit/StringGrid.h"
+
+// The comparison's cell table as the grid's model.
+class ComparisonGridModel final : public GridModel {
+public:
+    explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
+
+    int rowCount() const override { return c_.StringGrid1.RowCount(); }
+    int columnCount() const override { return c_.StringGrid1.ColCount(); }
+    QString cell(int col, int row) const override { return c_.StringGrid1.Cells(col, row); }
+    // The grid stores the editor's text here before each report. Text the cell's file cannot
+    // take, or a row without an entry, leaves the cell as it was: the report refuses it.
+    void setCell(int col, int row, const QString& text) override {
+        if (!c_.CanEditCell(col, row) || !c_.CheckEditText(col, row, text).isEmpty()) return;
+        c_.StringGrid1.SetCells(col, row, text);
+        cellChanged(col, row);
+    }
+    void setRowCount(int rows) override {
+        c_.StringGrid1.SetRowCount(rows);
+        changed();
+    }
+    void setColumnCount(int cols) override {
+        c_.StringGrid1.SetColCount(cols);
+        changed();
+    }
+    void moveColumn(int from, int to) override {
+        if (c_.MoveColumn(from, to)) changed();
+    }
+
+    // A cell's text changed: the last column's mark may follow the cell to its left.
+    void cellChanged(int col, int row) {
+        changed(col, row);
+        const int last = c_.StringGrid1.ColCount() - 1;
+        if (col != last) changed(last, row);
+    }
+    void reset() { changed(); }
+
+private:
+    Comparison& c_;
+};
+
+// Refuses, in the cell editor, text that the edited cell's file cannot hold, so nothing is
+// ever replaced silently; the reason is kept for the window to show.
+class LanguageCellValidator final : public QValidator {
+public:
+    LanguageCellValidator(const Comparison& comparison, const StringGrid& grid, QObject* parent)
+        : QValidator(parent), c_(comparison), grid_(grid) {}
+
+    State validate(QString& input, int&) const override {
+        const int col = grid_.EditorCol(), row = grid_.EditorRow();
+        if (col < 0 || row < 0) return Acceptable;
+        if (!c_.CanEditCell(col, row)) {
+            reason_ = NoEntryText();
+            return Invalid;
+        }
+        reason_ = c_.CheckEditText(col, row, input);
+        return reason_.isEmpty() ? Acceptable : Invalid;
+    }
+
+    QString reason() const { return reason_; }
+    static QString NoEntryText() {
+        return QStringLiteral("This row shows no entry: there is nothing to edit here.");
+    }
+
+private:
+    const Comparison& c_;
+    const StringGrid& grid_;
+    mutable QString reason_;
+};
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ApplicationTitle());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPixelSize(11);
+    setFont(designFont);
+    move(193, 106);
+    resize(696, 480);
+
+    model_ = std::make_unique<ComparisonGridModel>(comparison_);
+
+    StringGrid1 = new StringGrid(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setModel(model_.get());
+    StringGrid1->setDefaultColWidth(200);
+    StringGrid1->setDefaultRowHeight(24);
+    StringGrid1->setFixedRows(1);
+    StringGrid1->setFixedCols(2);
+    StringGrid1->setOptions(StringGrid::ColSizing | StringGrid::ColMoving | StringGrid::Editing |
+                            StringGrid::Tabs | StringGrid::ThumbTracking);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(StringGrid1);
+    setFocusProxy(StringGrid1);
+
+    // Present, and doing nothing.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy"));
+    Copy1->setObjectName(QStringLiteral("Copy1"));
+    Insert1 = PopupMenu1->addAction(QStringLiteral("Insert"));
+    Insert1->setObjectName(QStringLiteral("Insert1"));
+    StringGrid1->setPopupMenu(PopupMenu1);
+
+    FindDialog1 = new FindDialog(this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    FindDialog1->OnFind = [this] { RunHandler([this] { FindDialog1Find(); }); };
+
+    validator_ = new LanguageCellValidator(comparison_, *StringGrid1, this);
+    StringGrid1->InplaceEditor()->setValidator(validator_);
+    connect(StringGrid1->InplaceEditor(), &QLineEdit::inputRejected, this,
+            [this] { explainRefusal(validator_->reason()); });
+
+    StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        RunHandler([&] { FormKeyDown(key, modifiers); });
+    };
+    StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
+        if (!RunHandler([&] { StringGrid1SelectCell(aCol, aRow, canSelect); })) canSelect = false;
+    };
+    StringGrid1->OnSetEditText = [this](int aCol, int aRow, const QString& value) {
+        RunHandler([&] { StringGrid1SetEditText(aCol, aRow, value); });
+    };
+    StringGrid1->OnDrawCell = [this](int aCol, int aRow, const QRect& rect, QPainter& canvas) {
+        try {
+            StringGrid1DrawCell(aCol, aRow, rect, canvas);
+        } catch (const std::exception& error) {
+            // No modal box in the middle of painting: show it once the paint is over.
+            const QString message = QString::fromLocal8Bit(error.what());
+            QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
+        }
+    };
+
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData,
+            Qt::DirectConnection);
+#endif
+}
+
+TForm1::~TForm1() {
+    // The grid reads the model, and the model the documents: the grid goes first.
+    delete StringGrid1;
+    StringGrid1 = nullptr;
+    FormDestroy();
+}
+
+void TForm1::LoadFiles() {
+    comparison_.LoadFiles();
+    model_->reset();
+    // The table opens at its first row with the first editable column current, no cell
+    // having been asked for.
+    StringGrid1->setCurrentCell(Comparison::FixedColCount, 1);
+    StringGrid1->setTopRow(1);
+}
+
+void TForm1::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    StringGrid1->setFocus();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (sized_) return;
+    sized_ = true;
+    // The designed size is the outer one, frame included; the frame is known once shown.
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - size();
+        if (frame.width() > 0 || frame.height() > 0)
+            resize(696 - frame.width(), 480 - frame.height());
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery()) {
+        event->accept();
+        FindDialog1->hide();
+        if (modalLoop_) modalLoop_->quit();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A minimised window is hidden by the window system; only a real hide ends the modal run.
+    if (!event->spontaneous() && modalLoop_) modalLoop_->quit();
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (!modifiers.testFlag(Qt::ControlModifier)) return;
+    if (key == Qt::Key_F)
+        FindDialog1->Execute();
+    else if (key == Qt::Key_Home)
+        StringGrid1->setTopRow(1);
+}
+
+void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
+    canSelect = comparison_.StringGrid1SelectCell(aCol, aRow);
+}
+
+void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
+    const EditResult result = comparison_.StringGrid1SetEditText(aCol, aRow, value);
+    if (result.status == EditResult::Status::Written) {
+        model_->cellChanged(aCol, aRow);
+        return;
+    }
+    // Refused text (it can reach here as the first key that opens the editor, which the
+    // validator does not see): the editor goes back to what the cell holds.
+    QLineEdit* editor = StringGrid1->InplaceEditor();
+    if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
+        StringGrid1->EditorRow() == aRow && editor->text() == value)
+        editor->setText(comparison_.StringGrid1.Cells(aCol, aRow));
+    if (result.status == EditResult::Status::Refused)
+        explainRefusal(result.message);
+    else if (result.status == EditResult::Status::NoEntry && !value.isEmpty())
+        explainRefusal(LanguageCellValidator::NoEntryText());
+}
+
+void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
+    switch (comparison_.StringGrid1DrawCell(aCol, aRow)) {
+        case CellMark::None:
+            break;
+        case CellMark::Missing:
+            canvas.fillRect(rect, MissingColor);
+            break;
+        case CellMark::Changed: {
+            canvas.fillRect(rect, ChangedColor);
+            // The fill covered the grid's text: draw it again, top-left at (left, top + 4),
+            // on an opaque background and not clipped to the cell.
+            canvas.setClipping(false);
+            canvas.setBackgroundMode(Qt::OpaqueMode);
+            canvas.setBackground(ChangedColor);
+            const QFontMetrics metrics(canvas.font());
+            canvas.drawText(QPoint(rect.left(), rect.top() + 4 + metrics.ascent()),
+                            comparison_.StringGrid1.Cells(aCol, aRow));
+            break;
+        }
+    }
+}
+
+void TForm1::FindDialog1Find() {
+    const std::optional<SearchHit> hit =
+        comparison_.FindDialog1Find(StringGrid1->TopRow(), FindDialog1->FindText());
+    if (!hit) {
+        ShowMessage(Comparison::SearchDoneText());
+        return;
+    }
+    // Setting the selection closes an open editor, whose last report takes the edit target
+    // from its own row; the found row's target is taken again afterwards.
+    StringGrid1->setSelection(GridRect{hit->selLeft, hit->row, hit->selRight, hit->row});
+    comparison_.TakeEditTarget(hit->row);
+    StringGrid1->setTopRow(hit->topRow);
+}
+
+namespace {
+// The close query's questions, answered with the message dialogs.
+class DialogCloseQuestions final : public CloseQuestions {
+public:
+    SaveAnswer AskSave(const QString& message) override {
+        return MessageDlg(message, mtConfirmation, TMsgDlgButtons(mbOK) | mbCancel) == mrOK
+                   ? SaveAnswer::Ok
+                   : SaveAnswer::Cancel;
+    }
+    ReadOnlyAnswer AskReadOnly(const QString& message) override {
+        return MessageDlg(message, mtError, TMsgDlgButtons(mbCancel) | mbRetry) == mrRetry
+                   ? ReadOnlyAnswer::Retry
+                   : ReadOnlyAnswer::Cancel;
+    }
+};
+}  // namespace
+
+bool TForm1::FormCloseQuery() {
+    // A second request while the questions of the first are open waits for its answer.
+    if (inCloseQuery_) return false;
+    inCloseQuery_ = true;
+    bool canClose = false;
+    DialogCloseQuestions questions;
+    RunHandler([&] { canClose = comparison_.FormCloseQuery(questions); });
+    inCloseQuery_ = false;
+    return canClose;
+}
+
+void TForm1::FormDestroy() {
+    // The table refers into the documents' bytes: it goes with them.
+    comparison_.StringGrid1 = CellTable(0, 2);
+    comparison_.IniList.clear();
+}
+
+bool TForm1::SessionMayEnd(bool interactionAllowed) {
+    if (!isVisible()) return true;
+    if (interactionAllowed) return FormCloseQuery();
+    // Nobody can be asked: unsaved edits refuse the end rather than be lost unasked.
+    for (std::size_t i = 1; i < comparison_.Modified.size(); ++i)
+        if (comparison_.Modified[i]) return false;
+    return true;
+}
+
+void TForm1::commitData(QSessionManager& manager) {
+#if QT_CONFIG(sessionmanager)
+    const bool interaction = manager.allowsInteraction();
+    if (!SessionMayEnd(interaction)) manager.cancel();
+    if (interaction) manager.release();
+#else
+    Q_UNUSED(manager);
+#endif
+}
+
+void TForm1::explainRefusal(const QString& message) {
+    if (message.isEmpty()) return;
+    QLineEdit* editor = StringGrid1->InplaceEditor();
+    QWidget* anchor = editor->isVisible() ? static_cast<QWidget*>(editor) : StringGrid1;
+    QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), message, anchor);
+    lastRefusal_ = message;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <memory>
+
+#include "comparison/Comparison.h"
+
+class FindDialog;
+class QAction;
+class QEventLoop;
+class QMenu;
+class QPainter;
+class QSessionManager;
+class StringGrid;
+class ComparisonGridModel;
+class LanguageCellValidator;
+
+// The comparison window: the table of one comparison, its context menu and the find dialog.
+// Every event goes to the Comparison it holds; the window only shows the results.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static inline const QColor MissingColor{255, 199, 199};  // $00C7C7FF
+    static inline const QColor ChangedColor{165, 255, 193};  // $00C1FFA5
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The comparison shown: its FirstLanguage and SecondLanguage are set before LoadFiles.
+    Comparison& comparison() { return comparison_; }
+    const Comparison& comparison() const { return comparison_; }
+
+    // Opens the files and fills the table while the window is hidden. Errors leave as
+    // exceptions (EFOpenError), for the caller to show.
+    void LoadFiles();
+
+    // Shows the window application-modal and returns once it has closed.
+    void ShowModal();
+
+    // The controls, under their form names.
+    StringGrid* StringGrid1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Insert1 = nullptr;
+    FindDialog* FindDialog1 = nullptr;
+
+    // Event handlers.
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
+    void StringGrid1SetEditText(int aCol, int aRow, const QString& value);
+    void StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas);
+    void FindDialog1Find();
+    // Runs the close query with the message dialogs; an error is shown and keeps the window.
+    bool FormCloseQuery();
+    void FormDestroy();
+
+    // The desktop session asks whether it may end: gives false when the user refused (or
+    // could not be asked while files are unsaved).
+    bool SessionMayEnd(bool interactionAllowed);
+
+    // The last explanation shown for a refused edit.
+    QString lastRefusal() const { return lastRefusal_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void commitData(QSessionManager& manager);
+    // Shows why an edit was refused next to the cell editor.
+    void explainRefusal(const QString& message);
+
+    Comparison comparison_;
+    std::unique_ptr<ComparisonGridModel> model_;
+    LanguageCellValidator* validator_ = nullptr;
+    QEventLoop* modalLoop_ = nullptr;
+    bool inCloseQuery_ = false;
+    bool sized_ = false;
+    QString lastRefusal_;
+};
