@@ -188,14 +188,14 @@ std::size_t MemchrFloor(const FileSet& set) {
 
 using Clock = std::chrono::steady_clock;
 
-double FloorSeconds(const FileSet& set) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(MemchrFloor(set));
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
-    }
-    return best;
+// The machine is shared, so each iteration times the floor right before the work, with
+// the timer paused, and the ratio compares the best of each.
+void TimeFloor(benchmark::State& state, const FileSet& set, double& best) {
+    state.PauseTiming();
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(MemchrFloor(set));
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    state.ResumeTiming();
 }
 
 using Keys = std::vector<std::pair<std::string, std::string>>;
@@ -247,9 +247,10 @@ void BM_MemchrFloor(benchmark::State& state) {
 // (a) Loading the three files.
 void BM_Load(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
-    const double floor = FloorSeconds(set);
+    double floor = 1e9;
     double best = 1e9;
     for (auto _ : state) {
+        TimeFloor(state, set, floor);
         const auto t0 = Clock::now();
         auto docs = Load(set);
         best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
@@ -271,11 +272,12 @@ void BM_Load(benchmark::State& state) {
 // (b) One ReadString per reference entry in each of the three documents.
 void BM_Lookup(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
-    const double floor = FloorSeconds(set);
+    double floor = 1e9;
     auto docs = Load(set);
     const Keys keys = ReferenceKeys(*docs[0]);
     double best = 1e9;
     for (auto _ : state) {
+        TimeFloor(state, set, floor);
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(LookUp(docs, keys));
         best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
@@ -288,7 +290,7 @@ void BM_Lookup(benchmark::State& state) {
 // 5x on the 1M-entry set, 4x on the 50k set).
 void BM_LoadAndLookup(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
-    const double floor = FloorSeconds(set);
+    double floor = 1e9;
     Keys keys;
     {
         TMemIniFile ref(set.paths[0]);
@@ -296,6 +298,7 @@ void BM_LoadAndLookup(benchmark::State& state) {
     }
     double best = 1e9;
     for (auto _ : state) {
+        TimeFloor(state, set, floor);
         const auto t0 = Clock::now();
         auto docs = Load(set);
         benchmark::DoNotOptimize(LookUp(docs, keys));
@@ -307,7 +310,7 @@ void BM_LoadAndLookup(benchmark::State& state) {
     Report(state, set, best, floor);
 }
 
-#define SIZES Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(1.0)
+#define SIZES Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 BENCHMARK(BM_MemchrFloor)->SIZES;
 BENCHMARK(BM_Load)->SIZES;
 BENCHMARK(BM_Lookup)->SIZES;

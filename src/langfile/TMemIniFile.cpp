@@ -405,12 +405,17 @@ std::string_view TMemIniFile::LineKey(std::size_t section, std::size_t line) con
 }
 
 std::size_t TMemIniFile::FindSection(std::string_view name) const {
+    const std::size_t last = lastSection_.load(std::memory_order_relaxed);
+    if (last < sections_.size() && EqualFolded(sections_[last].name, name)) return last;
     if (!sectionSlots_) return npos;
     std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(name)) & sectionMask_;
     for (;;) {
         std::uint32_t slot = sectionSlots_[pos];
         if (slot == 0) return npos;
-        if (EqualFolded(sections_[slot - 1].name, name)) return slot - 1;
+        if (EqualFolded(sections_[slot - 1].name, name)) {
+            lastSection_.store(slot - 1, std::memory_order_relaxed);
+            return slot - 1;
+        }
         pos = (pos + 1) & sectionMask_;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -105,5 +106,8 @@ private:
     std::unique_ptr<std::uint32_t[]> sectionSlots_;  // folded name -> last section + 1
     std::uint32_t sectionMask_ = 0;
     std::uint32_t sectionUsed_ = 0;
+    // The section found last: callers look up many keys of one section in a row. Still the
+    // last of its name after any WriteString, which appends only names that match nothing.
+    mutable std::atomic<std::size_t> lastSection_{npos};
     mutable std::optional<TextCodec> codec_;
 };
