@@ -1,56 +1,8 @@
 #include "comparison/CellTable.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
-namespace {
-
-// ASCII upper-casing per byte; every byte from 0x80 maps to 0x80, which no ASCII text holds,
-// so one lookup both folds a byte and tells that the cell needs the full Unicode rule.
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-    std::array<unsigned char, 256> table{};
-    for (int b = 0; b < 256; ++b) {
-        if (b >= 0x80)
-            table[b] = 0x80;
-        else if (b >= 'a' && b <= 'z')
-            table[b] = static_cast<unsigned char>(b - 'a' + 'A');
-        else
-            table[b] = static_cast<unsigned char>(b);
-    }
-    return table;
-}
-constexpr std::array<unsigned char, 256> Fold = MakeFoldTable();
-
-enum class AsciiMatch { Found, NotFound, NotAscii };
-
-// Looks for the upper-case ASCII needle in ASCII bytes, ignoring ASCII case. Stops with
-// NotAscii at the first byte from 0x80, whose upper-casing only Unicode can decide.
-AsciiMatch AsciiFind(std::string_view hay, const std::string& needle) {
-    const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
-    const auto* n = reinterpret_cast<const unsigned char*>(needle.data());
-    const std::size_t hs = hay.size();
-    const std::size_t ns = needle.size();
-    const unsigned char first = n[0];
-    for (std::size_t i = 0; i < hs; ++i) {
-        const unsigned char u = Fold[h[i]];
-        if (u == 0x80) return AsciiMatch::NotAscii;
-        if (u == first && hs - i >= ns) {
-            std::size_t k = 1;
-            while (k < ns && Fold[h[i + k]] == n[k]) ++k;
-            // The matched bytes are ASCII, and upper-casing maps each character on its own,
-            // so a match here is a match of the full rule whatever follows.
-            if (k == ns) return AsciiMatch::Found;
-        }
-    }
-    return AsciiMatch::NotFound;
-}
-
-bool HasLineBreak(const QString& text) {
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
-
-}  // namespace
+#include "comparison/UpperCaseSearch.h"
 
 CellTable::CellTable(int colCount, int rowCount) {
     SetColCount(colCount);
@@ -234,59 +186,37 @@ std::optional<RowEntry> CellTable::EntryOfRow(int row) const {
                     std::string_view(columns_[0].data[r], columns_[0].size[r])};
 }
 
-bool CellTable::CellMatches(int col, int row, const QString& upperText,
-                            const std::string* asciiText, std::string& scratch) const {
+bool CellTable::CellMatches(int col, int row, UpperCaseSearch& search, std::string& scratch) const {
     const Column& column = columns_[static_cast<std::size_t>(col)];
     if (!column.edited.empty()) {
         const auto it = column.edited.find(static_cast<std::uint32_t>(row));
-        if (it != column.edited.end()) return it->second.toUpper().contains(upperText);
+        if (it != column.edited.end()) return search.Matches(it->second);
     }
     std::string_view parts[3];
     const int count = LoadedParts(col, row, parts);
-    std::string_view bytes = parts[0];
-    if (count > 1) {
-        scratch.assign(parts[0]);
-        scratch.append(parts[1]);
-        scratch.append(parts[2]);
-        bytes = scratch;
-    }
-    if (asciiText) {
-        const AsciiMatch match = AsciiFind(bytes, *asciiText);
-        if (match != AsciiMatch::NotAscii) return match == AsciiMatch::Found;
-    } else {
-        // An upper-cased needle with a non-ASCII character never occurs in an ASCII cell,
-        // whose upper-case form is ASCII.
-        bool ascii = true;
-        for (const char c : bytes)
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                ascii = false;
-                break;
-            }
-        if (ascii) return false;
-    }
-    return DecodeText(column.codec, bytes).toUpper().contains(upperText);
+    if (count == 1) return search.Matches(column.codec, parts[0]);
+    scratch.assign(parts[0]);
+    scratch.append(parts[1]);
+    scratch.append(parts[2]);
+    return search.Matches(column.codec, scratch);
 }
 
 std::optional<int> CellTable::FindRow(int first, const QString& text) const {
     if (text.isEmpty()) return std::nullopt;
     first = std::max(first, 0);
-    const QString upperText = text.toUpper();
-    if (HasLineBreak(upperText)) {
+    UpperCaseSearch search(text);
+    if (search.HasLineBreak()) {
         // A line break in the text can match across cells: only the whole row text will do.
         for (int row = first; row < rowCount_; ++row)
-            if (Rows(row).toUpper().contains(upperText)) return row;
+            if (search.Matches(Rows(row))) return row;
         return std::nullopt;
     }
     // Without a line break, a match lies inside one cell, since every cell ends with CR LF
     // in the row text and upper-casing maps each character on its own.
-    bool ascii = true;
-    for (const QChar c : upperText)
-        if (c.unicode() >= 0x80) ascii = false;
-    const std::string asciiText = ascii ? upperText.toLatin1().toStdString() : std::string();
     std::string scratch;
     for (int row = first; row < rowCount_; ++row)
         for (int col = 0; col < ColCount(); ++col)
-            if (CellMatches(col, row, upperText, ascii ? &asciiText : nullptr, scratch)) return row;
+            if (CellMatches(col, row, search, scratch)) return row;
     return std::nullopt;
 }
 

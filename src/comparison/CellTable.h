@@ -11,6 +11,8 @@
 
 #include "langfile/TextCodec.h"
 
+class UpperCaseSearch;
+
 // The section and key of the entry a row shows, as the reference document spells them.
 struct RowEntry {
     std::string_view section;
@@ -99,9 +101,7 @@ private:
     // The bytes of a loaded cell in up to three parts (a label is composed of three).
     int LoadedParts(int col, int row, std::string_view parts[3]) const;
     QString LoadedText(int col, int row) const;
-    // asciiText: the upper-cased needle as bytes when it is all ASCII, else null.
-    bool CellMatches(int col, int row, const QString& upperText, const std::string* asciiText,
-                     std::string& scratch) const;
+    bool CellMatches(int col, int row, UpperCaseSearch& search, std::string& scratch) const;
 
     std::vector<Column> columns_;
     int rowCount_ = 0;

@@ -78,7 +78,10 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
                                        "Stra\xC3\x9F"
                                        "e=Stra\xC3\x9F"
                                        "e",
-                                       "Key=plain", "Dotless=\xC4\xB1i", "[Long\xC5\xBF]",
+                                       "Key=plain", "Dotless=\xC4\xB1i",
+                                       "Mix=ee\xC3\xA9"
+                                       "eab\xC4\xB1x",
+                                       "[Long\xC5\xBF]",
                                        "ffi=\xEF\xAC\x83"
                                        "x",
                                        "a=b"}));
@@ -91,9 +94,11 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
     CellTable& table = comparison.StringGrid1;
     table.SetCells(2, table.RowCount() - 1, QString::fromUtf8("edited ǅ"));
 
-    const char* texts[] = {"ss",   "SS",     "straße", "STRASSE", "e=",  "ü.s",   "I",         "ıI",
-                           "S",    "long",   "FFI",    "ffix",    "ÉTÉ", "été ÿ", "Ÿ",         "€",
-                           "\r\n", "e\r\nS", "ǆ",      "Ǆ",       "[",   "]\r\n", "plain\r\n", "x"};
+    const char* texts[] = {"ss",    "SS",        "straße", "STRASSE", "e=",   "ü.s",  "I",
+                           "ıI",    "S",         "long",   "FFI",     "ffix", "ÉTÉ",  "été ÿ",
+                           "Ÿ",     "€",         "\r\n",   "e\r\nS",  "ǆ",    "Ǆ",    "[",
+                           "]\r\n", "plain\r\n", "x",      "ee",      "eab",  "abix", "bi",
+                           "éea",   "eée",       "ab",     "EEÉEABIX"};
     for (const char* text : texts) {
         const QString needle = QString::fromUtf8(text);
         for (int top = 0; top < table.RowCount(); ++top) {
