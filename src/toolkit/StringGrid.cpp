@@ -489,6 +489,15 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
             case Qt::Key_Escape:
                 handleKey(k);
                 return true;
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                // Ctrl+Home and Ctrl+End too only move the caret: to the text's start or end.
+                if (!k->modifiers().testFlag(Qt::ControlModifier)) return false;
+                if (k->key() == Qt::Key_Home)
+                    editor_->home(k->modifiers().testFlag(Qt::ShiftModifier));
+                else
+                    editor_->end(k->modifiers().testFlag(Qt::ShiftModifier));
+                return true;
             case Qt::Key_Tab:
             case Qt::Key_Backtab:
                 if (!options_.testFlag(Tabs)) return false;
@@ -502,6 +511,12 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {
+    // A key the editor left alone passes by on its way to the window: the editor's filter
+    // has reported it already, and the grid must not act on it (Left at the caret's start).
+    if (editorOpen_ && QApplication::focusWidget() == editor_) {
+        e->ignore();
+        return;
+    }
     if (OnKeyDown) OnKeyDown(e->key(), e->modifiers());
     if (handleKey(e))
         e->accept();

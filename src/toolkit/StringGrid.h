@@ -41,7 +41,11 @@ struct GridRect {
 //   cell holds the text before each report. It closes on Enter, on a press anywhere in the
 //   grid outside it, when the current cell moves (the report then comes after OnSelectCell
 //   for the new cell), and when the program sets the selection or current cell: the final
-//   report still names the cell it was opened on.
+//   report still names the cell it was opened on. In the editor Left, Right, Home and End
+//   (with or without Ctrl) move the caret; Up, Down, Page Up/Down, Tab and Enter go to the
+//   grid; Esc does nothing.
+// - A column dragged to another place takes its cells and width along; the current cell
+//   keeps its place (column index), and columnMoved tells the owner.
 class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
 

@@ -95,6 +95,7 @@ class TestStringGrid : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void layoutDefaults();
     void fixedColumnsStayWhenScrolledSideways();
     void keyboardNavigation_data();
@@ -121,9 +122,21 @@ private slots:
     void columnSizing_data();
     void columnSizing();
     void contextMenu();
+    void keyPreviewBeforeGrid();
+    void scrollBarMovesTopRow();
     void focusStaysInGrid();
     void modelRows();
 };
+
+void TestStringGrid::initTestCase() {
+    // The offscreen platform warns about what it cannot do for windows and menus.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")))
+                previous(type, context, message);
+        });
+}
 
 void TestStringGrid::layoutDefaults() {
     StringGrid grid;
@@ -712,6 +725,52 @@ void TestStringGrid::contextMenu() {
     QCOMPARE(menu.pos(), h.grid->mapToGlobal(QPoint(0, 0)));
     menu.hide();
     QVERIFY(h.log.isEmpty());
+}
+
+void TestStringGrid::keyPreviewBeforeGrid() {
+    // The window sees each key first, as when it makes row 1 the top row on Ctrl+Home.
+    Harness h;
+    h.refusedRows = {1};
+    QStringList keys;
+    h.grid->OnKeyDown = [&](int key, Qt::KeyboardModifiers mods) {
+        keys << QString::number(key);
+        if (key == Qt::Key_Home && mods.testFlag(Qt::ControlModifier)) h.grid->setTopRow(1);
+    };
+    h.start(3, 20, 15);
+    h.key(Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(h.log, QStringList{"select 2,1"});  // asked after the window's own rule ran
+    QCOMPARE(h.grid->TopRow(), 1);
+    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(3, 20));
+    // In the editor the same key moves the caret to the start and the editor stays open.
+    h.start(3, 8, 5);
+    h.key(Qt::Key_F2);
+    h.type(QStringLiteral("ab"));
+    h.key(Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(h.grid->TopRow(), 1);
+    QVERIFY(h.grid->EditorMode());
+    QCOMPARE(h.grid->InplaceEditor()->cursorPosition(), 0);
+    // Each key once, Ctrl itself included; none twice on its way from the editor.
+    const QString ctrl = QString::number(Qt::Key_Control), home = QString::number(Qt::Key_Home);
+    QCOMPARE(keys, (QStringList{ctrl, home, QString::number(Qt::Key_F2), QString::number(Qt::Key_A),
+                                QString::number(Qt::Key_B), ctrl, home}));
+    // Left at the start of the text stays in the editor and moves no cell.
+    h.log.clear();
+    h.key(Qt::Key_Left);
+    QVERIFY(h.grid->EditorMode());
+    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(3, 8));
+    QVERIFY(h.log.isEmpty());
+}
+
+void TestStringGrid::scrollBarMovesTopRow() {
+    Harness h;
+    h.start(2, 5, 1);
+    h.grid->verticalScrollBar()->setValue(12);
+    QCOMPARE(h.grid->TopRow(), 13);
+    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(2, 5));
+    QVERIFY(h.log.isEmpty());
+    // The wheel over the scroll bar is no exception: it asks for the next row.
+    h.wheel(-120);
+    QCOMPARE(h.grid->Row(), 6);
 }
 
 void TestStringGrid::focusStaysInGrid() {
