@@ -94,6 +94,15 @@ inline const char* FindLineEnd(const char* p, const char* end) {
     return p;
 }
 
+// Bits set in a 16-bit mask, in plain arithmetic: without -mpopcnt the builtin becomes a
+// library call per 16 bytes.
+inline unsigned Pop16(unsigned x) {
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return (x + (x >> 8)) & 0x1Fu;
+}
+
 // How many line ends [p, end) holds: each LF, and each CR not followed by LF.
 inline std::size_t CountLineEnds(const char* p, const char* end) {
     std::size_t count = 0;
@@ -105,8 +114,7 @@ inline std::size_t CountLineEnds(const char* p, const char* end) {
         const unsigned lfMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
         const unsigned crMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
         const unsigned nextLf = (lfMask >> 1) | (p[16] == '\n' ? 0x8000u : 0u);
-        count += static_cast<std::size_t>(__builtin_popcount(lfMask) +
-                                          __builtin_popcount(crMask & ~nextLf));
+        count += Pop16(lfMask) + Pop16(crMask & ~nextLf & 0xFFFFu);
         p += 16;
     }
 #endif
