@@ -12,6 +12,7 @@ CellTable::CellTable(int colCount, int rowCount) {
 void CellTable::ResizeColumn(Column& column) const {
     column.data.resize(static_cast<std::size_t>(rowCount_), nullptr);
     column.size.resize(static_cast<std::size_t>(rowCount_), 0);
+    column.isEdited.resize(static_cast<std::size_t>(rowCount_), false);
 }
 
 void CellTable::SetColCount(int count) {
@@ -36,6 +37,7 @@ int CellTable::AppendRow() {
     for (Column& column : columns_) {
         column.data.push_back(nullptr);
         column.size.push_back(0);
+        column.isEdited.push_back(false);
     }
     rowSection_.push_back(NoSection);
     return rowCount_++;
@@ -46,6 +48,7 @@ void CellTable::ReserveRows(int count) {
     for (Column& column : columns_) {
         column.data.reserve(n);
         column.size.reserve(n);
+        column.isEdited.reserve(n);
     }
     rowSection_.reserve(n);
 }
@@ -86,27 +89,22 @@ QString CellTable::LoadedText(int col, int row) const {
 QString CellTable::Cells(int col, int row) const {
     if (!Inside(col, row)) return {};
     const Column& column = columns_[static_cast<std::size_t>(col)];
-    if (!column.edited.empty()) {
-        const auto it = column.edited.find(static_cast<std::uint32_t>(row));
-        if (it != column.edited.end()) return it->second;
-    }
+    if (const QString* text = EditedText(column, row)) return *text;
     return LoadedText(col, row);
 }
 
 bool CellTable::SetCells(int col, int row, const QString& text) {
     if (!Inside(col, row)) return false;
-    columns_[static_cast<std::size_t>(col)].edited.insert_or_assign(static_cast<std::uint32_t>(row),
-                                                                    text);
+    Column& column = columns_[static_cast<std::size_t>(col)];
+    column.edited.insert_or_assign(static_cast<std::uint32_t>(row), text);
+    column.isEdited[static_cast<std::size_t>(row)] = true;
     return true;
 }
 
 bool CellTable::CellIsEmpty(int col, int row) const {
     if (!Inside(col, row)) return true;
     const Column& column = columns_[static_cast<std::size_t>(col)];
-    if (!column.edited.empty()) {
-        const auto it = column.edited.find(static_cast<std::uint32_t>(row));
-        if (it != column.edited.end()) return it->second.isEmpty();
-    }
+    if (const QString* text = EditedText(column, row)) return text->isEmpty();
     if (col == 0 && rowSection_[static_cast<std::size_t>(row)] != NoSection) return false;
     return column.size[static_cast<std::size_t>(row)] == 0;
 }
@@ -157,7 +155,10 @@ void CellTable::SetLoadedText(int col, int row, std::string_view bytes) {
     const auto r = static_cast<std::size_t>(row);
     column.data[r] = bytes.data();
     column.size[r] = static_cast<std::uint32_t>(bytes.size());
-    if (!column.edited.empty()) column.edited.erase(static_cast<std::uint32_t>(row));
+    if (column.isEdited[r]) {
+        column.edited.erase(static_cast<std::uint32_t>(row));
+        column.isEdited[r] = false;
+    }
 }
 
 std::uint32_t CellTable::AddSectionName(std::string_view name) {
@@ -186,19 +187,12 @@ std::optional<RowEntry> CellTable::EntryOfRow(int row) const {
                     std::string_view(columns_[0].data[r], columns_[0].size[r])};
 }
 
-bool CellTable::CellMatches(int col, int row, UpperCaseSearch& search, std::string& scratch) const {
+bool CellTable::CellMatches(int col, int row, UpperCaseSearch& search) const {
     const Column& column = columns_[static_cast<std::size_t>(col)];
-    if (!column.edited.empty()) {
-        const auto it = column.edited.find(static_cast<std::uint32_t>(row));
-        if (it != column.edited.end()) return search.Matches(it->second);
-    }
+    if (const QString* text = EditedText(column, row)) return search.Matches(*text);
     std::string_view parts[3];
     const int count = LoadedParts(col, row, parts);
-    if (count == 1) return search.Matches(column.codec, parts[0]);
-    scratch.assign(parts[0]);
-    scratch.append(parts[1]);
-    scratch.append(parts[2]);
-    return search.Matches(column.codec, scratch);
+    return search.Matches(column.codec, parts, count);
 }
 
 std::optional<int> CellTable::FindRow(int first, const QString& text) const {
@@ -213,10 +207,9 @@ std::optional<int> CellTable::FindRow(int first, const QString& text) const {
     }
     // Without a line break, a match lies inside one cell, since every cell ends with CR LF
     // in the row text and upper-casing maps each character on its own.
-    std::string scratch;
     for (int row = first; row < rowCount_; ++row)
         for (int col = 0; col < ColCount(); ++col)
-            if (CellMatches(col, row, search, scratch)) return row;
+            if (CellMatches(col, row, search)) return row;
     return std::nullopt;
 }
 
@@ -225,6 +218,7 @@ std::size_t CellTable::MemoryBytes() const {
     for (const Column& column : columns_) {
         bytes += column.data.capacity() * sizeof(const char*);
         bytes += column.size.capacity() * sizeof(std::uint32_t);
+        bytes += column.isEdited.capacity() / 8;
         bytes += column.edited.bucket_count() * sizeof(void*);
         for (const auto& cell : column.edited)
             bytes += sizeof(cell) + 2 * sizeof(void*) +

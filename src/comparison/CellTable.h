@@ -92,7 +92,12 @@ private:
         std::vector<const char*> data;
         std::vector<std::uint32_t> size;
         std::unordered_map<std::uint32_t, QString> edited;
+        std::vector<bool> isEdited;  // per row: whether edited holds it, to skip the look-up
     };
+    const QString* EditedText(const Column& column, int row) const {
+        if (!column.isEdited[static_cast<std::size_t>(row)]) return nullptr;
+        return &column.edited.find(static_cast<std::uint32_t>(row))->second;
+    }
 
     bool Inside(int col, int row) const {
         return col >= 0 && row >= 0 && col < ColCount() && row < rowCount_;
@@ -101,7 +106,7 @@ private:
     // The bytes of a loaded cell in up to three parts (a label is composed of three).
     int LoadedParts(int col, int row, std::string_view parts[3]) const;
     QString LoadedText(int col, int row) const;
-    bool CellMatches(int col, int row, UpperCaseSearch& search, std::string& scratch) const;
+    bool CellMatches(int col, int row, UpperCaseSearch& search) const;
 
     std::vector<Column> columns_;
     int rowCount_ = 0;

@@ -1,17 +1,15 @@
 #include "comparison/UpperCaseSearch.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
-// ASCII upper-casing per byte; every byte from 0x80 maps to 0x80, which no ASCII text holds,
-// so one lookup both folds a byte and tells that a wider character starts there.
+// ASCII upper-casing per byte.
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
     std::array<unsigned char, 256> table{};
     for (int b = 0; b < 256; ++b) {
-        if (b >= 0x80)
-            table[b] = 0x80;
-        else if (b >= 'a' && b <= 'z')
+        if (b >= 'a' && b <= 'z')
             table[b] = static_cast<unsigned char>(b - 'a' + 'A');
         else
             table[b] = static_cast<unsigned char>(b);
@@ -22,15 +20,44 @@ constexpr std::array<unsigned char, 256> Fold = MakeFoldTable();
 
 constexpr std::uint8_t Unknown = 0xFF;
 
+constexpr std::uint64_t Ones = 0x0101010101010101u;
+constexpr std::uint64_t High = 0x8080808080808080u;
+
+// Whether some byte of word equals byte (for bytes below 0x80 in a word without high bits).
+inline bool HasByte(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t v = word ^ (Ones * byte);
+    return ((v - Ones) & ~v & High) != 0;
+}
+
 }  // namespace
 
 UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(text.toUpper()) {
     lineBreak_ = upper_.contains(u'\r') || upper_.contains(u'\n');
-    for (const QChar c : upper_)
-        if (c.unicode() >= 0x80) asciiText_ = false;
-    if (asciiText_) asciiNeedle_ = upper_.toLatin1().toStdString();
+    bmp_ = std::make_unique<Upper[]>(0x10000);
+    for (std::size_t i = 0; i < 0x10000; ++i) bmp_[i].size = Unknown;
     needle_.assign(reinterpret_cast<const char16_t*>(upper_.utf16()),
                    static_cast<std::size_t>(upper_.size()));
+    // fail_[i]: the length of the longest proper prefix of needle_[0..i] that is also its
+    // suffix.
+    // A byte can begin a match when it is an ASCII letter or sign whose upper-case form is
+    // the first unit, or begins a wider character (whose upper-case form may hold it).
+    for (int b = 0; b < 0x100; ++b)
+        canStart_[static_cast<std::size_t>(b)] =
+            !needle_.empty() && (b >= 0x80 || Fold[static_cast<std::size_t>(b)] == needle_[0]);
+    // The ASCII bytes that begin a match; 0x80 (never an ASCII byte) when the first unit is
+    // not ASCII, so that only wider characters stop the skipping.
+    if (!needle_.empty() && needle_[0] < 0x80) {
+        firstUpper_ = static_cast<unsigned char>(needle_[0]);
+        firstLower_ = firstUpper_ >= 'A' && firstUpper_ <= 'Z'
+                          ? static_cast<unsigned char>(firstUpper_ - 'A' + 'a')
+                          : firstUpper_;
+    }
+    fail_.assign(needle_.size(), 0);
+    for (std::size_t i = 1, k = 0; i < needle_.size(); ++i) {
+        while (k > 0 && needle_[i] != needle_[k]) k = fail_[k - 1];
+        if (needle_[i] == needle_[k]) ++k;
+        fail_[i] = k;
+    }
     for (int b = 0x80; b < 0x100; ++b) {
         const char byte = static_cast<char>(b);
         const QString decoded = DecodeText(TextCodec::Windows1252, std::string_view(&byte, 1));
@@ -41,34 +68,27 @@ UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(text.toUpper()) {
 
 UpperCaseSearch::~UpperCaseSearch() = default;
 
-const UpperCaseSearch::Upper& UpperCaseSearch::UpperOf(char32_t c) {
-    Upper* slot = &astral_;
-    if (c < 0x10000) {
-        if (!bmp_) {
-            bmp_ = std::make_unique<Upper[]>(0x10000);
-            for (std::size_t i = 0; i < 0x10000; ++i) bmp_[i].size = Unknown;
-        }
-        slot = &bmp_[c];
-        if (slot->size != Unknown) return *slot;
-    }
+inline const UpperCaseSearch::Upper& UpperCaseSearch::UpperOf(char32_t c) {
+    if (c < 0x10000 && bmp_[c].size != Unknown) return bmp_[c];
+    return ComputeUpper(c);
+}
+
+const UpperCaseSearch::Upper& UpperCaseSearch::ComputeUpper(char32_t c) {
+    Upper* slot = c < 0x10000 ? &bmp_[c] : &astral_;
     const QString upper = QString::fromUcs4(&c, 1).toUpper();
     slot->size = 0;
-    slot->ascii = false;
     if (upper.size() > 3) {
         // No character upper-cases to more than three units; should one, its slot stays
         // uncomputed and the caller takes the QString path.
         slot->size = Unknown;
         return *slot;
     }
-    for (const QChar unit : upper) {
-        slot->unit[slot->size++] = unit.unicode();
-        if (unit.unicode() < 0x80) slot->ascii = true;
-    }
+    for (const QChar unit : upper) slot->unit[slot->size++] = unit.unicode();
     return *slot;
 }
 
-bool UpperCaseSearch::Next(TextCodec codec, const unsigned char*& p, const unsigned char* end,
-                           char32_t& c) {
+inline bool UpperCaseSearch::Next(TextCodec codec, const unsigned char*& p,
+                                  const unsigned char* end, char32_t& c) {
     const unsigned char lead = *p;
     if (codec == TextCodec::Windows1252) {
         ++p;
@@ -100,70 +120,60 @@ bool UpperCaseSearch::Next(TextCodec codec, const unsigned char*& p, const unsig
     return true;
 }
 
-UpperCaseSearch::Scan UpperCaseSearch::AsciiScan(TextCodec codec, std::string_view bytes) {
-    const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = h + bytes.size();
-    const auto* n = reinterpret_cast<const unsigned char*>(asciiNeedle_.data());
-    const std::size_t ns = asciiNeedle_.size();
-    const unsigned char first = n[0];
-    for (const unsigned char* p = h; p < end;) {
-        const unsigned char u = Fold[*p];
-        if (u == 0x80) {
-            // A wider character whose upper-case form has no ASCII unit cannot be part of
-            // an ASCII match: the scan goes on behind it. Any other needs the full scan.
-            char32_t c = 0;
-            if (!Next(codec, p, end, c)) return Scan::Full;
-            const Upper& upper = UpperOf(c);
-            if (upper.size == Unknown || upper.ascii) return Scan::Full;
-            continue;
-        }
-        if (u == first && static_cast<std::size_t>(end - p) >= ns) {
-            std::size_t k = 1;
-            while (k < ns && Fold[p[k]] == n[k]) ++k;
-            if (k == ns) return Scan::Found;
-        }
-        ++p;
-    }
-    return Scan::NotFound;
-}
-
-bool UpperCaseSearch::FullScan(TextCodec codec, std::string_view bytes, bool& decided) {
-    buffer_.clear();
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            buffer_.push_back(static_cast<char16_t>(Fold[*p]));
-            ++p;
-            continue;
-        }
-        char32_t c = 0;
-        if (!Next(codec, p, end, c)) return decided = false;
-        const Upper& upper = UpperOf(c);
-        if (upper.size == Unknown) return decided = false;
-        buffer_.append(upper.unit, upper.size);
-    }
-    decided = true;
-    return std::u16string_view(buffer_).find(needle_) != std::u16string_view::npos;
-}
-
-bool UpperCaseSearch::Matches(TextCodec codec, std::string_view bytes) {
-    if (needle_.empty()) return false;
-    if (asciiText_) {
-        const Scan scan = AsciiScan(codec, bytes);
-        if (scan != Scan::Full) return scan == Scan::Found;
-    } else {
-        // The upper-case form of ASCII is ASCII, so it never holds a non-ASCII needle.
-        bool ascii = true;
-        for (const char b : bytes)
-            if (static_cast<unsigned char>(b) >= 0x80) {
-                ascii = false;
-                break;
+bool UpperCaseSearch::Matches(TextCodec codec, const std::string_view* parts, int count) {
+    const std::size_t m = needle_.size();
+    if (m == 0) return false;
+    // Knuth-Morris-Pratt over the stream of upper-case units: one pass, no backtracking, so a
+    // match may begin inside the upper-case form of one character (as "SS" of "ß"), and the
+    // parts of a cell follow each other without being joined.
+    const char16_t* const needle = needle_.data();
+    const std::size_t* const fail = fail_.data();
+    const bool* const canStart = canStart_.data();
+    std::size_t k = 0;
+    const auto step = [&](char16_t unit) {
+        while (k > 0 && needle[k] != unit) k = fail[k - 1];
+        if (needle[k] == unit) ++k;
+        return k == m;
+    };
+    for (int part = 0; part < count; ++part) {
+        const auto* p = reinterpret_cast<const unsigned char*>(parts[part].data());
+        const auto* const end = p + parts[part].size();
+        while (p < end) {
+            if (k == 0) {
+                // Most bytes cannot begin a match: pass them over in a tight loop (on a
+                // local pointer, which stays in a register).
+                const unsigned char* q = p;
+                // Eight ASCII bytes at a time, none of them a first byte of the text.
+                while (end - q >= 8) {
+                    std::uint64_t word = 0;
+                    std::memcpy(&word, q, 8);
+                    if ((word & High) != 0 || HasByte(word, firstUpper_) ||
+                        HasByte(word, firstLower_))
+                        break;
+                    q += 8;
+                }
+                while (q < end && !canStart[*q]) ++q;
+                p = q;
+                if (p == end) break;
             }
-        if (ascii) return false;
+            if (*p < 0x80) {
+                if (step(Fold[*p++])) return true;
+                continue;
+            }
+            char32_t c = 0;
+            if (!Next(codec, p, end, c)) return MatchesDecoded(codec, parts, count);
+            const Upper& upper = UpperOf(c);
+            if (upper.size == Unknown) return MatchesDecoded(codec, parts, count);
+            for (std::uint8_t i = 0; i < upper.size; ++i)
+                if (step(upper.unit[i])) return true;
+        }
     }
-    bool decided = false;
-    const bool found = FullScan(codec, bytes, decided);
-    if (decided) return found;
-    return Matches(DecodeText(codec, bytes));
+    return false;
+}
+
+bool UpperCaseSearch::MatchesDecoded(TextCodec codec, const std::string_view* parts,
+                                     int count) const {
+    QString text;
+    for (int part = 0; part < count; ++part) text += DecodeText(codec, parts[part]);
+    return Matches(text);
 }
