@@ -78,7 +78,8 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
                                        "Stra\xC3\x9F"
                                        "e=Stra\xC3\x9F"
                                        "e",
-                                       "Key=plain", "Dotless=\xC4\xB1i",
+                                       "Key=plain", "Long=abcdefghijklmnopqrstuvwxyz0123456789 zqx",
+                                       "Dotless=\xC4\xB1i",
                                        "Mix=ee\xC3\xA9"
                                        "eab\xC4\xB1x",
                                        "[Long\xC5\xBF]",
@@ -94,11 +95,11 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
     CellTable& table = comparison.StringGrid1;
     table.SetCells(2, table.RowCount() - 1, QString::fromUtf8("edited ǅ"));
 
-    const char* texts[] = {"ss",    "SS",        "straße", "STRASSE", "e=",   "ü.s",  "I",
-                           "ıI",    "S",         "long",   "FFI",     "ffix", "ÉTÉ",  "été ÿ",
-                           "Ÿ",     "€",         "\r\n",   "e\r\nS",  "ǆ",    "Ǆ",    "[",
-                           "]\r\n", "plain\r\n", "x",      "ee",      "eab",  "abix", "bi",
-                           "éea",   "eée",       "ab",     "EEÉEABIX"};
+    const char* texts[] = {
+        "ss",  "SS",       "straße",    "STRASSE", "e=",    "ü.s", "I",    "ıI",     "S",   "long",
+        "FFI", "ffix",     "ÉTÉ",       "été ÿ",   "Ÿ",     "€",   "\r\n", "e\r\nS", "ǆ",   "Ǆ",
+        "[",   "]\r\n",    "plain\r\n", "x",       "ee",    "eab", "abix", "bi",     "éea", "eée",
+        "ab",  "EEÉEABIX", "XYZ0",      "mnopq",   "9 ZQX", "zqx", "qq"};
     for (const char* text : texts) {
         const QString needle = QString::fromUtf8(text);
         for (int top = 0; top < table.RowCount(); ++top) {
