@@ -10,9 +10,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -73,9 +73,14 @@ std::unique_ptr<Comparison> LoadComparison() {
     return comparison;
 }
 
-double Seconds(const std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Processor time of this process: other work on the machine does not distort the ratios.
+double CpuNow() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
+
+double Seconds(double start) { return CpuNow() - start; }
 
 template <typename F>
 double BestOf(int runs, F&& run) {
@@ -89,12 +94,12 @@ std::size_t HeapInUse() { return mallinfo2().uordblks; }
 void PrintFigures() {
     const double floor = BestOf(3, [] {
         std::vector<std::unique_ptr<TMemIniFile>> documents;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuNow();
         benchmark::DoNotOptimize(DocumentsAndLookups(documents));
         return Seconds(start);
     });
     const double load = BestOf(3, [] {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuNow();
         auto comparison = LoadComparison();
         const double seconds = Seconds(start);
         return seconds;
@@ -115,7 +120,7 @@ void PrintFigures() {
     const int lastRow = comparison->StringGrid1.RowCount() - 1;
     auto search = [&](const QString& needle) {
         return BestOf(3, [&] {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = CpuNow();
             const auto row = FindRowBelow(comparison->StringGrid1, 1, needle);
             const double seconds = Seconds(start);
             if (row != lastRow) std::fprintf(stderr, "search did not find the last row\n");
