@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "FileIO.h"
+#include "LineScan.h"
 #include "TextScan.h"
 
 namespace {
@@ -21,8 +22,6 @@ constexpr std::uint32_t kEdited = 2u << 30;  // "K=V" as written: a = key length
 constexpr std::uint32_t kBig = 3u << 30;     // a = index into big_
 constexpr std::uint32_t kLenMask = ~kKindMask;
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-
-inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 // Smallest power of two that keeps `n` keys at most two thirds full.
 std::uint32_t TableSize(std::size_t n) {
@@ -61,64 +60,56 @@ TMemIniFile::TMemIniFile(const std::string& fileName) : fileName_(fileName) {
 
 TMemIniFile::~TMemIniFile() = default;
 
+// The document's side of ParseLines: stores each section's lines as the parser reports them.
+struct TMemIniFile::Loader {
+    TMemIniFile& doc;
+    std::size_t current = npos;
+    std::uint32_t entries = 0;
+
+    void PassedOver(LineKind, std::string_view, std::string_view) {}
+    void Header(std::string_view, std::string_view, std::string_view name) {
+        if (current != npos) doc.CloseSection(current, entries);
+        Section& section = doc.sections_.emplace_back();
+        section.name = name;
+        section.first = static_cast<std::uint32_t>(doc.lines_.size());
+        current = doc.sections_.size() - 1;
+        entries = 0;
+    }
+    void Entry(std::string_view, std::string_view trimmed, std::size_t keyLen, const char* eq) {
+        const char* s = trimmed.data();
+        const std::size_t len = trimmed.size();
+        if (len <= kLenMask) {
+            doc.lines_.push_back(
+                Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
+        } else {
+            doc.big_.push_back(BigLine{trimmed.substr(0, keyLen), langfile::EntryValue(eq, s + len),
+                                       std::string_view(), true});
+            doc.lines_.push_back(
+                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+        }
+        ++entries;
+        ++doc.sections_[current].count;
+    }
+    void Other(std::string_view, std::string_view trimmed) {
+        const std::size_t len = trimmed.size();
+        if (len <= std::numeric_limits<std::uint32_t>::max()) {
+            doc.lines_.push_back(Line{trimmed.data(), static_cast<std::uint32_t>(len), kOther});
+        } else {
+            doc.big_.push_back(BigLine{{}, {}, trimmed, false});
+            doc.lines_.push_back(
+                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+        }
+        ++doc.sections_[current].count;
+    }
+};
+
 void TMemIniFile::Parse(const char* begin, const char* end) {
     // Every stored line ends at a line end or at the end of the text: reserving that many
     // keeps the line table at its final size, with no doubling on the way.
     lines_.reserve(langfile::CountLineEnds(begin, end) + 1);
-    std::size_t current = npos;
-    std::uint32_t entries = 0;
-    const char* p = begin;
-    while (p < end) {
-        const char* s = p;
-        const char* e = langfile::FindLineEnd(p, end);
-        p = e;
-        if (p < end && *p == '\r') ++p;
-        if (p < end && *p == '\n') ++p;
-
-        while (s < e && IsBlank(*s)) ++s;
-        while (e > s && IsBlank(e[-1])) --e;
-        if (s == e || *s == ';') continue;
-        if (*s == '[' && e[-1] == ']' && e - s >= 2) {
-            if (current != npos) CloseSection(current, entries);
-            const char* ns = s + 1;
-            const char* ne = e - 1;
-            while (ns < ne && IsBlank(*ns)) ++ns;
-            while (ne > ns && IsBlank(ne[-1])) --ne;
-            Section& section = sections_.emplace_back();
-            section.name = std::string_view(ns, static_cast<std::size_t>(ne - ns));
-            section.first = static_cast<std::uint32_t>(lines_.size());
-            current = sections_.size() - 1;
-            entries = 0;
-            continue;
-        }
-        if (current == npos) continue;  // before the first header
-        const std::size_t len = static_cast<std::size_t>(e - s);
-        const char* eq = static_cast<const char*>(std::memchr(s, '=', len));
-        if (eq) {
-            const char* ke = eq;
-            while (ke > s && IsBlank(ke[-1])) --ke;
-            const std::size_t keyLen = static_cast<std::size_t>(ke - s);
-            if (len <= kLenMask) {
-                lines_.push_back(
-                    Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
-            } else {
-                const char* vs = eq + 1;
-                while (vs < e && IsBlank(*vs)) ++vs;
-                big_.push_back(BigLine{std::string_view(s, keyLen),
-                                       std::string_view(vs, static_cast<std::size_t>(e - vs)),
-                                       std::string_view(), true});
-                lines_.push_back(Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig});
-            }
-            ++entries;
-        } else if (len <= std::numeric_limits<std::uint32_t>::max()) {
-            lines_.push_back(Line{s, static_cast<std::uint32_t>(len), kOther});
-        } else {
-            big_.push_back(BigLine{{}, {}, std::string_view(s, len), false});
-            lines_.push_back(Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig});
-        }
-        ++sections_[current].count;
-    }
-    if (current != npos) CloseSection(current, entries);
+    Loader loader{*this};
+    langfile::ParseLines(begin, end, loader);
+    if (loader.current != npos) CloseSection(loader.current, loader.entries);
     BuildSectionIndex();
 }
 
@@ -241,12 +232,9 @@ std::string_view TMemIniFile::ValueOf(const Line& line) const {
         case kLoaded: {
             // The value is what follows the "=" after the key, less its leading blanks;
             // the line's end is already trimmed.
-            const char* end = line.text + (line.b & kLenMask);
-            const char* p = line.text + line.a;
-            while (*p != '=') ++p;
-            ++p;
-            while (p < end && IsBlank(*p)) ++p;
-            return {p, static_cast<std::size_t>(end - p)};
+            const char* eq = line.text + line.a;
+            while (*eq != '=') ++eq;
+            return langfile::EntryValue(eq, line.text + (line.b & kLenMask));
         }
         case kEdited:
             return {line.text + line.a + 1, line.b & kLenMask};
@@ -431,12 +419,14 @@ std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,
 }
 
 TextCodec TMemIniFile::Codec() const {
-    if (!codec_) {
-        const std::size_t start = bom_ ? 3 : 0;
-        codec_ = DetectCodec(size_ > start ? std::string_view(bytes_.get() + start, size_ - start)
-                                           : std::string_view());
-    }
+    if (!codec_) codec_ = DetectCodec(Bytes());
     return *codec_;
 }
 
 bool TMemIniFile::HasByteOrderMark() const { return bom_; }
+
+std::string_view TMemIniFile::Bytes() const {
+    const std::size_t start = bom_ ? 3 : 0;
+    return size_ > start ? std::string_view(bytes_.get() + start, size_ - start)
+                         : std::string_view();
+}

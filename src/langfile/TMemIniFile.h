@@ -50,6 +50,10 @@ public:
     TextCodec Codec() const;
     // Whether the file began with a UTF-8 byte-order mark (kept aside and written back).
     bool HasByteOrderMark() const;
+    // The file's bytes as read, without the byte-order mark; empty for no file. For tools
+    // that read each file once: ScanLanguageFile(doc.Bytes(), ...) gives line by line what
+    // the document made of it.
+    std::string_view Bytes() const;
 
 private:
     // A stored line in 16 bytes. `text` points into the file's buffer or into `edits_`;
@@ -77,6 +81,7 @@ private:
         std::uint32_t used = 0;
     };
 
+    struct Loader;
     void Parse(const char* begin, const char* end);
     void CloseSection(std::size_t section, std::uint32_t entries);
     void BuildSectionIndex();
