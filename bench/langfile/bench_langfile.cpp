@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,14 @@
 #include <vector>
 
 #include "langfile/TMemIniFile.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 // ---------------------------------------------------------------------------------------
 // Heap accounting: every operator new of the process, so the documents' bytes can be seen.
@@ -316,6 +325,35 @@ BENCHMARK(BM_Load)->SIZES;
 BENCHMARK(BM_Lookup)->SIZES;
 BENCHMARK(BM_LoadAndLookup)->SIZES;
 
+// One load of a set and one look-up pass, for counting instructions, which unlike time does
+// not depend on what else the machine runs:
+//   valgrind --tool=callgrind --instr-atstart=no bench_langfile --once 50000
+// gives one dump for the load and one for the look-ups.
+int Once(int entries) {
+    const FileSet& set = Files(entries);
+    Keys keys;
+    {
+        TMemIniFile ref(set.paths[0]);
+        keys = ReferenceKeys(ref);
+    }
+    CALLGRIND_START_INSTRUMENTATION;
+    auto docs = Load(set);
+    CALLGRIND_DUMP_STATS_AT("load");
+    const std::size_t found = LookUp(docs, keys);
+    CALLGRIND_DUMP_STATS_AT("lookup");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("%zu entries, %zu look-ups, %zu value bytes\n", keys.size(),
+                keys.size() * docs.size(), found);
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--once") == 0) return Once(std::atoi(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
