@@ -1,0 +1,170 @@
+#pragma once
+
+// Helpers for driving the program's windows in tests: a folder of language files as the
+// current directory, files' bytes, clicks on grid cells, and a run of the whole program whose
+// modal comparison window is driven by a script.
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "forms/ChooseLanguage.h"
+#include "forms/Unit1.h"
+#include "toolkit/StringGrid.h"
+
+namespace FormsTest {
+
+// A temporary folder that is the current directory while it lives.
+class LanguageFolder {
+public:
+    LanguageFolder() : previous_(QDir::currentPath()) {
+        QVERIFY(dir_.isValid());
+        QDir::setCurrent(dir_.path());
+    }
+    ~LanguageFolder() {
+        QDir::setCurrent(previous_);
+        // Leave nothing read-only behind, or the folder could not be removed.
+        QProcess::execute(QStringLiteral("chmod"),
+                          {QStringLiteral("-R"), QStringLiteral("u+rwX"), dir_.path()});
+    }
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile f(file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray read(const QString& name) const {
+        QFile f(file(name));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray("<cannot open>");
+        return f.readAll();
+    }
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+// Another process's exclusive lock on a file, held until this object goes. The shell holds
+// the lock on its own descriptor and becomes the sleep: killing it is the release.
+class FileLock {
+public:
+    explicit FileLock(const QString& path) {
+        process_.start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec 9<\"$1\" && flock -x 9 && echo locked && exec sleep 60"),
+             QStringLiteral("sh"), path});
+        locked_ = process_.waitForReadyRead(10000) && process_.readAll().startsWith("locked");
+    }
+    ~FileLock() { release(); }
+    bool locked() const { return locked_; }
+    void release() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+
+private:
+    QProcess process_;
+    bool locked_ = false;
+};
+
+// The middle of a cell, scrolled into view first when needed.
+inline QPoint cellCentre(StringGrid& grid, int col, int row) {
+    if (grid.CellRect(col, row).isEmpty() && col >= grid.FixedCols()) grid.setLeftCol(col);
+    if (grid.CellRect(col, row).isEmpty() && row >= grid.FixedRows()) grid.setTopRow(row);
+    return grid.CellRect(col, row).center();
+}
+
+inline void clickCell(StringGrid& grid, int col, int row) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, col, row));
+}
+
+// Makes the cell current, then opens its editor with a second click, as a user does.
+inline void editCell(StringGrid& grid, int col, int row) {
+    if (grid.Col() != col || grid.Row() != row) clickCell(grid, col, row);
+    if (!grid.EditorMode()) clickCell(grid, col, row);
+}
+
+// Types text as the keyboard does: each character to the widget that has the focus (the
+// first to `target`), any character at all (QTest::keyClicks knows only ASCII).
+inline void typeText(QWidget* target, const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* to = target != nullptr ? target : QApplication::focusWidget();
+        target = nullptr;
+        QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// Ctrl plus a letter as the keyboard sends it: the text is the control character.
+inline void ctrlKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = {}) {
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z
+                             ? QString(QChar(char16_t(key - Qt::Key_A + 1)))
+                             : QString();
+    QTest::sendKeyEvent(QTest::Click, target, key, text, Qt::ControlModifier | more);
+}
+
+// The row whose label is this text, or -1.
+inline int rowOf(const TForm1& form, const QString& label) {
+    const CellTable& table = form.comparison().StringGrid1;
+    for (int r = 0; r < table.RowCount(); ++r)
+        if (table.Cells(0, r) == label) return r;
+    return -1;
+}
+
+// Presses OK on the chooser and runs `script` once the comparison window is open and
+// modal, as the user's part of the run. The run ends when the program would end: the
+// chooser done, or (when the chooser came back) shown again. Whatever the script leaves
+// open is closed afterwards, and a watchdog ends any run that would otherwise hang.
+struct RunResult {
+    bool scriptRan = false;
+    bool windowClosed = false;  // the comparison window was closed by the script's close
+    bool timedOut = false;
+};
+
+inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
+                         int timeoutMs = 30000) {
+    auto result = std::make_shared<RunResult>();
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(5);
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(poll, &QTimer::timeout, poll, [=, &chooser] {
+        TForm1* form = chooser.Form1();
+        if (!result->scriptRan && form != nullptr && form->isVisible() &&
+            QApplication::activeModalWidget() == form && QApplication::activeWindow() == form &&
+            QApplication::focusWidget() == form->StringGrid1) {
+            result->scriptRan = true;
+            script(*form);
+            result->windowClosed = !form->isVisible();
+            if (form->isVisible()) form->hide();  // ends the modal run
+        } else if (deadline.hasExpired()) {
+            result->timedOut = true;
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            if (form != nullptr && form->isVisible()) form->hide();
+        }
+        if (result->scriptRan || result->timedOut) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+    QTest::mouseClick(chooser.Button1, Qt::LeftButton);
+    if (!result->scriptRan && !result->timedOut) {  // the window never opened
+        poll->stop();
+        poll->deleteLater();
+    }
+    return *result;
+}
+
+}  // namespace FormsTest

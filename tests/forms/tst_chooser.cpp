@@ -1,0 +1,208 @@
+// The language chooser: what it offers, its layout and keys, and how OK and Cancel end.
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "FormsTest.h"
+#include "toolkit/DialogDriver.h"
+
+using namespace FormsTest;
+
+class TestChooser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { DialogDriver::cancelPending(); }
+
+    void offersTheFolderInListingOrder() {
+        LanguageFolder folder;
+        // Enough names that a sorted list would differ from the directory's own order.
+        const QStringList names{"zz.ini", "Deutsch.ini", "a.ini", "m.INI", "b b.ini", "x.ini"};
+        for (const QString& n : names) folder.write(n, "[S]\r\nk=v\r\n");
+        folder.write("English.ini", "[S]\r\nk=v\r\n");
+        folder.write("readme.txt", "");
+        folder.write(".hidden.ini", "");
+        QVERIFY(QDir().mkdir("folder.ini"));
+
+        QStringList listed;  // the directory's own order, unsorted
+        QDirIterator it(".", QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            const QString n = it.next().section('/', -1);
+            if (n.endsWith(".ini", Qt::CaseInsensitive) &&
+                n.compare("English.ini", Qt::CaseInsensitive) != 0)
+                listed << n;
+        }
+        QCOMPARE(listed.size(), names.size() + 2);  // the hidden file and the folder too
+
+        TForm2 chooser;
+        QStringList first, second;
+        for (int i = 0; i < chooser.ComboBox1->count(); ++i)
+            first << chooser.ComboBox1->itemText(i);
+        for (int i = 0; i < chooser.ComboBox2->count(); ++i)
+            second << chooser.ComboBox2->itemText(i);
+        QCOMPARE(first, listed);
+        QCOMPARE(second, listed);
+        QCOMPARE(chooser.ComboBox1->currentIndex(), 0);
+        QCOMPARE(chooser.ComboBox1->currentText(), listed.first());
+        QCOMPARE(chooser.ComboBox2->currentIndex(), -1);
+        QCOMPARE(chooser.ComboBox2->currentText(), QString());
+    }
+
+    void leavesTheReferenceOut_data() {
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("as named") << "English.ini";
+        QTest::newRow("upper case") << "ENGLISH.INI";
+        QTest::newRow("mixed") << "eNgLiSh.Ini";
+    }
+    void leavesTheReferenceOut() {
+        QFETCH(QString, reference);
+        LanguageFolder folder;
+        folder.write(reference, "");
+        folder.write("French.ini", "");
+        TForm2 chooser;
+        QCOMPARE(chooser.ComboBox1->count(), 1);
+        QCOMPARE(chooser.ComboBox1->itemText(0), QString("French.ini"));
+        QCOMPARE(chooser.ComboBox2->count(), 1);
+    }
+
+    void layoutAndKeys() {
+        LanguageFolder folder;
+        TForm2 chooser;
+        QCOMPARE(chooser.windowTitle(), QString("Choose language"));
+        QCOMPARE(chooser.size(), QSize(261, 116));
+        QCOMPARE(chooser.minimumSize(), chooser.maximumSize());
+        QVERIFY(!(chooser.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(chooser.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(chooser.ComboBox1->geometry(), QRect(16, 16, 233, 21));
+        QCOMPARE(chooser.ComboBox2->geometry(), QRect(16, 48, 233, 21));
+        QCOMPARE(chooser.Button1->geometry(), QRect(48, 80, 75, 25));
+        QCOMPARE(chooser.Button2->geometry(), QRect(136, 80, 75, 25));
+        QCOMPARE(chooser.Button1->text(), QString("OK"));
+        QCOMPARE(chooser.Button2->text(), QString("Cancel"));
+        QVERIFY(chooser.Button1->isDefault());
+        QVERIFY(!chooser.ComboBox1->isEditable());
+        QVERIFY(!chooser.ComboBox2->isEditable());
+
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QTRY_COMPARE(QApplication::focusWidget(), chooser.ComboBox1);
+        const QList<QWidget*> chain{chooser.Button1, chooser.Button2, chooser.ComboBox2,
+                                    chooser.ComboBox1};
+        for (QWidget* next : chain) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    // Cancel, Esc and the close box end the program without a comparison window.
+    void cancelEnds_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel button") << 0;
+        QTest::newRow("Esc in a list") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void cancelEnds() {
+        QFETCH(int, how);
+        LanguageFolder folder;
+        folder.write("German.ini", "");
+        TForm2 chooser;
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QSignalSpy finished(&chooser, &QDialog::finished);
+        if (how == 0)
+            QTest::mouseClick(chooser.Button2, Qt::LeftButton);
+        else if (how == 1)
+            QTest::keyClick(chooser.ComboBox1, Qt::Key_Escape);
+        else
+            chooser.close();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+        QVERIFY(chooser.Form1() == nullptr);
+        QVERIFY(!chooser.isVisible());
+    }
+
+    // Enter in either list presses OK; OK hands the shown names over and hides the chooser
+    // for good once the comparison window has closed.
+    void enterInAListPressesOk_data() {
+        QTest::addColumn<bool>("inSecondList");
+        QTest::newRow("first list") << false;
+        QTest::newRow("second list") << true;
+    }
+    void enterInAListPressesOk() {
+        QFETCH(bool, inSecondList);
+        LanguageFolder folder;
+        folder.write("English.ini", "[S]\r\nk=v\r\n");
+        folder.write("German.ini", "[S]\r\nk=w\r\n");
+        folder.write("French.ini", "[S]\r\nk=x\r\n");
+        TForm2 chooser;
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        chooser.ComboBox2->setCurrentIndex(1);
+        const QString first = chooser.ComboBox1->currentText();
+        const QString second = chooser.ComboBox2->currentText();
+        QSignalSpy finished(&chooser, &QDialog::finished);
+
+        bool wasHidden = false;
+        QString firstSeen, secondSeen;
+        int columns = 0;
+        QTimer::singleShot(0, [&] {
+            // Nothing else may happen before the window is up: wait for it.
+            QVERIFY(
+                QTest::qWaitFor([&] { return chooser.Form1() && chooser.Form1()->isVisible(); }));
+            TForm1* form = chooser.Form1();
+            wasHidden = !chooser.isVisible();
+            firstSeen = QString::fromStdString(form->comparison().FirstLanguage);
+            secondSeen = QString::fromStdString(form->comparison().SecondLanguage);
+            columns = form->StringGrid1->ColCount();
+            form->close();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            if (chooser.Form1()) chooser.Form1()->hide();
+        });
+        watchdog.start(20000);
+        QTest::keyClick(inSecondList ? chooser.ComboBox2 : chooser.ComboBox1, Qt::Key_Return);
+
+        QVERIFY(wasHidden);
+        QCOMPARE(firstSeen, first);
+        QCOMPARE(secondSeen, second);
+        QCOMPARE(columns, 4);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+        QVERIFY(!chooser.isVisible());
+    }
+
+    // An empty folder: nothing to choose, and OK still compares the (missing) reference.
+    void okWithNothingToChoose() {
+        LanguageFolder folder;
+        TForm2 chooser;
+        QCOMPARE(chooser.ComboBox1->count(), 0);
+        QCOMPARE(chooser.ComboBox1->currentIndex(), -1);
+        QCOMPARE(chooser.ComboBox2->currentIndex(), -1);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        std::vector<std::string> files;
+        int rows = 0, cols = 0;
+        QString header;
+        const RunResult run = pressOk(chooser, [&](TForm1& form) {
+            files = form.comparison().FileNames;
+            rows = form.StringGrid1->RowCount();
+            cols = form.StringGrid1->ColCount();
+            header = form.StringGrid1->Cells(2, 0);
+            form.close();
+        });
+        QVERIFY(run.scriptRan);
+        QVERIFY(run.windowClosed);
+        QCOMPARE(files, (std::vector<std::string>{"English.ini", ""}));
+        QCOMPARE(rows, 2);
+        QCOMPARE(cols, 3);
+        QCOMPARE(header, QString());
+        QVERIFY(QDir().entryList(QDir::Files).isEmpty());  // nothing written
+    }
+};
+
+QTEST_MAIN(TestChooser)
+#include "tst_chooser.moc"

@@ -1,0 +1,356 @@
+// The whole program as a user drives it: a folder of language files, the chooser, edits
+// typed into cells, the close with its questions, and then the bytes on disk.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "FormsTest.h"
+#include "toolkit/DialogDriver.h"
+#include "toolkit/FindDialog.h"
+
+using namespace FormsTest;
+using DialogDriver::SeenDialog;
+
+namespace {
+const QByteArray English =
+    "; "
+    "reference\r\n[Main]\r\nTitle=Title\r\nOpen=Open\r\n\r\n[Dialogs]\r\nOK=OK\r\nCancel="
+    "Cancel\r\n";
+const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=\r\n[Dialogs]\r\nOK=OK\r\n";
+const QByteArray French =
+    "[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler\r\n";
+// French.ini is Windows-1252 (it holds a byte that is not UTF-8).
+const QByteArray French1252 =
+    "[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler \xe9\r\n";
+
+// German and French after the edits of typeEdits().
+const QByteArray GermanEdited =
+    "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n[Dialogs]\r\nOK=OK\r\nCancel=Abbrechen\r\n\r\n";
+const QByteArray FrenchEdited =
+    "[Main]\r\nTitle=Titre\r\nOpen=R\xe9gl\xe9\r\n\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler "
+    "\xe9\r\n\r\n";
+
+const QString GermanQuestion = "File German.ini is changed! do you wish save them?";
+const QString FrenchQuestion = "File French.ini is changed! do you wish save them?";
+const QString GermanReadOnly = "File German.ini is read only! do you wish save them?";
+
+// Columns: 2 German, 3 French. Clicks, typing and key moves, as a user makes them.
+void typeEdits(TForm1& form, bool german, bool french) {
+    StringGrid& grid = *form.StringGrid1;
+    if (german) {
+        clickCell(grid, 2, rowOf(form, "Main.Title"));
+        typeText(&grid, "Neu");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // leaves for Main.Open
+        typeText(nullptr, "Offen");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        clickCell(grid, 2, rowOf(form, "Dialogs.Cancel"));  // an entry German lacks
+        typeText(&grid, "Abbrechen");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    if (french) {
+        clickCell(grid, 2, rowOf(form, "Main.Open"));
+        QTest::keyClick(&grid, Qt::Key_Tab);  // one cell right: French
+        typeText(&grid, QString("R\u00e9gl\u00e9"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+}
+
+// Answers the next message dialogs in turn; each action runs just before its button is
+// pressed and sees the dialog. Every answer is armed only while the previous one runs.
+struct Answer {
+    QString button;                          // objectName, or "Esc" / "close box"
+    std::function<void()> before = nullptr;  // e.g. change a file's mode before Retry
+};
+void armAnswer(const std::vector<Answer>& answers,
+               const std::vector<std::shared_ptr<SeenDialog>>& seen, std::size_t i) {
+    if (i >= answers.size()) return;
+    DialogDriver::armOn(seen[i], DialogDriver::isMessageDialog, [answers, seen, i](QWidget* d) {
+        armAnswer(answers, seen, i + 1);
+        if (answers[i].before) answers[i].before();
+        if (answers[i].button == "Esc")
+            DialogDriver::pressKey(d, Qt::Key_Escape);
+        else if (answers[i].button == "close box")
+            d->close();
+        else
+            DialogDriver::clickButton(d, answers[i].button);
+    });
+}
+
+std::vector<std::shared_ptr<SeenDialog>> answerInTurn(const std::vector<Answer>& answers) {
+    std::vector<std::shared_ptr<SeenDialog>> seen;
+    for (std::size_t i = 0; i < answers.size(); ++i) seen.push_back(std::make_shared<SeenDialog>());
+    armAnswer(answers, seen, 0);
+    return seen;
+}
+
+QStringList texts(const std::vector<std::shared_ptr<SeenDialog>>& seen) {
+    QStringList out;
+    for (const auto& s : seen)
+        if (s->handled) out << s->text;
+    return out;
+}
+}  // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LanguageFolder> folder;
+
+    // The chooser on the folder with German first and, when asked, French second.
+    std::unique_ptr<TForm2> startChooser(bool withFrench) {
+        auto chooser = std::make_unique<TForm2>();
+        chooser->show();
+        if (!QTest::qWaitForWindowActive(chooser.get())) return nullptr;
+        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("German.ini"));
+        if (withFrench)
+            chooser->ComboBox2->setCurrentIndex(chooser->ComboBox2->findText("French.ini"));
+        return chooser;
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<LanguageFolder>();
+        folder->write("English.ini", English);
+        folder->write("German.ini", German);
+        folder->write("French.ini", French1252);
+    }
+    void cleanup() {
+        DialogDriver::cancelPending();
+        folder.reset();
+    }
+
+    // Looking around without typing asks nothing and writes nothing.
+    void noEditAsksNothing() {
+        auto chooser = startChooser(true);
+        QVERIFY(chooser);
+        QSignalSpy finished(chooser.get(), &QDialog::finished);
+        auto anyQuestion = DialogDriver::clickOnNextMessage("buttonCancel");
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            StringGrid& grid = *form.StringGrid1;
+            clickCell(grid, 3, rowOf(form, "Main.Title"));
+            QTest::keyClick(&grid, Qt::Key_Down);
+            QTest::keyClick(&grid, Qt::Key_Down);  // stops at the section row
+            QTest::keyClick(&grid, Qt::Key_PageDown);
+            QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+            form.close();
+        });
+        QVERIFY(run.scriptRan);
+        QVERIFY(run.windowClosed);
+        QVERIFY(!anyQuestion->handled);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+        QCOMPARE(folder->read("English.ini"), English);
+        QCOMPARE(folder->read("German.ini"), German);
+        QCOMPARE(folder->read("French.ini"), French1252);
+    }
+
+    void editsInBothLanguages_data() {
+        QTest::addColumn<QString>("germanAnswer");
+        QTest::addColumn<QString>("frenchAnswer");
+        QTest::addColumn<bool>("germanSaved");
+        QTest::addColumn<bool>("frenchSaved");
+        QTest::newRow("OK, OK") << "buttonOK"
+                                << "buttonOK" << true << true;
+        QTest::newRow("Cancel, OK") << "buttonCancel"
+                                    << "buttonOK" << false << true;
+        QTest::newRow("OK, Cancel") << "buttonOK"
+                                    << "buttonCancel" << true << false;
+        QTest::newRow("Esc, close box") << "Esc"
+                                        << "close box" << false << false;
+    }
+    void editsInBothLanguages() {
+        QFETCH(QString, germanAnswer);
+        QFETCH(QString, frenchAnswer);
+        QFETCH(bool, germanSaved);
+        QFETCH(bool, frenchSaved);
+        auto chooser = startChooser(true);
+        QVERIFY(chooser);
+        QByteArray germanWhenAskedAboutFrench;
+        std::vector<std::shared_ptr<SeenDialog>> seen;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            typeEdits(form, true, true);
+            seen = answerInTurn(
+                {{germanAnswer},
+                 {frenchAnswer, [&] { germanWhenAskedAboutFrench = folder->read("German.ini"); }}});
+            form.close();
+        });
+        QVERIFY(run.windowClosed);
+        QCOMPARE(texts(seen), (QStringList{GermanQuestion, FrenchQuestion}));
+        QCOMPARE(seen[0]->caption, QString("Confirm"));
+        QCOMPARE(seen[0]->buttons, (QStringList{"OK", "Cancel"}));
+        QCOMPARE(seen[0]->focusedButton, QString("buttonOK"));
+        // Each file is written as soon as its question is answered.
+        QCOMPARE(germanWhenAskedAboutFrench, germanSaved ? GermanEdited : German);
+        QCOMPARE(folder->read("German.ini"), germanSaved ? GermanEdited : German);
+        QCOMPARE(folder->read("French.ini"), frenchSaved ? FrenchEdited : French1252);
+        QCOMPARE(folder->read("English.ini"), English);
+    }
+
+    // A read-only file: Retry asks again while it stays read-only and saves once it is not.
+    void readOnlyFileRetried() {
+        QVERIFY(QFile::setPermissions("German.ini", QFileDevice::ReadOwner |
+                                                        QFileDevice::ReadGroup |
+                                                        QFileDevice::ReadOther));
+        auto chooser = startChooser(false);
+        QVERIFY(chooser);
+        std::vector<std::shared_ptr<SeenDialog>> seen;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            typeEdits(form, true, false);
+            seen = answerInTurn(
+                {{"buttonOK"}, {"buttonRetry"}, {"buttonRetry", [] {
+                                                     QFile::setPermissions(
+                                                         "German.ini", QFileDevice::ReadOwner |
+                                                                           QFileDevice::WriteOwner);
+                                                 }}});
+            form.close();
+        });
+        QVERIFY(run.windowClosed);
+        QCOMPARE(texts(seen), (QStringList{GermanQuestion, GermanReadOnly, GermanReadOnly}));
+        QCOMPARE(seen[1]->caption, QString("Error"));
+        QCOMPARE(seen[1]->buttons, (QStringList{"Cancel", "&Retry"}));
+        QCOMPARE(seen[1]->focusedButton, QString("buttonCancel"));
+        QCOMPARE(folder->read("German.ini"), GermanEdited);
+    }
+
+    // Cancel on the read-only question keeps the window, asks nothing further, and a later
+    // close starts over and can save everything.
+    void readOnlyCancelKeepsTheWindow() {
+        QVERIFY(QFile::setPermissions("German.ini", QFileDevice::ReadOwner));
+        auto chooser = startChooser(true);
+        QVERIFY(chooser);
+        std::vector<std::shared_ptr<SeenDialog>> first, second;
+        bool openAfterCancel = false;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            typeEdits(form, true, true);
+            first = answerInTurn({{"buttonOK"}, {"Esc"}});
+            form.close();
+            openAfterCancel = form.isVisible() && first[1]->handled;
+            // Still usable: one more edit goes in.
+            QTest::keyClick(form.StringGrid1, Qt::Key_Home, Qt::ControlModifier);
+            QFile::setPermissions("German.ini", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            second = answerInTurn({{"buttonOK"}, {"buttonOK"}});
+            form.close();
+        });
+        QVERIFY(openAfterCancel);
+        QCOMPARE(texts(first), (QStringList{GermanQuestion, GermanReadOnly}));
+        QVERIFY(run.windowClosed);
+        QCOMPARE(texts(second), (QStringList{GermanQuestion, FrenchQuestion}));
+        QCOMPARE(folder->read("German.ini"), GermanEdited);
+        QCOMPARE(folder->read("French.ini"), FrenchEdited);
+    }
+
+    // Another program holds the file: the error box, the window stays, the next file is not
+    // asked about; once the lock is gone, closing saves.
+    void lockedFileKeepsTheWindow() {
+        auto chooser = startChooser(true);
+        QVERIFY(chooser);
+        std::unique_ptr<FileLock> lock;
+        std::vector<std::shared_ptr<SeenDialog>> first, second;
+        bool stayedOpen = false;
+        QByteArray germanWhileLocked;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            typeEdits(form, true, true);
+            lock = std::make_unique<FileLock>(folder->file("German.ini"));
+            QVERIFY(lock->locked());
+            first = answerInTurn({{"buttonOK"}, {"buttonOK"}});
+            form.close();
+            stayedOpen = form.isVisible();
+            germanWhileLocked = folder->read("German.ini");
+            lock->release();
+            second = answerInTurn({{"buttonOK"}, {"buttonOK"}});
+            form.close();
+        });
+        QVERIFY(stayedOpen);
+        QCOMPARE(texts(first), (QStringList{GermanQuestion, "Cannot create file German.ini."}));
+        QCOMPARE(first[1]->caption, QString("tst_end_to_end"));
+        QCOMPARE(first[1]->buttons, QStringList{"OK"});
+        QCOMPARE(germanWhileLocked, German);
+        QVERIFY(run.windowClosed);
+        QCOMPARE(texts(second), (QStringList{GermanQuestion, FrenchQuestion}));
+        QCOMPARE(folder->read("German.ini"), GermanEdited);
+        QCOMPARE(folder->read("French.ini"), FrenchEdited);
+    }
+
+    // A file that cannot be opened: the error box, then the chooser again to pick anew.
+    void fileThatCannotBeOpened_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("UTF-16") << false << QString();
+        QTest::newRow("locked by another program")
+            << true << QString("Cannot open file German.ini.");
+    }
+    void fileThatCannotBeOpened() {
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
+        const QByteArray utf16("\xff\xfe[\0M\0]\0\r\0\n\0", 12);
+        if (!locked) folder->write("German.ini", utf16);
+        std::unique_ptr<FileLock> lock;
+        if (locked) {
+            lock = std::make_unique<FileLock>(folder->file("German.ini"));
+            QVERIFY(lock->locked());
+        }
+        auto chooser = startChooser(false);
+        QVERIFY(chooser);
+        QSignalSpy finished(chooser.get(), &QDialog::finished);
+        auto error = DialogDriver::clickOnNextMessage("buttonOK");
+        const RunResult failed = pressOk(*chooser, [](TForm1&) {});
+        QVERIFY(!failed.scriptRan);
+        QVERIFY(error->handled);
+        QCOMPARE(error->caption, QString("tst_end_to_end"));
+        if (!message.isEmpty()) QCOMPARE(error->text, message);
+        QVERIFY(error->text.contains("German.ini"));
+        QVERIFY(chooser->isVisible());
+        QVERIFY(chooser->Form1() == nullptr);
+        QCOMPARE(finished.size(), 0);
+
+        // Picking again works.
+        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("French.ini"));
+        QString header;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            header = form.StringGrid1->Cells(2, 0);
+            form.close();
+        });
+        QVERIFY(run.windowClosed);
+        QCOMPARE(header, QString("French.ini"));
+        QCOMPARE(finished.size(), 1);
+        if (!locked) QCOMPARE(folder->read("German.ini"), utf16);
+    }
+
+    // Ctrl+F, a search text, find-next; the found row takes what is typed next.
+    void searchThenType() {
+        auto chooser = startChooser(true);
+        QVERIFY(chooser);
+        std::vector<std::shared_ptr<SeenDialog>> seen;
+        int topRow = 0, row = 0, cancelRow = 0;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            StringGrid& grid = *form.StringGrid1;
+            ctrlKey(&grid, Qt::Key_F);
+            QTRY_VERIFY(form.FindDialog1->isVisible());
+            QTest::keyClicks(form.FindDialog1->findTextEdit(), "annul");
+            QTest::keyClick(form.FindDialog1->findTextEdit(), Qt::Key_Return);
+            topRow = grid.TopRow();
+            row = grid.Row();
+            cancelRow = rowOf(form, "Dialogs.Cancel");
+            form.FindDialog1->close();
+            form.activateWindow();
+            grid.setFocus();
+            typeText(&grid, "Fermer");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            seen = answerInTurn({{"buttonOK"}});
+            form.close();
+        });
+        QVERIFY(run.windowClosed);
+        QCOMPARE(topRow, cancelRow);
+        QCOMPARE(row, cancelRow);
+        QCOMPARE(texts(seen), QStringList{FrenchQuestion});
+        QCOMPARE(folder->read("French.ini"),
+                 QByteArray("[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\n\r\n[Dialogs]\r\nOK="
+                            "OK\r\nCancel=Fermer\r\n\r\n"));
+        QCOMPARE(folder->read("German.ini"), German);
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_end_to_end.moc"
