@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "Report.h"
+
+namespace langcheck {
+
+enum class Format { Text, Json };
+
+struct Arguments {
+    Options options;
+    Format format = Format::Text;
+    bool help = false;
+    std::string error;  // not empty: the arguments were refused, with this reason
+};
+
+// The command line without the program's name.
+Arguments ParseArguments(const std::vector<std::string>& args);
+
+std::string HelpText();
+
+// The whole program: reads the folder, writes the report to out and read errors to err, and
+// returns the exit status (0 no error, 1 errors found, 2 not checked: a file, the folder or the
+// arguments could not be used).
+int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace langcheck

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Checks.h"
+#include "langfile/TextCodec.h"
+
+namespace langcheck {
+
+// One finding. Texts are UTF-8, decoded from each file with its own codec.
+struct Problem {
+    std::string file;  // the file the line number belongs to, as listed in the folder
+    std::size_t line = 0;
+    Check check = Check::Missing;
+    std::string subject;  // "Section.Key" or "[Section]"; empty for a file-wide finding
+    std::string section;
+    std::string key;
+    std::string message;  // what is wrong, for a translator
+    bool entry = false;   // about one entry: section and key name it
+};
+
+struct Summary {
+    std::size_t entries = 0;  // entries of the reference that a look-up reaches
+    std::size_t translated = 0;
+    std::size_t missing = 0;
+    std::size_t empty = 0;
+    std::size_t untranslated = 0;
+    // Tenths of a percent, rounded down: 100.0% only when everything is translated.
+    std::size_t PermilleTranslated() const;
+};
+
+struct FileReport {
+    std::string file;  // as listed in the folder
+    TextCodec codec = TextCodec::Utf8;
+    bool byteOrderMark = false;
+    Summary summary;  // language files only
+    std::vector<Problem> problems;
+};
+
+struct Report {
+    std::string folder;
+    FileReport reference;
+    std::vector<FileReport> languages;  // sorted by file name
+    // Files or the folder that could not be read, with the reader's own message.
+    std::vector<std::string> readErrors;
+    bool referenceRead = false;  // false: nothing was checked
+
+    std::size_t Count(Severity severity) const;
+    // 0: no error; 1: errors found; 2: the folder or a file could not be read.
+    int ExitCode() const;
+};
+
+using CheckSet = std::bitset<kCheckCount>;
+
+struct Options {
+    std::string folder = ".";
+    std::string reference = "English.ini";
+    CheckSet disabled;
+    unsigned threads = 0;  // 0: one per core
+};
+
+// Reads the folder's reference and language files and checks every language file against the
+// reference.
+Report CheckFolder(const Options& options);
+
+}  // namespace langcheck

@@ -1,0 +1,211 @@
+#include "ValueChecks.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstring>
+
+namespace langcheck {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Length of a printf conversion starting at s[i] == '%', or 0 when there is none.
+std::size_t PrintfLength(std::string_view s, std::size_t i) {
+    std::size_t j = i + 1;
+    const std::size_t n = s.size();
+    // An argument number: %1$s.
+    std::size_t k = j;
+    while (k < n && IsDigit(s[k])) ++k;
+    if (k > j && k < n && s[k] == '$') j = k + 1;
+    // Flags; a space is left out on purpose: "50% done" is no placeholder.
+    while (j < n && (s[j] == '-' || s[j] == '+' || s[j] == '#' || s[j] == '0' || s[j] == '\'')) ++j;
+    if (j < n && s[j] == '*') {
+        ++j;
+    } else {
+        while (j < n && IsDigit(s[j])) ++j;
+    }
+    if (j < n && s[j] == '.') {
+        ++j;
+        if (j < n && s[j] == '*') {
+            ++j;
+        } else {
+            while (j < n && IsDigit(s[j])) ++j;
+        }
+    }
+    if (j + 1 < n && ((s[j] == 'h' && s[j + 1] == 'h') || (s[j] == 'l' && s[j + 1] == 'l'))) {
+        j += 2;
+    } else if (j < n && std::strchr("hlLqjzt", s[j]) != nullptr) {
+        ++j;
+    }
+    if (j < n && s[j] != '\0' && std::strchr("diouxXeEfFgGaAcspn", s[j]) != nullptr) {
+        return j + 1 - i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::string_view> Placeholders(std::string_view s) {
+    std::vector<std::string_view> found;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = s[i];
+        if (c == '%') {
+            if (i + 1 < n && s[i + 1] == '%') {
+                i += 2;
+                continue;
+            }
+            if (const std::size_t len = PrintfLength(s, i)) {
+                found.push_back(s.substr(i, len));
+                i += len;
+                continue;
+            }
+            if (i + 1 < n && s[i + 1] >= '1' && s[i + 1] <= '9') {
+                const std::size_t len = (i + 2 < n && IsDigit(s[i + 2])) ? 3 : 2;
+                found.push_back(s.substr(i, len));
+                i += len;
+                continue;
+            }
+        } else if (c == '{') {
+            if (i + 1 < n && s[i + 1] == '{') {
+                i += 2;
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < n && (IsDigit(s[j]) || IsAsciiLetter(s[j]) || s[j] == '_')) ++j;
+            if (j > i + 1 && j < n && s[j] == '}') {
+                found.push_back(s.substr(i, j + 1 - i));
+                i = j + 1;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return found;
+}
+
+bool SamePlaceholders(std::string_view a, std::string_view b) {
+    std::vector<std::string_view> pa = Placeholders(a);
+    std::vector<std::string_view> pb = Placeholders(b);
+    if (pa.size() != pb.size()) return false;
+    std::sort(pa.begin(), pa.end());
+    std::sort(pb.begin(), pb.end());
+    return pa == pb;
+}
+
+std::size_t AcceleratorCount(std::string_view s) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '&') continue;
+        if (i + 1 < s.size() && s[i + 1] == '&') {
+            ++i;
+        } else {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::size_t LineBreakCount(std::string_view s) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '\\') continue;
+        if (s[i + 1] == 'n') ++count;
+        ++i;  // the escaped character, "\\" included
+    }
+    return count;
+}
+
+Closing ClosingPunctuation(TextCodec codec, std::string_view s) {
+    for (;;) {
+        while (!s.empty() && static_cast<unsigned char>(s.back()) <= 0x20) s.remove_suffix(1);
+        if (s.size() >= 2 && s.substr(s.size() - 2) == "\\n" &&
+            (s.size() < 3 || s[s.size() - 3] != '\\')) {
+            s.remove_suffix(2);
+            continue;
+        }
+        break;
+    }
+    if (s.empty()) return Closing::None;
+    auto endsWith = [&](std::string_view tail) {
+        return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+    };
+    if (endsWith("...")) return Closing::Ellipsis;
+    if (codec == TextCodec::Utf8) {
+        if (endsWith("\xE2\x80\xA6")) return Closing::Ellipsis;  // U+2026
+        if (endsWith("\xE3\x80\x82")) return Closing::Period;    // ideographic full stop
+        if (endsWith("\xEF\xBC\x8E")) return Closing::Period;    // full-width full stop
+        if (endsWith("\xEF\xBC\x9A")) return Closing::Colon;     // full-width colon
+        if (endsWith("\xEF\xBC\x81")) return Closing::Exclamation;
+        if (endsWith("\xEF\xBC\x9F")) return Closing::Question;
+        if (endsWith("\xD8\x9F")) return Closing::Question;  // Arabic question mark
+    } else if (s.back() == '\x85') {
+        return Closing::Ellipsis;  // Windows-1252 ellipsis
+    }
+    switch (s.back()) {
+        case '.':
+            return Closing::Period;
+        case ':':
+            return Closing::Colon;
+        case '!':
+            return Closing::Exclamation;
+        case '?':
+            return Closing::Question;
+        default:
+            return Closing::None;
+    }
+}
+
+const char* ClosingText(Closing closing) {
+    switch (closing) {
+        case Closing::Period:
+            return "\".\"";
+        case Closing::Colon:
+            return "\":\"";
+        case Closing::Exclamation:
+            return "\"!\"";
+        case Closing::Question:
+            return "\"?\"";
+        case Closing::Ellipsis:
+            return "\"...\"";
+        case Closing::None:
+            break;
+    }
+    return "no punctuation";
+}
+
+std::size_t LetterCount(TextCodec codec, std::string_view s, std::size_t limit) {
+    std::size_t count = 0;
+    bool beyondAscii = false;
+    for (char c : s) {
+        if (IsAsciiLetter(c)) {
+            if (++count > limit) return count;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            beyondAscii = true;
+        }
+    }
+    if (!beyondAscii) return count;
+    count = 0;
+    const QString text = DecodeText(codec, s);
+    for (QChar ch : text) {
+        // A letter outside the basic plane is two halves; either counts it once.
+        if (ch.isLetter() || ch.isHighSurrogate()) {
+            if (++count > limit) return count;
+        }
+    }
+    return count;
+}
+
+ValueProfile ProfileOf(TextCodec codec, std::string_view value) {
+    ValueProfile p;
+    p.accelerators = AcceleratorCount(value);
+    p.lineBreaks = LineBreakCount(value);
+    p.closing = ClosingPunctuation(codec, value);
+    p.mayHavePlaceholders = value.find_first_of("%{") != std::string_view::npos;
+    return p;
+}
+
+}  // namespace langcheck

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "langfile/TextCodec.h"
+
+// What the format checks compare in one value. Values are the bytes of a file, read with its
+// codec where a character beyond ASCII matters.
+namespace langcheck {
+
+// Placeholders in order of appearance: printf style (%s %d %5.2f %-10s %lu %1$s; "%%" is a
+// literal percent sign and "% " no placeholder), positional %1 .. %99, braces {0} {name}
+// ("{{" is a literal brace).
+std::vector<std::string_view> Placeholders(std::string_view value);
+
+// True when the two values hold the same placeholders, in any order.
+bool SamePlaceholders(std::string_view a, std::string_view b);
+
+// Single "&" marks an accelerator key; "&&" is a literal ampersand.
+std::size_t AcceleratorCount(std::string_view value);
+
+// Line breaks written as the two characters "\n" ("\\" is an escaped backslash).
+std::size_t LineBreakCount(std::string_view value);
+
+enum class Closing { None, Period, Colon, Exclamation, Question, Ellipsis };
+
+// The punctuation a value ends with, after trailing blanks and "\n" escapes; full-width and
+// Arabic forms count as their ASCII counterparts, the ellipsis character as "...".
+Closing ClosingPunctuation(TextCodec codec, std::string_view value);
+const char* ClosingText(Closing closing);
+
+// Letters in the value, counted up to limit + 1 (callers only ask "more than limit?").
+std::size_t LetterCount(TextCodec codec, std::string_view value, std::size_t limit);
+
+// What the format checks need of one value, computed once for a reference value.
+struct ValueProfile {
+    std::size_t accelerators = 0;
+    std::size_t lineBreaks = 0;
+    Closing closing = Closing::None;
+    bool mayHavePlaceholders = false;  // holds "%" or "{"
+};
+ValueProfile ProfileOf(TextCodec codec, std::string_view value);
+
+}  // namespace langcheck

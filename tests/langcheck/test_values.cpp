@@ -1,0 +1,139 @@
+// The format checks on single values.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "langcheck/ValueChecks.h"
+
+using namespace langcheck;
+
+namespace {
+
+struct PlaceholderCase;
+void PrintTo(const PlaceholderCase& c, std::ostream* os);
+struct PlaceholderCase {
+    const char* value;
+    std::vector<std::string> expected;
+};
+
+class LangcheckPlaceholderTest : public testing::TestWithParam<PlaceholderCase> {};
+
+TEST_P(LangcheckPlaceholderTest, FindsEachInOrder) {
+    const std::vector<std::string_view> found = Placeholders(GetParam().value);
+    EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), GetParam().expected)
+        << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LangcheckPlaceholderTest,
+    testing::Values(PlaceholderCase{"plain text", {}}, PlaceholderCase{"%s and %d", {"%s", "%d"}},
+                    PlaceholderCase{"%5.2f %-10s %lu %lld %hhx %08X",
+                                    {"%5.2f", "%-10s", "%lu", "%lld", "%hhx", "%08X"}},
+                    PlaceholderCase{"%1$s %2$d", {"%1$s", "%2$d"}},
+                    PlaceholderCase{"100%% sure %%s", {}}, PlaceholderCase{"50% done, % of", {}},
+                    PlaceholderCase{"%1 of %2, %10 and %9", {"%1", "%2", "%10", "%9"}},
+                    PlaceholderCase{"%0 %", {}},
+                    PlaceholderCase{"{0} {name} {user_1}", {"{0}", "{name}", "{user_1}"}},
+                    PlaceholderCase{"{{0}} {} { x } {a-b}", {}},
+                    PlaceholderCase{"%*d %.*f", {"%*d", "%.*f"}},
+                    PlaceholderCase{"trailing %", {}}));
+
+TEST(LangcheckPlaceholders, SameIgnoresOrderButNotCount) {
+    EXPECT_TRUE(SamePlaceholders("%1 of %2", "%2 von %1"));
+    EXPECT_TRUE(SamePlaceholders("%s %d", "%d %s"));
+    EXPECT_FALSE(SamePlaceholders("%s %s", "%s"));
+    EXPECT_FALSE(SamePlaceholders("%s", "%d"));
+    EXPECT_FALSE(SamePlaceholders("{name}", "{Name}"));
+    EXPECT_TRUE(SamePlaceholders("100%% done", "100 % fertig"));
+}
+
+struct CountCase;
+void PrintTo(const CountCase& c, std::ostream* os);
+struct CountCase {
+    const char* value;
+    std::size_t accelerators;
+    std::size_t lineBreaks;
+};
+
+class LangcheckCountTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(LangcheckCountTest, CountsSingleMarksAndEscapes) {
+    EXPECT_EQ(AcceleratorCount(GetParam().value), GetParam().accelerators) << GetParam().value;
+    EXPECT_EQ(LineBreakCount(GetParam().value), GetParam().lineBreaks) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LangcheckCountTest,
+                         testing::Values(CountCase{"", 0, 0}, CountCase{"&Open", 1, 0},
+                                         CountCase{"Save && Close", 0, 0},
+                                         CountCase{"&Find && &Replace", 2, 0},
+                                         CountCase{"&&&A", 1, 0}, CountCase{"end&", 1, 0},
+                                         CountCase{"a\\nb\\n", 0, 2}, CountCase{"C:\\\\new", 0, 0},
+                                         CountCase{"C:\\\\\\n", 0, 1}, CountCase{"a\\", 0, 0}));
+
+struct ClosingCase;
+void PrintTo(const ClosingCase& c, std::ostream* os);
+struct ClosingCase {
+    TextCodec codec;
+    const char* value;
+    Closing expected;
+};
+
+class LangcheckClosingTest : public testing::TestWithParam<ClosingCase> {};
+
+TEST_P(LangcheckClosingTest, ReadsTheLastPunctuation) {
+    EXPECT_EQ(ClosingPunctuation(GetParam().codec, GetParam().value), GetParam().expected)
+        << GetParam().value;
+}
+
+constexpr TextCodec kUtf8 = TextCodec::Utf8;
+constexpr TextCodec k1252 = TextCodec::Windows1252;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LangcheckClosingTest,
+    testing::Values(
+        ClosingCase{kUtf8, "", Closing::None}, ClosingCase{kUtf8, "Done", Closing::None},
+        ClosingCase{kUtf8, "Done.", Closing::Period}, ClosingCase{kUtf8, "Name:", Closing::Colon},
+        ClosingCase{kUtf8, "Stop!", Closing::Exclamation},
+        ClosingCase{kUtf8, "Why?", Closing::Question},
+        ClosingCase{kUtf8, "Wait...", Closing::Ellipsis},
+        ClosingCase{kUtf8, "Wait\xE2\x80\xA6", Closing::Ellipsis},
+        ClosingCase{k1252, "Wait\x85", Closing::Ellipsis},
+        ClosingCase{kUtf8, "\xE5\xAE\x8C\xE6\x88\x90\xE3\x80\x82", Closing::Period},
+        ClosingCase{kUtf8, "\xE5\x90\x8D\xEF\xBC\x9A", Closing::Colon},
+        ClosingCase{kUtf8, "\xD9\x84\xD9\x85\xD8\xA7\xD8\xB0\xD8\xA7\xD8\x9F", Closing::Question},
+        ClosingCase{kUtf8, "Done.\\n", Closing::Period},
+        ClosingCase{kUtf8, "Path\\\\n", Closing::None},
+        ClosingCase{kUtf8, "Done. ", Closing::Period}));
+
+struct LetterCase;
+void PrintTo(const LetterCase& c, std::ostream* os);
+struct LetterCase {
+    TextCodec codec;
+    const char* value;
+    std::size_t expected;  // counted up to 3
+};
+
+class LangcheckLetterTest : public testing::TestWithParam<LetterCase> {};
+
+TEST_P(LangcheckLetterTest, CountsLettersOfAnyScript) {
+    EXPECT_EQ(LetterCount(GetParam().codec, GetParam().value, 2), GetParam().expected)
+        << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LangcheckLetterTest,
+    testing::Values(LetterCase{kUtf8, "", 0}, LetterCase{kUtf8, "100 %", 0},
+                    LetterCase{kUtf8, "OK", 2}, LetterCase{kUtf8, "OK!", 2},
+                    LetterCase{kUtf8, "Abc", 3}, LetterCase{kUtf8, "\xC3\x84\xC3\xB6", 2},
+                    LetterCase{kUtf8, "\xC3\x84\xC3\xB6x", 3}, LetterCase{k1252, "\xC4\xF6", 2},
+                    LetterCase{kUtf8, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 3}));
+
+void PrintTo(const PlaceholderCase& c, std::ostream* os) { *os << Printable(c.value); }
+void PrintTo(const CountCase& c, std::ostream* os) { *os << Printable(c.value); }
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << Printable(c.value); }
+void PrintTo(const LetterCase& c, std::ostream* os) { *os << Printable(c.value); }
+
+}  // namespace
