@@ -60,38 +60,42 @@ TMemIniFile::TMemIniFile(const std::string& fileName) : fileName_(fileName) {
 
 TMemIniFile::~TMemIniFile() = default;
 
-// The document's side of ParseLines: stores each section's lines as the parser reports them.
+// The document's side of ParseLines: stores each section's lines as the parser reports them
+// and hashes each key while its bytes are at hand, so that the section's key index is sized
+// once and filled without reading the keys again.
 struct TMemIniFile::Loader {
+    explicit Loader(TMemIniFile& d) : doc(d) {}
     TMemIniFile& doc;
     std::size_t current = npos;
-    std::uint32_t entries = 0;
+    std::uint32_t count = 0;    // lines of the current section so far
+    std::vector<KeyHash> keys;  // its entries' keys; reused from section to section
 
     void PassedOver(LineKind, std::string_view, std::string_view) {}
     void Header(std::string_view, std::string_view, std::string_view name) {
-        if (current != npos) doc.CloseSection(current, entries);
+        Close();
         Section& section = doc.sections_.emplace_back();
         section.name = name;
         section.first = static_cast<std::uint32_t>(doc.lines_.size());
         current = doc.sections_.size() - 1;
-        entries = 0;
     }
     void Entry(std::string_view, std::string_view trimmed, std::size_t keyLen, const char* eq) {
         const char* s = trimmed.data();
         const std::size_t len = trimmed.size();
+        const std::string_view key(s, keyLen);
+        keys.push_back(KeyHash{HashFolded(key), count++});
         if (len <= kLenMask) {
             doc.lines_.push_back(
                 Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
         } else {
-            doc.big_.push_back(BigLine{trimmed.substr(0, keyLen), langfile::EntryValue(eq, s + len),
-                                       std::string_view(), true});
+            doc.big_.push_back(
+                BigLine{key, langfile::EntryValue(eq, s + len), std::string_view(), true});
             doc.lines_.push_back(
                 Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
         }
-        ++entries;
-        ++doc.sections_[current].count;
     }
     void Other(std::string_view, std::string_view trimmed) {
         const std::size_t len = trimmed.size();
+        ++count;
         if (len <= std::numeric_limits<std::uint32_t>::max()) {
             doc.lines_.push_back(Line{trimmed.data(), static_cast<std::uint32_t>(len), kOther});
         } else {
@@ -99,7 +103,13 @@ struct TMemIniFile::Loader {
             doc.lines_.push_back(
                 Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
         }
-        ++doc.sections_[current].count;
+    }
+    void Close() {
+        if (current == npos) return;
+        doc.sections_[current].count = count;
+        doc.CloseSection(current, keys);
+        count = 0;
+        keys.clear();
     }
 };
 
@@ -107,60 +117,70 @@ void TMemIniFile::Parse(const char* begin, const char* end) {
     // Every stored line ends at a line end or at the end of the text: reserving that many
     // keeps the line table at its final size, with no doubling on the way.
     lines_.reserve(langfile::CountLineEnds(begin, end) + 1);
-    Loader loader{*this};
+    Loader loader(*this);
     langfile::ParseLines(begin, end, loader);
-    if (loader.current != npos) CloseSection(loader.current, loader.entries);
+    loader.Close();
     BuildSectionIndex();
 }
 
-void TMemIniFile::CloseSection(std::size_t section, std::uint32_t entries) {
+void TMemIniFile::CloseSection(std::size_t section, const std::vector<KeyHash>& keys) {
+    if (keys.empty()) return;
     Section& s = sections_[section];
-    if (entries == 0) return;
-    s.mask = TableSize(entries) - 1;
+    NewKeyIndex(s, keys.size(), s.count);
+    for (const KeyHash& k : keys) InsertKey(s, k.local, k.hash);
+}
+
+// An empty key index with room for `keys` keys of lines numbered below `lines`.
+void TMemIniFile::NewKeyIndex(Section& s, std::size_t keys, std::size_t lines) {
+    s.mask = TableSize(keys) - 1;
     s.keySlots = std::make_unique<std::uint32_t[]>(std::size_t{s.mask} + 1);
-    for (std::uint32_t i = 0; i < s.count; ++i) {
-        const Line& line = lines_[s.first + i];
-        if (IsEntry(line)) InsertKey(s, i, KeyOf(line));
-    }
+    s.used = 0;
+    const int lineBits = std::bit_width(lines);  // holds every local line + 1
+    s.tagMask = lineBits >= 32 ? 0u : ~std::uint32_t{0} << lineBits;
 }
 
 // Rebuilds a section's key index for its present lines, with room to grow.
 void TMemIniFile::IndexSection(std::size_t section) {
     Section& s = sections_[section];
     const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
-    s.mask = TableSize(std::size_t{s.used} * 2 + 1) - 1;
-    s.keySlots = std::make_unique<std::uint32_t[]>(std::size_t{s.mask} + 1);
-    s.used = 0;
+    NewKeyIndex(s, std::size_t{s.used} * 2 + 1, std::size_t{total} * 2);
     for (std::uint32_t i = 0; i < total; ++i) {
         const Line& line = LineAt(s, i);
-        if (IsEntry(line)) InsertKey(s, i, KeyOf(line));
+        if (IsEntry(line)) InsertKey(s, i, HashFolded(KeyOf(line)));
     }
 }
 
-void TMemIniFile::InsertKey(Section& s, std::uint32_t local, std::string_view key) {
-    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(key)) & s.mask;
+void TMemIniFile::InsertKey(Section& s, std::uint32_t local, std::uint64_t hash) {
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
+    std::uint32_t pos = static_cast<std::uint32_t>(hash) & s.mask;
     for (;;) {
-        std::uint32_t slot = s.keySlots[pos];
+        const std::uint32_t slot = s.keySlots[pos];
         if (slot == 0) {
-            s.keySlots[pos] = local + 1;
+            s.keySlots[pos] = (local + 1) | tag;
             ++s.used;
             return;
         }
-        if (EqualFolded(KeyOf(LineAt(s, slot - 1)), key)) {
-            s.keySlots[pos] = local + 1;  // the later line wins
+        if ((slot & s.tagMask) == tag &&
+            EqualFolded(KeyOf(LineAt(s, (slot & ~s.tagMask) - 1)), KeyOf(LineAt(s, local)))) {
+            s.keySlots[pos] = (local + 1) | tag;  // the later line wins
             return;
         }
         pos = (pos + 1) & s.mask;
     }
 }
 
-std::uint32_t TMemIniFile::FindKey(const Section& s, std::string_view key) const {
+std::uint32_t TMemIniFile::FindKey(const Section& s, std::string_view key,
+                                   std::uint64_t hash) const {
     if (!s.keySlots) return kNone;
-    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(key)) & s.mask;
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
+    std::uint32_t pos = static_cast<std::uint32_t>(hash) & s.mask;
     for (;;) {
-        std::uint32_t slot = s.keySlots[pos];
+        const std::uint32_t slot = s.keySlots[pos];
         if (slot == 0) return kNone;
-        if (EqualFolded(KeyOf(LineAt(s, slot - 1)), key)) return slot - 1;
+        if ((slot & s.tagMask) == tag) {
+            const std::uint32_t local = (slot & ~s.tagMask) - 1;
+            if (EqualFolded(KeyOf(LineAt(s, local)), key)) return local;
+        }
         pos = (pos + 1) & s.mask;
     }
 }
@@ -332,7 +352,8 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
     // given only when that key itself holds an "=" (and so can match no stored key).
     const std::size_t keyLen = text.find('=');
     const Line line = MakeStoredLine(text.data(), keyLen, text.size() - keyLen - 1);
-    const std::uint32_t found = FindKey(s, key);
+    const std::uint64_t hash = HashFolded(key);
+    const std::uint32_t found = FindKey(s, key, hash);
     if (found != kNone) {
         LineAt(s, found) = line;  // same key up to case: the index stays as it is
         return;
@@ -340,10 +361,11 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
     added_.push_back(line);
     s.added.push_back(static_cast<std::uint32_t>(added_.size() - 1));
     const std::uint32_t local = s.count + static_cast<std::uint32_t>(s.added.size()) - 1;
-    if (!s.keySlots || (std::size_t{s.used} + 1) * 3 > (std::size_t{s.mask} + 1) * 2) {
-        IndexSection(si);
+    if (!s.keySlots || (std::size_t{s.used} + 1) * 3 > (std::size_t{s.mask} + 1) * 2 ||
+        ((local + 1) & s.tagMask) != 0) {
+        IndexSection(si);  // more keys, or a line number that reaches into the tag bits
     } else {
-        InsertKey(s, local, KeyOf(line));
+        InsertKey(s, local, keyLen == key.size() ? hash : HashFolded(KeyOf(line)));
     }
 }
 
@@ -413,7 +435,7 @@ std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,
     const std::size_t si = FindSection(section);
     if (si == npos) return std::nullopt;
     const Section& s = sections_[si];
-    const std::uint32_t local = FindKey(s, key);
+    const std::uint32_t local = FindKey(s, key, HashFolded(key));
     if (local == kNone) return std::nullopt;
     return ValueOf(LineAt(s, local));
 }

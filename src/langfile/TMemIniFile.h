@@ -75,20 +75,29 @@ private:
         std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
         std::uint32_t count = 0;
         std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
-        // Key index: open addressing over folded keys, slot = local line + 1, 0 = free.
+        // Key index: open addressing over folded keys; 0 = free, else the local line + 1 in
+        // the low bits and, in the bits of tagMask above them, bits of the key's hash, so
+        // that a probe compares the key of another line only when those bits agree.
         std::unique_ptr<std::uint32_t[]> keySlots;
         std::uint32_t mask = 0;
         std::uint32_t used = 0;
+        std::uint32_t tagMask = 0;
+    };
+    // A key's hash and its local line, noted while reading a section's lines.
+    struct KeyHash {
+        std::uint64_t hash;
+        std::uint32_t local;
     };
 
     struct Loader;
     void Parse(const char* begin, const char* end);
-    void CloseSection(std::size_t section, std::uint32_t entries);
+    void CloseSection(std::size_t section, const std::vector<KeyHash>& keys);
     void BuildSectionIndex();
+    static void NewKeyIndex(Section& s, std::size_t keys, std::size_t lines);
     void IndexSection(std::size_t section);
     void IndexSectionName(std::size_t section);
-    std::uint32_t FindKey(const Section& s, std::string_view key) const;
-    void InsertKey(Section& s, std::uint32_t local, std::string_view key);
+    std::uint32_t FindKey(const Section& s, std::string_view key, std::uint64_t hash) const;
+    void InsertKey(Section& s, std::uint32_t local, std::uint64_t hash);
     const Line& LineAt(const Section& s, std::uint32_t local) const;
     Line& LineAt(Section& s, std::uint32_t local);
     Line MakeStoredLine(const char* text, std::size_t keyLen, std::size_t valueLen);

@@ -19,10 +19,18 @@ inline std::uint64_t Load64(const char* p) {
     return v;
 }
 
-inline std::uint64_t LoadTail(const char* p, std::size_t n) {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, n);
-    return v;
+// Eight bytes that between them hold every byte of p[0, n), for n from 1 to 8; bytes are
+// repeated where the pieces overlap, so equal texts of one length give equal words.
+inline std::uint64_t LoadShort(const char* p, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t lo;
+        std::uint32_t hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return lo | (std::uint64_t{hi} << 32);
+    }
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return u[0] | (std::uint64_t{u[n >> 1]} << 8) | (std::uint64_t{u[n - 1]} << 16);
 }
 
 // Upper-cases a to z in eight bytes at once; every other byte, those above 0x7F included,
@@ -45,36 +53,41 @@ inline std::uint64_t Mix64(std::uint64_t h) {
     return h;
 }
 
-// Hash of a name as it matches: a to z and A to Z hash alike.
+// Hash of a name as it matches: a to z and A to Z hash alike. It clears the bit that tells
+// a letter's cases apart in every byte, a single AND where folding takes a dozen steps; the
+// few other pairs of bytes this merges ("[" and "{", say) only share a hash, and the
+// comparison tells them apart.
 inline std::uint64_t HashFolded(std::string_view s) {
+    constexpr std::uint64_t kCaseless = ~0x2020202020202020ULL;
     const char* p = s.data();
     const std::size_t n = s.size();
     std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        h = (h ^ Fold8(Load64(p + i))) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 29;
+    if (n > 8) {
+        const char* last = p + n - 8;
+        for (; p < last; p += 8) {
+            h = (h ^ (Load64(p) & kCaseless)) * 0x9E3779B97F4A7C15ULL;
+            h ^= h >> 29;
+        }
+        h = (h ^ (Load64(last) & kCaseless)) * 0xD6E8FEB86659FD93ULL;
+    } else if (n > 0) {
+        h = (h ^ (LoadShort(p, n) & kCaseless)) * 0xD6E8FEB86659FD93ULL;
     }
-    if (i < n) h = (h ^ Fold8(LoadTail(p + i, n - i))) * 0xD6E8FEB86659FD93ULL;
     return Mix64(h);
 }
+
+inline bool SameFolded(std::uint64_t x, std::uint64_t y) { return x == y || Fold8(x) == Fold8(y); }
 
 // Whether two names match: equal once a to z are upper-cased.
 inline bool EqualFolded(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const std::uint64_t x = Load64(a.data() + i);
-        const std::uint64_t y = Load64(b.data() + i);
-        if (x != y && Fold8(x) != Fold8(y)) return false;
+    if (n > 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            if (!SameFolded(Load64(a.data() + i), Load64(b.data() + i))) return false;
+        }
+        return SameFolded(Load64(a.data() + n - 8), Load64(b.data() + n - 8));
     }
-    if (i < n) {
-        const std::uint64_t x = LoadTail(a.data() + i, n - i);
-        const std::uint64_t y = LoadTail(b.data() + i, n - i);
-        if (x != y && Fold8(x) != Fold8(y)) return false;
-    }
-    return true;
+    return n == 0 || SameFolded(LoadShort(a.data(), n), LoadShort(b.data(), n));
 }
 
 // The first CR or LF in [p, end), or end.
@@ -94,28 +107,29 @@ inline const char* FindLineEnd(const char* p, const char* end) {
     return p;
 }
 
-// Bits set in a 16-bit mask, in plain arithmetic: without -mpopcnt the builtin becomes a
-// library call per 16 bytes.
-inline unsigned Pop16(unsigned x) {
-    x = x - ((x >> 1) & 0x5555u);
-    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-    x = (x + (x >> 4)) & 0x0F0Fu;
-    return (x + (x >> 8)) & 0x1Fu;
-}
-
 // How many line ends [p, end) holds: each LF, and each CR not followed by LF.
 inline std::size_t CountLineEnds(const char* p, const char* end) {
     std::size_t count = 0;
 #if defined(__SSE2__)
+    // Byte counters, one per lane, summed before any can pass 255.
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
     while (end - p >= 17) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned lfMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-        const unsigned crMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
-        const unsigned nextLf = (lfMask >> 1) | (p[16] == '\n' ? 0x8000u : 0u);
-        count += Pop16(lfMask) + Pop16(crMask & ~nextLf & 0xFFFFu);
-        p += 16;
+        std::size_t blocks = static_cast<std::size_t>(end - p - 1) / 16;
+        if (blocks > 255) blocks = 255;
+        __m128i counters = zero;
+        for (; blocks > 0; --blocks, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+            const __m128i ends =
+                _mm_or_si128(_mm_cmpeq_epi8(v, lf),
+                             _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(v, cr)));
+            counters = _mm_sub_epi8(counters, ends);
+        }
+        const __m128i sums = _mm_sad_epu8(counters, zero);
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
     }
 #endif
     for (; p < end; ++p) {

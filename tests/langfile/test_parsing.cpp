@@ -276,6 +276,35 @@ TEST(WriteString, IndexesStayRightWhileTheyGrow) {
     EXPECT_EQ(doc.LineKey(0, 8), "KEY7");
 }
 
+// Key indexes keep line numbers and hash bits in one word: sections whose line counts sit at
+// the edges of a bit width, with duplicates among many lines without "=", then grown.
+TEST(WriteString, KeysStayFoundAcrossLineCountBoundaries) {
+    TempDir dir;
+    for (const int n : {0, 1, 2, 3, 6, 7, 8, 15, 16, 31, 32, 255, 256}) {
+        SCOPED_TRACE(n);
+        std::string text = "[S]\r\n";
+        for (int i = 0; i < n; ++i) text += "free" + std::to_string(i) + "\r\n";
+        text += "k=1\r\n";
+        for (int i = 0; i < n; ++i) text += "more" + std::to_string(i) + "\r\n";
+        text += "K = 2\r\nj=3\r\n";
+        WriteBytes(dir / "Lang.ini", text);
+        TMemIniFile doc(dir / "Lang.ini");
+        EXPECT_EQ(doc.ReadString("s", "k", "-"), "2");
+        EXPECT_EQ(doc.ReadString("S", "J", "-"), "3");
+        EXPECT_EQ(doc.ReadString("S", "free0", "-"), "-");
+        for (int i = 0; i < 2 * n + 3; ++i) {
+            doc.WriteString("S", "new" + std::to_string(i), std::to_string(i));
+        }
+        doc.WriteString("s", "k", "4");
+        for (int i = 0; i < 2 * n + 3; ++i) {
+            ASSERT_EQ(doc.ReadString("S", "NEW" + std::to_string(i), "-"), std::to_string(i));
+        }
+        EXPECT_EQ(doc.ReadString("S", "k", "-"), "4");
+        EXPECT_EQ(doc.ReadString("S", "j", "-"), "3");
+        EXPECT_EQ(doc.LineKey(0, static_cast<std::size_t>(n)), "k");  // the earlier one stays
+    }
+}
+
 TEST(Document, ListsAreCopies) {
     TempDir dir;
     WriteBytes(dir / "Lang.ini", "[A]\r\nk = v\r\nfree\r\n");
