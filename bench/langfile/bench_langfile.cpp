@@ -4,6 +4,7 @@
 // Each set is a reference file and two translations (about 5% of keys missing, some keys in
 // other letter case). Counters:
 //   floor_ratio  best time of this benchmark / best time of the memchr floor on the same files
+//                (processor time of the benchmark's thread, both)
 //   mem_ratio    bytes the three documents hold after loading / bytes of the three files
 //   peak_ratio   highest bytes held while loading / bytes of the three files
 
@@ -15,7 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,24 +40,30 @@
 #endif
 
 // ---------------------------------------------------------------------------------------
-// Heap accounting: every operator new of the process, so the documents' bytes can be seen.
+// Heap accounting: every operator new of the process while gCounting is set, so the
+// documents' bytes can be seen. Off while timing: the accounting's atomic operations would
+// otherwise be charged to each string ReadString returns, and to nearly nothing of the floor.
 
 namespace {
+std::atomic<bool> gCounting{false};
 std::atomic<std::size_t> gHeld{0};
 std::atomic<std::size_t> gPeak{0};
 
 void* Allocate(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
-    const std::size_t held = gHeld.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
-    std::size_t peak = gPeak.load();
-    while (held > peak && !gPeak.compare_exchange_weak(peak, held)) {
+    if (gCounting.load(std::memory_order_relaxed)) {
+        const std::size_t size = malloc_usable_size(p);
+        const std::size_t held = gHeld.fetch_add(size) + size;
+        std::size_t peak = gPeak.load();
+        while (held > peak && !gPeak.compare_exchange_weak(peak, held)) {
+        }
     }
     return p;
 }
 void Release(void* p) {
     if (!p) return;
-    gHeld.fetch_sub(malloc_usable_size(p));
+    if (gCounting.load(std::memory_order_relaxed)) gHeld.fetch_sub(malloc_usable_size(p));
     std::free(p);
 }
 }  // namespace
@@ -195,15 +202,22 @@ std::size_t MemchrFloor(const FileSet& set) {
     return lines;
 }
 
-using Clock = std::chrono::steady_clock;
+// Seconds of processor time this thread has used, system time (the reads) included. The
+// machine is shared: wall time would charge other programs' turns to whichever side they
+// happened to fall in, processor time charges each side only its own work.
+double Now() {
+    timespec t;
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The machine is shared, so each iteration times the floor right before the work, with
 // the timer paused, and the ratio compares the best of each.
 void TimeFloor(benchmark::State& state, const FileSet& set, double& best) {
     state.PauseTiming();
-    const auto t0 = Clock::now();
+    const double t0 = Now();
     benchmark::DoNotOptimize(MemchrFloor(set));
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    best = std::min(best, Now() - t0);
     state.ResumeTiming();
 }
 
@@ -245,9 +259,9 @@ void BM_MemchrFloor(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
     double best = 1e9;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = Now();
         benchmark::DoNotOptimize(MemchrFloor(set));
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        best = std::min(best, Now() - t0);
     }
     Report(state, set, best, best);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
@@ -260,20 +274,22 @@ void BM_Load(benchmark::State& state) {
     double best = 1e9;
     for (auto _ : state) {
         TimeFloor(state, set, floor);
-        const auto t0 = Clock::now();
+        const double t0 = Now();
         auto docs = Load(set);
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        best = std::min(best, Now() - t0);
         state.PauseTiming();
         docs.clear();
         state.ResumeTiming();
     }
     Report(state, set, best, floor);
     // Memory: what the documents hold, and the most held while they were being read.
-    const std::size_t before = gHeld.load();
-    gPeak.store(before);
+    gHeld.store(0);
+    gPeak.store(0);
+    gCounting.store(true);
     auto docs = Load(set);
-    const std::size_t held = gHeld.load() - before;
-    const std::size_t peak = gPeak.load() - before;
+    gCounting.store(false);
+    const std::size_t held = gHeld.load();
+    const std::size_t peak = gPeak.load();
     state.counters["mem_ratio"] = static_cast<double>(held) / static_cast<double>(set.bytes);
     state.counters["peak_ratio"] = static_cast<double>(peak) / static_cast<double>(set.bytes);
 }
@@ -287,9 +303,9 @@ void BM_Lookup(benchmark::State& state) {
     double best = 1e9;
     for (auto _ : state) {
         TimeFloor(state, set, floor);
-        const auto t0 = Clock::now();
+        const double t0 = Now();
         benchmark::DoNotOptimize(LookUp(docs, keys));
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        best = std::min(best, Now() - t0);
     }
     Report(state, set, best, floor);
     state.counters["lookups"] = static_cast<double>(keys.size() * docs.size());
@@ -308,10 +324,10 @@ void BM_LoadAndLookup(benchmark::State& state) {
     double best = 1e9;
     for (auto _ : state) {
         TimeFloor(state, set, floor);
-        const auto t0 = Clock::now();
+        const double t0 = Now();
         auto docs = Load(set);
         benchmark::DoNotOptimize(LookUp(docs, keys));
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        best = std::min(best, Now() - t0);
         state.PauseTiming();
         docs.clear();
         state.ResumeTiming();
