@@ -106,11 +106,15 @@ std::string HelpText() {
         "\n"
         "Checks:\n";
     for (Check check : kAllChecks) {
-        std::string line = "  " + std::string(CheckName(check));
+        std::string line(2, ' ');
+        line += CheckName(check);
         line.resize(16, ' ');
-        line += "(" + std::string(SeverityName(SeverityOf(check))) + ") ";
+        line += '(';
+        line += SeverityName(SeverityOf(check));
+        line += ") ";
         line += CheckDescription(check);
-        text += line + "\n";
+        line += '\n';
+        text += line;
     }
     text +=
         "\n"

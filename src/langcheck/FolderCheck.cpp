@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -209,6 +210,22 @@ std::size_t EntryAt(const FileData& f, const SectionInfo& s, const char* value, 
     return kNone;
 }
 
+// Marks the entries of a reachable section that a later entry of the same key hides; with
+// `skip`, entries already known to be reached are passed over.
+void FindHiddenEntries(FileData& f, const SectionInfo& s, const std::vector<char>* skip) {
+    for (std::size_t e = s.firstEntry; e < s.firstEntry + s.entryCount; ++e) {
+        if (skip && (*skip)[e]) continue;
+        EntryInfo& entry = f.entries[e];
+        const std::optional<std::string_view> v = f.doc->FindValue(s.name, entry.key);
+        if (!v) continue;
+        if (v->data() == entry.value.data()) {
+            entry.value = *v;  // the document's reading of the value is the one compared
+            continue;
+        }
+        entry.hiddenBy = EntryAt(f, s, v->data(), kNone);
+    }
+}
+
 void Load(FileData& f, bool isReference) {
     try {
         f.doc = std::make_unique<TMemIniFile>(f.path);
@@ -218,6 +235,10 @@ void Load(FileData& f, bool isReference) {
     }
     f.codec = f.doc->Codec();
     f.bom = f.doc->HasByteOrderMark();
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < f.doc->SectionCount(); ++i) lines += f.doc->LineCount(i);
+    f.sections.reserve(f.doc->SectionCount());
+    f.entries.reserve(lines);
     std::size_t lastNonBlank = 0;
     ScanLanguageFile(f.doc->Bytes(), [&](const ScannedLine& l) {
         switch (l.kind) {
@@ -252,19 +273,13 @@ void Load(FileData& f, bool isReference) {
         SectionInfo& s = f.sections[i];
         const std::size_t found = f.doc->FindSection(s.name);
         if (found != i && found < f.sections.size()) s.hiddenBy = found;
-        if (s.hiddenBy != kNone) continue;
-        for (std::size_t e = s.firstEntry; e < s.firstEntry + s.entryCount; ++e) {
-            EntryInfo& entry = f.entries[e];
-            const std::optional<std::string_view> v = f.doc->FindValue(s.name, entry.key);
-            if (!v) continue;
-            if (v->data() == entry.value.data()) {
-                entry.value = *v;  // the document's reading of the value is the one compared
-                continue;
-            }
-            entry.hiddenBy = EntryAt(f, s, v->data(), kNone);
-        }
     }
     if (isReference) {
+        // A language file's entries are reached by the walk over the reference's instead;
+        // only those it does not reach are looked up (FindHiddenEntries).
+        for (const SectionInfo& s : f.sections) {
+            if (s.hiddenBy == kNone) FindHiddenEntries(f, s, nullptr);
+        }
         f.profiles.resize(f.entries.size());
         for (std::size_t e = 0; e < f.entries.size(); ++e) {
             if (f.Reachable(f.entries[e])) f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
@@ -430,44 +445,34 @@ std::string PlaceholderList(std::string_view value) {
 }
 
 // The format checks of one translated value against the reference's.
-void CompareFormat(const FileData& ref, const EntryInfo& r, const ValueProfile& rp,
-                   const FileData& f, const EntryInfo& e, Findings& findings) {
+void CompareFormat(const EntryInfo& r, const ValueProfile& rp, const FileData& f,
+                   const EntryInfo& e, Findings& findings) {
     const std::string_view value = e.value;
-    if (findings.On(Check::Placeholders) &&
-        (rp.mayHavePlaceholders || value.find_first_of("%{") != std::string_view::npos) &&
+    const ValueProfile p = ProfileOf(f.codec, value);
+    if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders) &&
         !SamePlaceholders(r.value, value)) {
         findings.Entry(Check::Placeholders, f, e,
                        "placeholders here: " + PlaceholderList(value) +
                            "; in the reference: " + PlaceholderList(r.value));
     }
-    if (findings.On(Check::Accelerator)) {
-        const std::size_t n = AcceleratorCount(value);
-        if (n != rp.accelerators) {
-            findings.Entry(Check::Accelerator, f, e,
-                           Plural(n, "accelerator mark", "accelerator marks") +
-                               " (&) here; the reference has " + std::to_string(rp.accelerators));
-        }
+    if (p.accelerators != rp.accelerators) {
+        findings.Entry(Check::Accelerator, f, e,
+                       Plural(p.accelerators, "accelerator mark", "accelerator marks") +
+                           " (&) here; the reference has " + std::to_string(rp.accelerators));
     }
-    if (findings.On(Check::LineBreaks)) {
-        const std::size_t n = LineBreakCount(value);
-        if (n != rp.lineBreaks) {
-            findings.Entry(Check::LineBreaks, f, e,
-                           Plural(n, "line break", "line breaks") +
-                               " (\\n) here; the reference has " + std::to_string(rp.lineBreaks));
-        }
+    if (p.lineBreaks != rp.lineBreaks) {
+        findings.Entry(Check::LineBreaks, f, e,
+                       Plural(p.lineBreaks, "line break", "line breaks") +
+                           " (\\n) here; the reference has " + std::to_string(rp.lineBreaks));
     }
-    if (findings.On(Check::Punctuation)) {
-        const Closing c = ClosingPunctuation(f.codec, value);
-        if (c != rp.closing) {
-            findings.Entry(Check::Punctuation, f, e,
-                           std::string("ends with ") + ClosingText(c) +
-                               " here; the reference ends with " + ClosingText(rp.closing));
-        }
+    if (p.closing != rp.closing) {
+        findings.Entry(Check::Punctuation, f, e,
+                       std::string("ends with ") + ClosingText(p.closing) +
+                           " here; the reference ends with " + ClosingText(rp.closing));
     }
-    (void)ref;
 }
 
-FileReport CompareLanguage(const FileData& ref, const FileData& f, const CheckSet& disabled) {
+FileReport CompareLanguage(const FileData& ref, FileData& f, const CheckSet& disabled) {
     FileReport report;
     report.file = f.name;
     report.codec = f.codec;
@@ -478,7 +483,6 @@ FileReport CompareLanguage(const FileData& ref, const FileData& f, const CheckSe
     Summary& sum = report.summary;
 
     ReportEncoding(ref, f, own);
-    ReportShadowed(f, own);
     ReportDropped(f, own);
 
     std::vector<char> sectionMatched(f.sections.size(), 0);
@@ -506,7 +510,8 @@ FileReport CompareLanguage(const FileData& ref, const FileData& f, const CheckSe
             }
             entryMatched[li] = 1;
             guess = li + 1;
-            const EntryInfo& e = f.entries[li];  // its value is *v, as the document reads it
+            EntryInfo& e = f.entries[li];
+            e.value = *v;  // the document's reading of the value is the one compared
             if (e.value.empty()) {
                 if (r.value.empty()) {
                     ++sum.translated;
@@ -529,9 +534,14 @@ FileReport CompareLanguage(const FileData& ref, const FileData& f, const CheckSe
                 continue;
             }
             ++sum.translated;
-            CompareFormat(ref, r, ref.profiles[ri], f, e, own);
+            CompareFormat(r, ref.profiles[ri], f, e, own);
         }
     }
+
+    for (const SectionInfo& s : f.sections) {
+        if (s.hiddenBy == kNone) FindHiddenEntries(f, s, &entryMatched);
+    }
+    ReportShadowed(f, own);
 
     const std::string noRow = "the reference " + ref.name + " has no such ";
     for (std::size_t i = 0; i < f.sections.size(); ++i) {
@@ -587,7 +597,29 @@ Report CheckFolder(const Options& options) {
     const unsigned threads =
         options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
-    ParallelFor(files.size(), threads, [&](std::size_t i) { Load(files[i], i == 0); });
+    // Each language file is loaded and compared by one task, so that its bytes are still in
+    // the cache when compared; tasks wait for the reference, which the first task loads.
+    std::promise<void> referenceLoaded;
+    const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
+    std::vector<FileReport> languages(listing.languages.size());
+    ParallelFor(files.size(), threads, [&](std::size_t i) {
+        if (i == 0) {
+            Load(files[0], true);
+            referenceLoaded.set_value();
+            return;
+        }
+        FileData& f = files[i];
+        Load(f, false);
+        referenceReady.wait();
+        if (f.error.empty() && files[0].error.empty()) {
+            languages[i - 1] = CompareLanguage(files[0], f, options.disabled);
+        }
+        // The findings hold copies: the file can go.
+        f.doc.reset();
+        f.sections = {};
+        f.entries = {};
+        f.dropped = {};
+    });
 
     for (const FileData& f : files) {
         if (!f.error.empty()) report.readErrors.push_back(f.error);
@@ -600,12 +632,6 @@ Report CheckFolder(const Options& options) {
     report.referenceRead = true;
     Findings refFindings(options.disabled, report.reference.problems);
     ReportShadowed(ref, refFindings);
-
-    std::vector<FileReport> languages(listing.languages.size());
-    ParallelFor(languages.size(), threads, [&](std::size_t i) {
-        const FileData& f = files[i + 1];
-        if (f.error.empty()) languages[i] = CompareLanguage(ref, f, options.disabled);
-    });
     for (std::size_t i = 0; i < languages.size(); ++i) {
         if (files[i + 1].error.empty()) report.languages.push_back(std::move(languages[i]));
     }

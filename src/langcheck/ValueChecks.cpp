@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace langcheck {
@@ -47,8 +49,11 @@ std::size_t PrintfLength(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::vector<std::string_view> Placeholders(std::string_view s) {
-    std::vector<std::string_view> found;
+namespace {
+
+// Calls found(placeholder) for each placeholder of s, in order.
+template <class Found>
+void ForEachPlaceholder(std::string_view s, Found&& found) {
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n) {
@@ -59,13 +64,13 @@ std::vector<std::string_view> Placeholders(std::string_view s) {
                 continue;
             }
             if (const std::size_t len = PrintfLength(s, i)) {
-                found.push_back(s.substr(i, len));
+                found(s.substr(i, len));
                 i += len;
                 continue;
             }
             if (i + 1 < n && s[i + 1] >= '1' && s[i + 1] <= '9') {
                 const std::size_t len = (i + 2 < n && IsDigit(s[i + 2])) ? 3 : 2;
-                found.push_back(s.substr(i, len));
+                found(s.substr(i, len));
                 i += len;
                 continue;
             }
@@ -77,23 +82,56 @@ std::vector<std::string_view> Placeholders(std::string_view s) {
             std::size_t j = i + 1;
             while (j < n && (IsDigit(s[j]) || IsAsciiLetter(s[j]) || s[j] == '_')) ++j;
             if (j > i + 1 && j < n && s[j] == '}') {
-                found.push_back(s.substr(i, j + 1 - i));
+                found(s.substr(i, j + 1 - i));
                 i = j + 1;
                 continue;
             }
         }
         ++i;
     }
+}
+
+// Placeholders of one value, held without allocation in the usual case of a few.
+class PlaceholderSet {
+public:
+    explicit PlaceholderSet(std::string_view s) {
+        ForEachPlaceholder(s, [this](std::string_view p) {
+            if (size_ < kInline) {
+                inline_[size_] = p;
+            } else {
+                if (size_ == kInline) more_.assign(inline_.begin(), inline_.end());
+                more_.push_back(p);
+            }
+            ++size_;
+        });
+    }
+    std::string_view* begin() { return size_ <= kInline ? inline_.data() : more_.data(); }
+    std::string_view* end() { return begin() + size_; }
+    std::size_t size() const { return size_; }
+
+private:
+    static constexpr std::size_t kInline = 12;
+    std::array<std::string_view, kInline> inline_{};
+    std::vector<std::string_view> more_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string_view> Placeholders(std::string_view s) {
+    std::vector<std::string_view> found;
+    ForEachPlaceholder(s, [&](std::string_view p) { found.push_back(p); });
     return found;
 }
 
 bool SamePlaceholders(std::string_view a, std::string_view b) {
-    std::vector<std::string_view> pa = Placeholders(a);
-    std::vector<std::string_view> pb = Placeholders(b);
+    PlaceholderSet pa(a);
+    PlaceholderSet pb(b);
     if (pa.size() != pb.size()) return false;
+    if (std::equal(pa.begin(), pa.end(), pb.begin())) return true;  // the usual case
     std::sort(pa.begin(), pa.end());
     std::sort(pb.begin(), pb.end());
-    return pa == pb;
+    return std::equal(pa.begin(), pa.end(), pb.begin());
 }
 
 std::size_t AcceleratorCount(std::string_view s) {
@@ -199,12 +237,52 @@ std::size_t LetterCount(TextCodec codec, std::string_view s, std::size_t limit) 
     return count;
 }
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+
+// True when one of the eight bytes at p is "&", "\\", "%" or "{".
+bool HasMarkByte(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    auto zeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & (0x80 * kOnes); };
+    return (zeroByte(x ^ ('&' * kOnes)) | zeroByte(x ^ ('\\' * kOnes)) |
+            zeroByte(x ^ ('%' * kOnes)) | zeroByte(x ^ ('{' * kOnes))) != 0;
+}
+
+}  // namespace
+
 ValueProfile ProfileOf(TextCodec codec, std::string_view value) {
+    // One pass for the counts: this runs for every translated value of every file.
     ValueProfile p;
-    p.accelerators = AcceleratorCount(value);
-    p.lineBreaks = LineBreakCount(value);
+    const std::size_t n = value.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Eight bytes at a time while none of them is one of "&\\%{": most text.
+        while (i + 8 <= n && !HasMarkByte(value.data() + i)) i += 8;
+        if (i >= n) break;
+        switch (value[i]) {
+            case '&':
+                if (i + 1 < n && value[i + 1] == '&') {
+                    ++i;
+                } else {
+                    ++p.accelerators;
+                }
+                break;
+            case '\\':
+                if (i + 1 < n) {
+                    if (value[i + 1] == 'n') ++p.lineBreaks;
+                    ++i;
+                }
+                break;
+            case '%':
+            case '{':
+                p.mayHavePlaceholders = true;
+                break;
+            default:
+                break;
+        }
+    }
     p.closing = ClosingPunctuation(codec, value);
-    p.mayHavePlaceholders = value.find_first_of("%{") != std::string_view::npos;
     return p;
 }
 

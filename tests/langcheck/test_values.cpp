@@ -63,6 +63,10 @@ class LangcheckCountTest : public testing::TestWithParam<CountCase> {};
 TEST_P(LangcheckCountTest, CountsSingleMarksAndEscapes) {
     EXPECT_EQ(AcceleratorCount(GetParam().value), GetParam().accelerators) << GetParam().value;
     EXPECT_EQ(LineBreakCount(GetParam().value), GetParam().lineBreaks) << GetParam().value;
+    // The one-pass profile the folder check uses must count alike.
+    const ValueProfile p = ProfileOf(TextCodec::Utf8, GetParam().value);
+    EXPECT_EQ(p.accelerators, GetParam().accelerators) << GetParam().value;
+    EXPECT_EQ(p.lineBreaks, GetParam().lineBreaks) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LangcheckCountTest,
