@@ -33,6 +33,51 @@ std::uint32_t TableSize(std::size_t n) {
 
 }  // namespace
 
+// Called on every look-up: kept in line.
+inline const TMemIniFile::Line& TMemIniFile::LineAt(const Section& s, std::uint32_t local) const {
+    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
+}
+
+inline TMemIniFile::Line& TMemIniFile::LineAt(Section& s, std::uint32_t local) {
+    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
+}
+
+inline bool TMemIniFile::IsEntry(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kOther:
+            return false;
+        case kBig:
+            return big_[line.a].entry;
+        default:
+            return true;
+    }
+}
+
+inline std::string_view TMemIniFile::KeyOf(const Line& line) const {
+    // Entries as read and as written (bit 30 clear) keep their key at the start of the text.
+    if ((line.b & kOther) == 0) return {line.text, line.a};
+    if ((line.b & kKindMask) == kOther) return {};
+    return big_[line.a].key;
+}
+
+inline std::string_view TMemIniFile::ValueOf(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kLoaded: {
+            // The value is what follows the "=" after the key, less its leading blanks;
+            // the line's end is already trimmed.
+            const char* eq = line.text + line.a;
+            while (*eq != '=') ++eq;
+            return langfile::EntryValue(eq, line.text + (line.b & kLenMask));
+        }
+        case kEdited:
+            return {line.text + line.a + 1, line.b & kLenMask};
+        case kBig:
+            return big_[line.a].value;
+        default:
+            return {};
+    }
+}
+
 TMemIniFile::TMemIniFile(const std::string& fileName) : fileName_(fileName) {
     langfile::FileBytes file = langfile::ReadWholeFile(fileName);
     if (!file.exists) return;
@@ -214,54 +259,6 @@ void TMemIniFile::IndexSectionName(std::size_t section) {
             return;
         }
         pos = (pos + 1) & sectionMask_;
-    }
-}
-
-const TMemIniFile::Line& TMemIniFile::LineAt(const Section& s, std::uint32_t local) const {
-    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
-}
-
-TMemIniFile::Line& TMemIniFile::LineAt(Section& s, std::uint32_t local) {
-    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
-}
-
-bool TMemIniFile::IsEntry(const Line& line) const {
-    switch (line.b & kKindMask) {
-        case kOther:
-            return false;
-        case kBig:
-            return big_[line.a].entry;
-        default:
-            return true;
-    }
-}
-
-std::string_view TMemIniFile::KeyOf(const Line& line) const {
-    switch (line.b & kKindMask) {
-        case kOther:
-            return {};
-        case kBig:
-            return big_[line.a].key;
-        default:
-            return {line.text, line.a};
-    }
-}
-
-std::string_view TMemIniFile::ValueOf(const Line& line) const {
-    switch (line.b & kKindMask) {
-        case kLoaded: {
-            // The value is what follows the "=" after the key, less its leading blanks;
-            // the line's end is already trimmed.
-            const char* eq = line.text + line.a;
-            while (*eq != '=') ++eq;
-            return langfile::EntryValue(eq, line.text + (line.b & kLenMask));
-        }
-        case kEdited:
-            return {line.text + line.a + 1, line.b & kLenMask};
-        case kBig:
-            return big_[line.a].value;
-        default:
-            return {};
     }
 }
 
