@@ -16,11 +16,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -164,7 +164,15 @@ const FileSet& Files(int entries) {
     }
     for (int f = 0; f < 3; ++f) {
         out[f].close();
-        set.bytes += std::filesystem::file_size(set.paths[static_cast<std::size_t>(f)]);
+        const std::string& path = set.paths[static_cast<std::size_t>(f)];
+        set.bytes += std::filesystem::file_size(path);
+        // Written back now, so that the kernel's flushing does not slow the first timings
+        // (the floor's among them) of whichever benchmark made the files.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
     }
     std::atexit([] {
         for (auto& [n, s] : sets) {
