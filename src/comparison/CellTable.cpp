@@ -199,18 +199,89 @@ std::optional<int> CellTable::FindRow(int first, const QString& text) const {
     if (text.isEmpty()) return std::nullopt;
     first = std::max(first, 0);
     UpperCaseSearch search(text);
+    // Most cells fail the quick byte test, so it runs first and alone, without decoding and
+    // without composing labels: a label's parts are tested one by one, each section name
+    // once, and the bytes at their joints together, as a key may span a joint.
+    std::vector<char> sectionMay(sectionNames_.size());
+    for (std::size_t s = 0; s < sectionNames_.size(); ++s)
+        sectionMay[s] = search.MayMatch(sectionNames_[s]);
+    const auto cellMay = [&](const Column& column, bool label, std::size_t r) {
+        if (column.isEdited[r]) return true;
+        const std::string_view own(column.data[r], column.size[r]);
+        if (label && rowSection_[r] != NoSection) {
+            if (sectionMay[rowSection_[r]]) return true;
+            const std::string_view section = sectionNames_[rowSection_[r]];
+            char joints[4];
+            std::size_t count = 0;
+            if (own.empty()) {
+                // "[" section "]": its first and last bytes with the brackets.
+                joints[count++] = '[';
+                if (!section.empty()) {
+                    joints[count++] = section.front();
+                    joints[count++] = section.back();
+                }
+                joints[count++] = ']';
+            } else {
+                // section "." own
+                if (!section.empty()) joints[count++] = section.back();
+                joints[count++] = '.';
+                joints[count++] = own.front();
+            }
+            if (search.MayMatch(std::string_view(joints, count))) return true;
+        }
+        return search.MayMatch(own);
+    };
+    const int colCount = ColCount();
     if (search.HasLineBreak()) {
-        // A line break in the text can match across cells: only the whole row text will do.
-        for (int row = first; row < rowCount_; ++row)
-            if (search.Matches(Rows(row))) return row;
+        // A line break in the text can match across cells: only the whole row text will do,
+        // but the row's cells must still hold the key.
+        for (int row = first; row < rowCount_; ++row) {
+            const auto r = static_cast<std::size_t>(row);
+            bool may = false;
+            for (int col = 0; col < colCount && !may; ++col)
+                may = cellMay(columns_[static_cast<std::size_t>(col)], col == 0, r);
+            if (may && search.Matches(Rows(row))) return row;
+        }
         return std::nullopt;
     }
     // Without a line break, a match lies inside one cell, since every cell ends with CR LF
-    // in the row text and upper-casing maps each character on its own.
-    for (int row = first; row < rowCount_; ++row)
-        for (int col = 0; col < ColCount(); ++col)
-            if (CellMatches(col, row, search)) return row;
-    return std::nullopt;
+    // in the row text and upper-casing maps each character on its own. Edited cells are few:
+    // the first that matches bounds the search of the loaded ones.
+    int found = rowCount_;
+    for (const Column& column : columns_)
+        for (const auto& [row, cellText] : column.edited)
+            if (static_cast<int>(row) >= first && static_cast<int>(row) < found &&
+                search.Matches(cellText))
+                found = static_cast<int>(row);
+    // Column by column in blocks of rows, each column's arrays in a tight loop, the first
+    // match of the block being the least row any column gives.
+    constexpr int blockRows = 4096;
+    for (int begin = first; begin < found; begin += blockRows) {
+        const int end = std::min(begin + blockRows, found);
+        int least = end;
+        for (int col = 0; col < colCount; ++col) {
+            const Column& column = columns_[static_cast<std::size_t>(col)];
+            for (int row = begin; row < least; ++row) {
+                const auto r = static_cast<std::size_t>(row);
+                if (col == 0) {
+                    if (!cellMay(column, true, r)) continue;
+                } else {
+                    row += static_cast<int>(
+                        search.FirstMayMatch(column.data.data() + r, column.size.data() + r,
+                                             static_cast<std::size_t>(least - row)));
+                    if (row == least) break;
+                }
+                // An edited cell was judged above, whatever its loaded bytes hold.
+                if (column.isEdited[static_cast<std::size_t>(row)]) continue;
+                if (CellMatches(col, row, search)) {
+                    least = row;
+                    break;
+                }
+            }
+        }
+        if (least < end) return least;
+    }
+    return found < rowCount_ ? std::optional<int>(found) : std::nullopt;
 }
 
 std::size_t CellTable::MemoryBytes() const {

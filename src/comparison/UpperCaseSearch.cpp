@@ -1,5 +1,6 @@
 #include "comparison/UpperCaseSearch.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -18,6 +19,8 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 constexpr std::array<unsigned char, 256> Fold = MakeFoldTable();
 
+// Upper::size of a character whose form does not fit (the QString path decides); 0 stands
+// for a form not computed yet, as no character upper-cases to nothing.
 constexpr std::uint8_t Unknown = 0xFF;
 
 constexpr std::uint64_t Ones = 0x0101010101010101u;
@@ -29,12 +32,43 @@ inline bool HasByte(std::uint64_t word, unsigned char byte) {
     return ((v - Ones) & ~v & High) != 0;
 }
 
+// The ASCII units that appear in the upper-case form of some character above ASCII (as "SS"
+// of "ß", "I" of "ı", "FFI" of "ﬃ"). Upper-casing maps each character on its own, so one
+// upper-casing of all of them at once tells, without a table kept by hand.
+const std::array<bool, 0x80>& AsciiFromWider() {
+    static const std::array<bool, 0x80> made = [] {
+        QString all;
+        all.reserve(0x220000);
+        for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            for (const char16_t unit : QChar::fromUcs4(c)) all.append(QChar(unit));
+        }
+        std::array<bool, 0x80> found{};
+        for (const QChar unit : all.toUpper())
+            if (unit.unicode() < 0x80) found[unit.unicode()] = true;
+        return found;
+    }();
+    return made;
+}
+
+// How often a unit is met in language files, roughly: the rarest unit of the text is the key
+// that fewest cells hold.
+int Commonness(char16_t unit) {
+    static constexpr char letters[] = "ETAOINSHRDLCUMWFGYPBVKJXQZ";
+    static constexpr int perMille[] = {127, 91, 82, 75, 70, 67, 63, 61, 60, 43, 40, 28, 28,
+                                       24,  24, 22, 20, 20, 19, 15, 10, 8,  2,  2,  1,  1};
+    if (unit == u' ') return 1000;
+    if (unit == u'.') return 500;
+    if (unit >= u'0' && unit <= u'9') return 30;
+    for (int i = 0; letters[i] != 0; ++i)
+        if (unit == static_cast<char16_t>(letters[i])) return perMille[i];
+    return 20;
+}
+
 }  // namespace
 
 UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(text.toUpper()) {
     lineBreak_ = upper_.contains(u'\r') || upper_.contains(u'\n');
-    bmp_ = std::make_unique<Upper[]>(0x10000);
-    for (std::size_t i = 0; i < 0x10000; ++i) bmp_[i].size = Unknown;
     needle_.assign(reinterpret_cast<const char16_t*>(upper_.utf16()),
                    static_cast<std::size_t>(upper_.size()));
     // fail_[i]: the length of the longest proper prefix of needle_[0..i] that is also its
@@ -52,6 +86,7 @@ UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(text.toUpper()) {
                           ? static_cast<unsigned char>(firstUpper_ - 'A' + 'a')
                           : firstUpper_;
     }
+    ChooseKey();
     fail_.assign(needle_.size(), 0);
     for (std::size_t i = 1, k = 0; i < needle_.size(); ++i) {
         while (k > 0 && needle_[i] != needle_[k]) k = fail_[k - 1];
@@ -68,18 +103,99 @@ UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(text.toUpper()) {
 
 UpperCaseSearch::~UpperCaseSearch() = default;
 
+void UpperCaseSearch::ChooseKey() {
+    // Line breaks are never keys: they end every cell of a row text.
+    const std::array<bool, 0x80>& fromWider = AsciiFromWider();
+    const auto plain = [&](char16_t unit) {
+        return unit < 0x80 && unit != u'\r' && unit != u'\n' && !fromWider[unit];
+    };
+    const auto letter = [](char16_t unit) { return unit >= u'A' && unit <= u'Z'; };
+    // The rarest pair of adjacent plain units.
+    long bestPair = -1;
+    for (std::size_t i = 0; i + 1 < needle_.size(); ++i) {
+        if (!plain(needle_[i]) || !plain(needle_[i + 1])) continue;
+        const long commonness = long{Commonness(needle_[i])} * Commonness(needle_[i + 1]);
+        if (bestPair >= 0 && commonness >= bestPair) continue;
+        bestPair = commonness;
+        for (int j = 0; j < 2; ++j) {
+            const char16_t unit = needle_[i + static_cast<std::size_t>(j)];
+            pairCase_[j] = letter(unit) ? 0x20 : 0;
+            pairByte_[j] = static_cast<unsigned char>(unit | pairCase_[j]);
+        }
+    }
+    if (bestPair >= 0) {
+        key_ = Key::Pair;
+        return;
+    }
+    // Else the rarest ASCII unit, best a plain one. Without one (no ASCII unit) only cells
+    // holding a wider character can match.
+    int best = -1;
+    bool bestWider = true;
+    int bestCommonness = 0;
+    for (const char16_t unit : needle_) {
+        if (unit >= 0x80 || unit == u'\r' || unit == u'\n') continue;
+        const bool wider = fromWider[unit];
+        const int commonness = Commonness(unit);
+        if (best < 0 || (bestWider && !wider) ||
+            (bestWider == wider && commonness < bestCommonness)) {
+            best = unit;
+            bestWider = wider;
+            bestCommonness = commonness;
+        }
+    }
+    // A text of line breaks alone has no key.
+    if (std::all_of(needle_.begin(), needle_.end(),
+                    [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }))
+        return;
+    key_ = Key::Unit;
+    keyHigh_ = bestWider;
+    if (best >= 0) {
+        keyUpper_ = static_cast<unsigned char>(best);
+        keyLower_ =
+            letter(keyUpper_) ? static_cast<unsigned char>(keyUpper_ - 'A' + 'a') : keyUpper_;
+    }
+}
+
+std::size_t UpperCaseSearch::FirstMayMatch(const char* const* data, const std::uint32_t* size,
+                                           std::size_t count) const {
+    // The key's kind chosen once, outside the loop over cells.
+    const auto first = [&](auto has) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (has(reinterpret_cast<const unsigned char*>(data[i]), size[i])) return i;
+        return count;
+    };
+    switch (key_) {
+        case Key::Pair:
+            return first([this](const unsigned char* p, std::size_t n) { return HasPair(p, n); });
+        case Key::Unit:
+            return first([this](const unsigned char* p, std::size_t n) { return HasUnit(p, n); });
+        case Key::None:
+            break;
+    }
+    return 0;
+}
+
 inline const UpperCaseSearch::Upper& UpperCaseSearch::UpperOf(char32_t c) {
-    if (c < 0x10000 && bmp_[c].size != Unknown) return bmp_[c];
+    if (c < 0x10000) {
+        const Upper* page = bmp_[c >> 8].get();
+        if (page && page[c & 0xFF].size != 0) return page[c & 0xFF];
+    }
     return ComputeUpper(c);
 }
 
 const UpperCaseSearch::Upper& UpperCaseSearch::ComputeUpper(char32_t c) {
-    Upper* slot = c < 0x10000 ? &bmp_[c] : &astral_;
+    // Pages allocated when first needed: most searches meet few scripts, if any.
+    Upper* slot = &astral_;
+    if (c < 0x10000) {
+        std::unique_ptr<Upper[]>& page = bmp_[c >> 8];
+        if (!page) page = std::make_unique<Upper[]>(0x100);
+        slot = &page[c & 0xFF];
+    }
     const QString upper = QString::fromUcs4(&c, 1).toUpper();
     slot->size = 0;
     if (upper.size() > 3) {
-        // No character upper-cases to more than three units; should one, its slot stays
-        // uncomputed and the caller takes the QString path.
+        // No character upper-cases to more than three units; should one, its slot says so
+        // and the caller takes the QString path.
         slot->size = Unknown;
         return *slot;
     }

@@ -3,10 +3,15 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "langfile/TextCodec.h"
 
@@ -29,12 +34,39 @@ public:
     bool Matches(TextCodec codec, const std::string_view* parts, int count);
     bool Matches(const QString& cell) const { return cell.toUpper().contains(upper_); }
 
+    // A quick test before Matches: false only when the cell's bytes, in either codec, cannot
+    // hold a match. A match holds the text's key: best two adjacent ASCII units that no wider
+    // character upper-cases into, which then come only from two adjacent bytes, each in either
+    // case; else one ASCII unit, from its own bytes or (when keyHigh_) perhaps from a wider
+    // character, whose bytes are all 0x80 or above in both codecs.
+    bool MayMatch(std::string_view bytes) const {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        switch (key_) {
+            case Key::Pair:
+                return HasPair(p, bytes.size());
+            case Key::Unit:
+                return HasUnit(p, bytes.size());
+            case Key::None:
+                break;
+        }
+        return true;
+    }
+
+    // The first i below count whose bytes (data[i], size[i]) pass MayMatch; count if none.
+    std::size_t FirstMayMatch(const char* const* data, const std::uint32_t* size,
+                              std::size_t count) const;
+
 private:
+    enum class Key { None, Unit, Pair };
+    bool HasUnit(const unsigned char* p, std::size_t n) const;
+    bool HasPair(const unsigned char* p, std::size_t n) const;
+
     struct Upper {
         char16_t unit[3];
-        std::uint8_t size;  // 0xFF: not computed yet
+        std::uint8_t size;  // 0: not computed yet; 0xFF: does not fit
     };
 
+    void ChooseKey();
     const Upper& UpperOf(char32_t c);
     const Upper& ComputeUpper(char32_t c);
     bool MatchesDecoded(TextCodec codec, const std::string_view* parts, int count) const;
@@ -49,7 +81,112 @@ private:
     std::array<bool, 256> canStart_{};
     unsigned char firstUpper_ = 0x80;
     unsigned char firstLower_ = 0x80;
-    std::unique_ptr<Upper[]> bmp_;  // computed forms of the Basic Multilingual Plane
+    Key key_ = Key::None;
+    // Key::Unit: the unit's bytes; 0x80 when no ASCII unit of the text serves (then keyHigh_).
+    unsigned char keyUpper_ = 0x80;
+    unsigned char keyLower_ = 0x80;
+    bool keyHigh_ = true;
+    // Key::Pair: byte b gives unit i when (b | pairCase_[i]) == pairByte_[i]; a letter's
+    // case bit is set, other units compare exactly.
+    unsigned char pairCase_[2] = {};
+    unsigned char pairByte_[2] = {};
+    // Computed forms of the Basic Multilingual Plane, by pages of 256 characters.
+    std::array<std::unique_ptr<Upper[]>, 0x100> bmp_;
     Upper astral_{};
     char32_t windows1252_[128] = {};
 };
+
+inline bool UpperCaseSearch::HasUnit(const unsigned char* p, std::size_t n) const {
+    // Cells are short (tens of bytes): whole blocks, then one block overlapping the end, so
+    // nothing is read outside the cell and no byte loop runs on long cells.
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t high = 0x8080808080808080u;
+    const auto word = [&](const unsigned char* q) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, q, 8);
+        const std::uint64_t u = w ^ (ones * keyUpper_);
+        const std::uint64_t l = w ^ (ones * keyLower_);
+        // Nonzero exactly when some byte of u or l is zero.
+        std::uint64_t hit = ((u - ones) & ~u & high) | ((l - ones) & ~l & high);
+        if (keyHigh_) hit |= w & high;
+        return hit != 0;
+    };
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i upper = _mm_set1_epi8(static_cast<char>(keyUpper_));
+        const __m128i lower = _mm_set1_epi8(static_cast<char>(keyLower_));
+        const __m128i highMask = _mm_set1_epi8(keyHigh_ ? static_cast<char>(0x80) : 0);
+        const auto block = [&](const unsigned char* q) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            const __m128i hit =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, upper), _mm_cmpeq_epi8(x, lower)),
+                             _mm_and_si128(x, highMask));
+            return _mm_movemask_epi8(hit) != 0;
+        };
+        const unsigned char* const last = p + n - 16;
+        for (; p < last; p += 16)
+            if (block(p)) return true;
+        return block(last);
+    }
+#else
+    if (n >= 16) {
+        const unsigned char* const last = p + n - 8;
+        for (; p < last; p += 8)
+            if (word(p)) return true;
+        return word(last);
+    }
+#endif
+    if (n >= 8) return word(p) || word(p + n - 8);
+    for (; n > 0; ++p, --n)
+        if (*p == keyUpper_ || *p == keyLower_ || (keyHigh_ && *p >= 0x80)) return true;
+    return false;
+}
+
+inline bool UpperCaseSearch::HasPair(const unsigned char* p, std::size_t n) const {
+    // Pairs begin at 0 .. n - 2; a block tests the pairs beginning at its bytes, the last
+    // block overlapping the end as in HasUnit.
+    if (n < 2) return false;
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t high = 0x8080808080808080u;
+    const auto word = [&](const unsigned char* q) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, q, 8);
+        std::memcpy(&y, q + 1, 8);
+        // Zero bytes where both bytes of a pair give their units.
+        const std::uint64_t v = ((x | (ones * pairCase_[0])) ^ (ones * pairByte_[0])) |
+                                ((y | (ones * pairCase_[1])) ^ (ones * pairByte_[1]));
+        return ((v - ones) & ~v & high) != 0;
+    };
+#if defined(__SSE2__)
+    if (n >= 17) {
+        const __m128i case0 = _mm_set1_epi8(static_cast<char>(pairCase_[0]));
+        const __m128i case1 = _mm_set1_epi8(static_cast<char>(pairCase_[1]));
+        const __m128i byte0 = _mm_set1_epi8(static_cast<char>(pairByte_[0]));
+        const __m128i byte1 = _mm_set1_epi8(static_cast<char>(pairByte_[1]));
+        const auto block = [&](const unsigned char* q) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
+            const __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(x, case0), byte0),
+                                              _mm_cmpeq_epi8(_mm_or_si128(y, case1), byte1));
+            return _mm_movemask_epi8(hit) != 0;
+        };
+        const unsigned char* const last = p + n - 17;
+        for (; p < last; p += 16)
+            if (block(p)) return true;
+        return block(last);
+    }
+#else
+    if (n >= 17) {
+        const unsigned char* const last = p + n - 9;
+        for (; p < last; p += 8)
+            if (word(p)) return true;
+        return word(last);
+    }
+#endif
+    if (n >= 9) return word(p) || word(p + n - 9);
+    for (const unsigned char* const last = p + n - 1; p < last; ++p)
+        if ((p[0] | pairCase_[0]) == pairByte_[0] && (p[1] | pairCase_[1]) == pairByte_[1])
+            return true;
+    return false;
+}

@@ -99,7 +99,7 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
         "ss",  "SS",       "straße",    "STRASSE", "e=",    "ü.s", "I",    "ıI",     "S",   "long",
         "FFI", "ffix",     "ÉTÉ",       "été ÿ",   "Ÿ",     "€",   "\r\n", "e\r\nS", "ǆ",   "Ǆ",
         "[",   "]\r\n",    "plain\r\n", "x",       "ee",    "eab", "abix", "bi",     "éea", "eée",
-        "ab",  "EEÉEABIX", "XYZ0",      "mnopq",   "9 ZQX", "zqx", "qq"};
+        "ab",  "EEÉEABIX", "XYZ0",      "mnopq",   "9 ZQX", "zqx", "qq",   "[men",   "[m"};
     for (const char* text : texts) {
         const QString needle = QString::fromUtf8(text);
         for (int top = 0; top < table.RowCount(); ++top) {
