@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -37,14 +38,18 @@ inline bool HasByte(std::uint64_t word, unsigned char byte) {
 // upper-casing of all of them at once tells, without a table kept by hand.
 const std::array<bool, 0x80>& AsciiFromWider() {
     static const std::array<bool, 0x80> made = [] {
-        QString all;
-        all.reserve(0x220000);
-        for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
-            if (c >= 0xD800 && c <= 0xDFFF) continue;
-            for (const char16_t unit : QChar::fromUcs4(c)) all.append(QChar(unit));
+        QString all(0x220000, Qt::Uninitialized);
+        auto* const begin = reinterpret_cast<char16_t*>(all.data());
+        char16_t* out = begin;
+        for (char32_t c = 0x80; c < 0x10000; ++c)
+            if (c < 0xD800 || c > 0xDFFF) *out++ = static_cast<char16_t>(c);
+        for (char32_t c = 0x10000; c <= 0x10FFFF; ++c) {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
         }
+        all.truncate(out - begin);
         std::array<bool, 0x80> found{};
-        for (const QChar unit : all.toUpper())
+        for (const QChar unit : std::move(all).toUpper())
             if (unit.unicode() < 0x80) found[unit.unicode()] = true;
         return found;
     }();
