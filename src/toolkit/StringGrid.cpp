@@ -608,8 +608,13 @@ bool StringGrid::handleKey(QKeyEvent* e) {
         default:
             break;
     }
+    // A Ctrl shortcut is no typing, even where the platform gives it the letter as text;
+    // Ctrl+Alt stays typing, as AltGr reaches some layouts so.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    const bool shortcut = (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)) ||
+                          mods.testFlag(Qt::MetaModifier);
     const QString text = e->text();
-    if (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) {
+    if (!shortcut && !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) {
         if (editorOpen_) {
             editor_->setFocus();
             QCoreApplication::sendEvent(editor_, e);

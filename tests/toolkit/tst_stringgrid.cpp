@@ -388,28 +388,35 @@ void TestStringGrid::typingReportsEveryChange() {
 
 void TestStringGrid::openingKeys_data() {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("open");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QStringList>("reports");
     using L = QStringList;
-    QTest::newRow("character replaces") << int(Qt::Key_F) << true << "f"
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("character replaces") << int(Qt::Key_F) << none << true << "f"
                                         << "" << 1 << L{"set 2,5=f"};
-    QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << true << ""
+    // Some platforms give a shortcut's key event the letter as its text.
+    QTest::newRow("ctrl+letter is no typing") << int(Qt::Key_F) << ctrl << false << ""
+                                              << "" << 0 << L{};
+    QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << none << true << ""
                                        << "" << 0 << L{"set 2,5="};
-    QTest::newRow("F2 keeps, caret at end") << int(Qt::Key_F2) << true << "old"
+    QTest::newRow("F2 keeps, caret at end") << int(Qt::Key_F2) << none << true << "old"
                                             << "" << 3 << L{};
-    QTest::newRow("enter keeps, all selected") << int(Qt::Key_Return) << true << "old"
+    QTest::newRow("enter keeps, all selected") << int(Qt::Key_Return) << none << true << "old"
                                                << "old" << 3 << L{};
-    QTest::newRow("escape does nothing") << int(Qt::Key_Escape) << false << ""
+    QTest::newRow("escape does nothing") << int(Qt::Key_Escape) << none << false << ""
                                          << "" << 0 << L{};
-    QTest::newRow("delete does nothing") << int(Qt::Key_Delete) << false << ""
+    QTest::newRow("delete does nothing") << int(Qt::Key_Delete) << none << false << ""
                                          << "" << 0 << L{};
 }
 
 void TestStringGrid::openingKeys() {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(bool, open);
     QFETCH(QString, text);
     QFETCH(QString, selected);
@@ -418,7 +425,7 @@ void TestStringGrid::openingKeys() {
     Harness h;
     h.grid->setCells(2, 5, QStringLiteral("old"));
     h.start(2, 5, 1);
-    h.key(key);
+    h.key(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(h.grid->EditorMode(), open);
     QCOMPARE(h.log, reports);
     if (!open) {
