@@ -13,12 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "GenerateLanguageFiles.h"
+#include "common/GenerateLanguageFiles.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -35,15 +34,12 @@ std::size_t Entries() {
 
 std::size_t filesBytes = 0;
 
+// The load set of common/GenerateLanguageFiles.h, written into the current folder.
 void WriteFiles() {
-    LanguageFileGenerator generator(Entries());
-    const std::string files[][2] = {{"English.ini", generator.Reference(Marker)},
-                                    {"German.ini", generator.Translation(1)},
-                                    {"French.ini", generator.Translation(2)}};
-    for (const auto& file : files) {
-        std::ofstream(file[0], std::ios::binary) << file[1];
-        filesBytes += file[1].size();
-    }
+    benchfiles::LanguageFileOptions options = benchfiles::LoadSet(
+        static_cast<int>(Entries()), {"English.ini", "German.ini", "French.ini"});
+    options.lastMarker = Marker;
+    filesBytes = benchfiles::WriteLanguageFiles(".", options).bytes;
 }
 
 // The floor: the three documents and one look-up per reference entry and document.

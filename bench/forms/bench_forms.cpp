@@ -12,10 +12,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
-#include "comparison/GenerateLanguageFiles.h"
+#include "common/GenerateLanguageFiles.h"
 #include "forms/Unit1.h"
 #include "toolkit/StringGrid.h"
 
@@ -67,10 +66,10 @@ int main(int argc, char** argv) {
     QDir::setCurrent(folder.path());
     const std::size_t entries = Entries();
     {
-        LanguageFileGenerator generator(entries);
-        std::ofstream("English.ini", std::ios::binary) << generator.Reference(" last");
-        std::ofstream("German.ini", std::ios::binary) << generator.Translation(1);
-        std::ofstream("French.ini", std::ios::binary) << generator.Translation(2);
+        benchfiles::LanguageFileOptions options = benchfiles::LoadSet(
+            static_cast<int>(entries), {"English.ini", "German.ini", "French.ini"});
+        options.lastMarker = " last";
+        benchfiles::WriteLanguageFiles(".", options);
     }
     {  // The first window of a process pays for fonts and the platform window once.
         TForm1 warmUp;

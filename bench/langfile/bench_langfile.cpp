@@ -22,13 +22,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "common/GenerateLanguageFiles.h"
 #include "langfile/TMemIniFile.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -77,43 +77,6 @@ void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
-// ---------------------------------------------------------------------------------------
-// Realistic files
-
-struct Rng {
-    std::uint64_t s;
-    std::uint64_t Next() {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1DULL;
-    }
-    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % (hi - lo + 1)); }
-    bool Chance(int percent) { return static_cast<int>(Next() % 100) < percent; }
-};
-
-const char* const kWords[] = {
-    "File",   "Edit",  "View",    "Open",    "Save",    "Close",   "Recent", "Options",
-    "Tools",  "Help",  "Window",  "Print",   "Export",  "Import",  "Setup",  "Dialog",
-    "Button", "Label", "Title",   "Message", "Error",   "Warning", "Status", "Toolbar",
-    "Menu",   "Find",  "Replace", "Undo",    "Redo",    "Copy",    "Paste",  "Cut",
-    "Font",   "Color", "Layout",  "Preview", "Account", "Sync",    "Share",  "Search"};
-const char* const kText[] = {"the",      "file",    "could",     "not",   "be",      "saved",
-                             "please",   "try",     "again",     "open",  "new",     "window",
-                             "settings", "Öffnen",  "Schließen", "Größe", "Fenster", "Éditer",
-                             "Fichier",  "Закрыть", "保存",      "ñandú", "changes", "document",
-                             "recent",   "items",   "…",         "%s",    "%d",      "&File"};
-
-std::string Value(Rng& rng) {
-    const std::size_t want = static_cast<std::size_t>(rng.Range(5, 80));
-    std::string v;
-    while (v.size() < want) {
-        if (!v.empty()) v.push_back(' ');
-        v += kText[rng.Next() % std::size(kText)];
-    }
-    return v;
-}
-
 struct FileSet {
     std::vector<std::string> paths;  // reference first
     std::size_t bytes = 0;
@@ -127,53 +90,11 @@ const FileSet& Files(int entries) {
     const auto dir =
         std::filesystem::temp_directory_path() /
         ("bench-langfile-" + std::to_string(::getpid()) + "-" + std::to_string(entries));
-    std::filesystem::create_directories(dir);
+    const benchfiles::WrittenFiles written = benchfiles::WriteLanguageFiles(
+        dir, benchfiles::LoadSet(entries, {"English.ini", "Deutsch.ini", "Francais.ini"}));
     FileSet set;
-    const char* names[] = {"English.ini", "Deutsch.ini", "Francais.ini"};
-    std::ofstream out[3];
-    for (int f = 0; f < 3; ++f) {
-        set.paths.push_back((dir / names[f]).string());
-        out[f].open(set.paths.back(), std::ios::binary);
-        out[f] << "; " << names[f] << ": language file\r\n; generated for the benchmark\r\n\r\n";
-    }
-    Rng rng{0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(entries)};
-    int written = 0;
-    for (int section = 0; written < entries; ++section) {
-        const std::string name = std::string(kWords[rng.Next() % std::size(kWords)]) + "." +
-                                 kWords[rng.Next() % std::size(kWords)] + std::to_string(section);
-        for (auto& o : out) o << "[" << name << "]\r\n";
-        const int keys = std::min(rng.Range(20, 50), entries - written);
-        for (int k = 0; k < keys; ++k, ++written) {
-            std::string key = std::string(kWords[rng.Next() % std::size(kWords)]) + "." +
-                              kWords[rng.Next() % std::size(kWords)] + "." +
-                              kWords[rng.Next() % std::size(kWords)] + std::to_string(k);
-            out[0] << key << "=" << Value(rng) << "\r\n";
-            for (int f = 1; f < 3; ++f) {
-                if (rng.Chance(5)) continue;  // not translated yet
-                std::string tkey = key;
-                if (rng.Chance(3)) {
-                    for (char& c : tkey) c = static_cast<char>(std::toupper(c));
-                }
-                out[f] << tkey << (rng.Chance(10) ? " = " : "=") << Value(rng) << "\r\n";
-            }
-            if (rng.Chance(1)) {
-                for (auto& o : out) o << "; note on " << key << "\r\n";
-            }
-        }
-        for (auto& o : out) o << "\r\n";
-    }
-    for (int f = 0; f < 3; ++f) {
-        out[f].close();
-        const std::string& path = set.paths[static_cast<std::size_t>(f)];
-        set.bytes += std::filesystem::file_size(path);
-        // Written back now, so that the kernel's flushing does not slow the first timings
-        // (the floor's among them) of whichever benchmark made the files.
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
+    for (const auto& path : written.paths) set.paths.push_back(path.string());
+    set.bytes = written.bytes;
     std::atexit([] {
         for (auto& [n, s] : sets) {
             std::error_code ec;
