@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "forms/ChooseLanguage.h"
 #include "toolkit/ApplicationTitle.h"
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(ApplicationTitle());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/langcompare.svg")));
     // The program ends when the chooser is done, not when no window is left: the chooser
     // is hidden while files load and an error box may be the only window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
