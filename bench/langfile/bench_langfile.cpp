@@ -264,16 +264,46 @@ void BM_LoadAndLookup(benchmark::State& state) {
     Report(state, set, best, floor);
 }
 
+// (c) DetectCodec over the reference's bytes in memory, against memchr counting their lines
+// (langcheck decides the codec of every file it reads).
+void BM_DetectCodec(benchmark::State& state) {
+    const FileSet& set = Files(static_cast<int>(state.range(0)));
+    const TMemIniFile ref(set.paths[0]);
+    const std::string_view bytes = ref.Bytes();
+    double floor = 1e9;
+    double best = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        double t0 = Now();
+        std::size_t lines = 0;
+        for (const char *p = bytes.data(), *end = p + bytes.size();
+             (p = static_cast<const char*>(
+                  std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
+             ++p) {
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+        floor = std::min(floor, Now() - t0);
+        state.ResumeTiming();
+        t0 = Now();
+        benchmark::DoNotOptimize(DetectCodec(bytes));
+        best = std::min(best, Now() - t0);
+    }
+    Report(state, set, best, floor);
+    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+
 #define SIZES Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 BENCHMARK(BM_MemchrFloor)->SIZES;
 BENCHMARK(BM_Load)->SIZES;
 BENCHMARK(BM_Lookup)->SIZES;
 BENCHMARK(BM_LoadAndLookup)->SIZES;
+BENCHMARK(BM_DetectCodec)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // One load of a set and one look-up pass, for counting instructions, which unlike time does
 // not depend on what else the machine runs:
 //   valgrind --tool=callgrind --instr-atstart=no bench_langfile --once 50000
-// gives one dump for the load and one for the look-ups.
+// gives one dump for the load, one for the look-ups and one for DetectCodec over the three.
 int Once(int entries) {
     const FileSet& set = Files(entries);
     Keys keys;
@@ -286,9 +316,12 @@ int Once(int entries) {
     CALLGRIND_DUMP_STATS_AT("load");
     const std::size_t found = LookUp(docs, keys);
     CALLGRIND_DUMP_STATS_AT("lookup");
+    int utf8 = 0;
+    for (const auto& doc : docs) utf8 += DetectCodec(doc->Bytes()) == TextCodec::Utf8;
+    CALLGRIND_DUMP_STATS_AT("codec");
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("%zu entries, %zu look-ups, %zu value bytes\n", keys.size(),
-                keys.size() * docs.size(), found);
+    std::printf("%zu entries, %zu look-ups, %zu value bytes, %d UTF-8 files\n", keys.size(),
+                keys.size() * docs.size(), found, utf8);
     return 0;
 }
 

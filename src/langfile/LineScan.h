@@ -64,7 +64,8 @@ inline void ParseLines(const char* p, const char* const end, Sink& sink) {
     bool inSection = false;
     while (p < end) {
         const char* const lineBegin = p;
-        const char* const lineEnd = FindLineEnd(p, end);
+        const char* eq;
+        const char* const lineEnd = FindLineEnd(p, end, eq);
         // CR, then LF, each passed over once: CR LF, CR and LF end one line; LF CR two.
         p = lineEnd;
         if (p < end && *p == '\r') ++p;
@@ -97,8 +98,7 @@ inline void ParseLines(const char* p, const char* const end, Sink& sink) {
             sink.PassedOver(LineKind::BeforeFirstHeader, line, trimmed);
             continue;
         }
-        const std::size_t len = trimmed.size();
-        const char* const eq = static_cast<const char*>(std::memchr(s, '=', len));
+        // The line's first "=" is the trimmed text's: blanks are never "=".
         if (eq) {
             const char* ke = eq;
             while (ke > s && IsBlank(ke[-1])) --ke;

@@ -159,12 +159,14 @@ struct TMemIniFile::Loader {
 };
 
 void TMemIniFile::Parse(const char* begin, const char* end) {
-    // Every stored line ends at a line end or at the end of the text: reserving that many
-    // keeps the line table at its final size, with no doubling on the way.
-    lines_.reserve(langfile::CountLineEnds(begin, end) + 1);
+    // Language file lines run 30 to 80 bytes: one slot per 32 bytes rarely needs a doubling,
+    // costs no pass of its own over the bytes as counting the lines would, and the spare
+    // slots are handed back once the count is known.
+    lines_.reserve(static_cast<std::size_t>(end - begin) / 32 + 16);
     Loader loader(*this);
     langfile::ParseLines(begin, end, loader);
     loader.Close();
+    if (lines_.capacity() - lines_.size() > lines_.size() / 8) lines_.shrink_to_fit();
     BuildSectionIndex();
 }
 

@@ -1,7 +1,12 @@
 #include "TextCodec.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -23,26 +28,42 @@ int Byte1252(char16_t c) {
     return -1;
 }
 
-// Length of the valid UTF-8 sequence at p (strict: no overlong forms, no surrogates,
-// nothing above U+10FFFF), or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t left) {
-    const unsigned char b = p[0];
-    auto cont = [&](std::size_t i) { return i < left && (p[i] & 0xC0) == 0x80; };
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
-    if (b >= 0xE0 && b <= 0xEF) {
-        if (!cont(1) || !cont(2)) return 0;
-        if (b == 0xE0 && p[1] < 0xA0) return 0;   // overlong
-        if (b == 0xED && p[1] >= 0xA0) return 0;  // surrogates
-        return 3;
+// How many bytes at the start of p[0, n) are ASCII: 16 at a time, then 8, then one by one.
+std::size_t AsciiPrefix(const unsigned char* p, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (high) return i + static_cast<std::size_t>(std::countr_zero(high));
     }
-    if (b >= 0xF0 && b <= 0xF4) {
-        if (!cont(1) || !cont(2) || !cont(3)) return 0;
-        if (b == 0xF0 && p[1] < 0x90) return 0;   // overlong
-        if (b == 0xF4 && p[1] >= 0x90) return 0;  // above U+10FFFF
-        return 4;
+#endif
+    for (; n - i >= 8; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ULL) break;
     }
-    return 0;
+    while (i < n && p[i] < 0x80) ++i;
+    return i;
+}
+
+// Whether the non-ASCII sequence at p[0, n) (p[0] >= 0x80) is valid UTF-8, strictly: no
+// overlong forms, no surrogates, nothing above U+10FFFF. Gives its length, or 0. The second
+// byte's allowed range depends on the lead byte; the ones after it are plain continuations.
+inline std::size_t Utf8Sequence(const unsigned char* p, std::size_t n) {
+    const unsigned b = p[0];
+    if (b < 0xC2) return 0;  // a continuation byte, or the lead of an overlong pair
+    if (b < 0xE0) return n >= 2 && (p[1] & 0xC0) == 0x80 ? 2 : 0;
+    if (b < 0xF0) {
+        if (n < 3 || (p[2] & 0xC0) != 0x80) return 0;
+        const unsigned lo = b == 0xE0 ? 0xA0 : 0x80;  // E0 80..9F: overlong
+        const unsigned hi = b == 0xED ? 0x9F : 0xBF;  // ED A0..BF: surrogates
+        return p[1] >= lo && p[1] <= hi ? 3 : 0;
+    }
+    if (b > 0xF4 || n < 4 || (p[2] & 0xC0) != 0x80 || (p[3] & 0xC0) != 0x80) return 0;
+    const unsigned lo = b == 0xF0 ? 0x90 : 0x80;  // F0 80..8F: overlong
+    const unsigned hi = b == 0xF4 ? 0x8F : 0xBF;  // F4 90..BF: above U+10FFFF
+    return p[1] >= lo && p[1] <= hi ? 4 : 0;
 }
 
 }  // namespace
@@ -51,21 +72,19 @@ TextCodec DetectCodec(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
-    while (i < n) {
-        // Plain ASCII eight bytes at a time: most of any language file.
-        if (n - i >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            if ((w & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const std::size_t len = Utf8SequenceLength(p + i, n - i);
-        if (len == 0) return TextCodec::Windows1252;
-        i += len;
+    for (;;) {
+        // Plain ASCII in bulk: most of any language file, and the text between the letters
+        // of other scripts.
+        i += AsciiPrefix(p + i, n - i);
+        if (i == n) return TextCodec::Utf8;
+        // A run of non-ASCII characters, one sequence after another, back to the bulk test
+        // at the first ASCII byte.
+        do {
+            const std::size_t len = Utf8Sequence(p + i, n - i);
+            if (len == 0) return TextCodec::Windows1252;
+            i += len;
+        } while (i < n && p[i] >= 0x80);
     }
-    return TextCodec::Utf8;
 }
 
 QString DecodeText(TextCodec codec, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 // Byte scanning and case-folded hashing for the parser and its indexes. Internal.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -90,52 +91,45 @@ inline bool EqualFolded(std::string_view a, std::string_view b) {
     return n == 0 || SameFolded(LoadShort(a.data(), n), LoadShort(b.data(), n));
 }
 
-// The first CR or LF in [p, end), or end.
-inline const char* FindLineEnd(const char* p, const char* end) {
+// The first CR or LF in [p, end), or end; `eq` gets the first "=" before it, or null. One
+// pass finds both: the key comes first on a line, so the "=" is mostly in the first block
+// read, and a separate search for it would cost a call and a second read of those bytes.
+inline const char* FindLineEnd(const char* p, const char* end, const char*& eq) {
+    eq = nullptr;
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i is = _mm_set1_epi8('=');
+    // Until the "=" is found: line ends and "=" together.
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const unsigned mask = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-        if (mask) return p + __builtin_ctz(mask);
+        const unsigned eqs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, is)));
+        if (mask) {
+            // An "=" only counts before the line end.
+            if (eqs & ((mask & -mask) - 1)) eq = p + std::countr_zero(eqs);
+            return p + std::countr_zero(mask);
+        }
+        p += 16;
+        if (eqs) {
+            eq = p - 16 + std::countr_zero(eqs);
+            break;
+        }
+    }
+    // Then line ends only.
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (mask) return p + std::countr_zero(mask);
         p += 16;
     }
 #endif
-    while (p < end && *p != '\r' && *p != '\n') ++p;
+    for (; p < end && *p != '\r' && *p != '\n'; ++p) {
+        if (!eq && *p == '=') eq = p;
+    }
     return p;
-}
-
-// How many line ends [p, end) holds: each LF, and each CR not followed by LF.
-inline std::size_t CountLineEnds(const char* p, const char* end) {
-    std::size_t count = 0;
-#if defined(__SSE2__)
-    // Byte counters, one per lane, summed before any can pass 255.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (end - p >= 17) {
-        std::size_t blocks = static_cast<std::size_t>(end - p - 1) / 16;
-        if (blocks > 255) blocks = 255;
-        __m128i counters = zero;
-        for (; blocks > 0; --blocks, p += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-            const __m128i ends =
-                _mm_or_si128(_mm_cmpeq_epi8(v, lf),
-                             _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(v, cr)));
-            counters = _mm_sub_epi8(counters, ends);
-        }
-        const __m128i sums = _mm_sad_epu8(counters, zero);
-        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-    }
-#endif
-    for (; p < end; ++p) {
-        if (*p == '\n' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) ++count;
-    }
-    return count;
 }
 
 }  // namespace langfile

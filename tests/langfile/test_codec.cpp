@@ -26,18 +26,40 @@ TEST_P(DetectTest, ChoosesByTheWholeFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codec, DetectTest,
-    testing::Values(DetectCase{"Empty", "", TextCodec::Utf8},
-                    DetectCase{"Ascii", "[A]\r\nk=v\0\r\n"s, TextCodec::Utf8},
-                    DetectCase{"Utf8", "[Men\xC3\xBC]\r\nk=\xE2\x80\xA6 \xF0\x9F\x98\x80",
-                               TextCodec::Utf8},
-                    DetectCase{"Latin", "[Men\xFC]\r\nk=v", TextCodec::Windows1252},
-                    DetectCase{"InvalidAfterLongAscii",
-                               std::string(100, 'a') + "\xC3\xBC" + std::string(50, 'b') + "\x80",
-                               TextCodec::Windows1252},
-                    DetectCase{"TruncatedSequenceAtTheEnd", "abc\xE2\x80", TextCodec::Windows1252},
-                    DetectCase{"Overlong", "\xC0\xAF", TextCodec::Windows1252},
-                    DetectCase{"Surrogate", "\xED\xA0\x80", TextCodec::Windows1252},
-                    DetectCase{"AboveUnicode", "\xF4\x90\x80\x80", TextCodec::Windows1252}),
+    testing::Values(
+        DetectCase{"Empty", "", TextCodec::Utf8},
+        DetectCase{"Ascii", "[A]\r\nk=v\0\r\n"s, TextCodec::Utf8},
+        DetectCase{"Utf8", "[Men\xC3\xBC]\r\nk=\xE2\x80\xA6 \xF0\x9F\x98\x80", TextCodec::Utf8},
+        DetectCase{"Latin", "[Men\xFC]\r\nk=v", TextCodec::Windows1252},
+        DetectCase{"InvalidAfterLongAscii",
+                   std::string(100, 'a') + "\xC3\xBC" + std::string(50, 'b') + "\x80",
+                   TextCodec::Windows1252},
+        DetectCase{"TruncatedSequenceAtTheEnd", "abc\xE2\x80", TextCodec::Windows1252},
+        DetectCase{"Overlong", "\xC0\xAF", TextCodec::Windows1252},
+        DetectCase{"Surrogate", "\xED\xA0\x80", TextCodec::Windows1252},
+        DetectCase{"AboveUnicode", "\xF4\x90\x80\x80", TextCodec::Windows1252},
+        // Each invalid form, and the valid characters right beside it.
+        DetectCase{"OverlongPairC1", "\xC1\xBF", TextCodec::Windows1252},
+        DetectCase{"OverlongTriple", "\xE0\x9F\xBF", TextCodec::Windows1252},
+        DetectCase{"OverlongQuad", "\xF0\x8F\xBF\xBF", TextCodec::Windows1252},
+        DetectCase{"LastSurrogate", "\xED\xBF\xBF", TextCodec::Windows1252},
+        DetectCase{"LeadAboveF4", "\xF5\x80\x80\x80", TextCodec::Windows1252},
+        DetectCase{"LoneContinuation", "a\xBFz", TextCodec::Windows1252},
+        DetectCase{"AsciiInsideASequence", "\xE2\x80z", TextCodec::Windows1252},
+        DetectCase{"LeadWithoutContinuation", "\xC3\xC3\xBC", TextCodec::Windows1252},
+        DetectCase{"ValidEdges",
+                   "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80"
+                   "\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+                   TextCodec::Utf8},
+        // Sequences across the 16 bytes the ASCII test takes at a time.
+        DetectCase{"SequencesAcrossBlocks",
+                   std::string(15, 'a') + "\xC3\xBC" + std::string(13, 'b') + "\xF0\x9F\x98\x80" +
+                       std::string(20, 'c'),
+                   TextCodec::Utf8},
+        DetectCase{"InvalidAcrossBlocks",
+                   std::string(14, 'a') + "\xE2\x80" + "a" + std::string(40, 'b'),
+                   TextCodec::Windows1252},
+        DetectCase{"InvalidInTheTail", std::string(32, 'a') + "x\xFF", TextCodec::Windows1252}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Codec, Windows1252RoundTripsEveryByte) {
