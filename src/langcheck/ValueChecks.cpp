@@ -3,8 +3,13 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace langcheck {
 
@@ -12,6 +17,41 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Bit k set when byte k of the up to 16 bytes at p is one of `marks` (no mark is "\0"):
+// values are scanned 16 bytes at a time, since this runs for every translated value.
+template <char... Marks>
+std::uint32_t MarkBits(const char* p, std::size_t avail) {
+#if defined(__SSE2__)
+    __m128i x;
+    if (avail >= 16) {
+        x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    } else {
+        alignas(16) char tail[16] = {};
+        std::memcpy(tail, p, avail);
+        x = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
+    }
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(x, _mm_set1_epi8(Marks)))), ...);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(hit));
+#else
+    std::uint32_t bits = 0;
+    for (std::size_t k = 0; k < std::min<std::size_t>(avail, 16); ++k) {
+        if (((p[k] == Marks) || ...)) bits |= 1u << k;
+    }
+    return bits;
+#endif
+}
+
+// The first "%" or "{" at or after i, or s.size().
+std::size_t NextPlaceholderStart(std::string_view s, std::size_t i) {
+    for (; i < s.size(); i += 16) {
+        const std::uint32_t bits = MarkBits<'%', '{'>(s.data() + i, s.size() - i);
+        if (bits != 0)
+            return std::min(s.size(), i + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+    return s.size();
+}
 
 // Length of a printf conversion starting at s[i] == '%', or 0 when there is none.
 std::size_t PrintfLength(std::string_view s, std::size_t i) {
@@ -56,7 +96,7 @@ template <class Found>
 void ForEachPlaceholder(std::string_view s, Found&& found) {
     const std::size_t n = s.size();
     std::size_t i = 0;
-    while (i < n) {
+    while ((i = NextPlaceholderStart(s, i)) < n) {
         const char c = s[i];
         if (c == '%') {
             if (i + 1 < n && s[i + 1] == '%') {
@@ -237,49 +277,37 @@ std::size_t LetterCount(TextCodec codec, std::string_view s, std::size_t limit) 
     return count;
 }
 
-namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-
-// True when one of the eight bytes at p is "&", "\\", "%" or "{".
-bool HasMarkByte(const char* p) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-    auto zeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & (0x80 * kOnes); };
-    return (zeroByte(x ^ ('&' * kOnes)) | zeroByte(x ^ ('\\' * kOnes)) |
-            zeroByte(x ^ ('%' * kOnes)) | zeroByte(x ^ ('{' * kOnes))) != 0;
-}
-
-}  // namespace
-
 ValueProfile ProfileOf(TextCodec codec, std::string_view value) {
-    // One pass for the counts: this runs for every translated value of every file.
+    // One pass for the counts, visiting only the bytes "&\\%{": this runs for every
+    // translated value of every file.
     ValueProfile p;
+    const char* d = value.data();
     const std::size_t n = value.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        // Eight bytes at a time while none of them is one of "&\\%{": most text.
-        while (i + 8 <= n && !HasMarkByte(value.data() + i)) i += 8;
-        if (i >= n) break;
-        switch (value[i]) {
-            case '&':
-                if (i + 1 < n && value[i + 1] == '&') {
-                    ++i;
-                } else {
-                    ++p.accelerators;
-                }
-                break;
-            case '\\':
-                if (i + 1 < n) {
-                    if (value[i + 1] == 'n') ++p.lineBreaks;
-                    ++i;
-                }
-                break;
-            case '%':
-            case '{':
-                p.mayHavePlaceholders = true;
-                break;
-            default:
-                break;
+    std::size_t next = 0;  // bytes before it belong to a pair already counted
+    for (std::size_t base = 0; base < n; base += 16) {
+        for (std::uint32_t bits = MarkBits<'&', '\\', '%', '{'>(d + base, n - base); bits != 0;
+             bits &= bits - 1) {
+            const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(bits));
+            if (i < next) continue;
+            next = i + 1;
+            switch (d[i]) {
+                case '&':
+                    if (i + 1 < n && d[i + 1] == '&') {
+                        next = i + 2;
+                    } else {
+                        ++p.accelerators;
+                    }
+                    break;
+                case '\\':
+                    if (i + 1 < n) {
+                        if (d[i + 1] == 'n') ++p.lineBreaks;
+                        next = i + 2;
+                    }
+                    break;
+                default:  // "%" or "{"
+                    p.mayHavePlaceholders = true;
+                    break;
+            }
         }
     }
     p.closing = ClosingPunctuation(codec, value);
