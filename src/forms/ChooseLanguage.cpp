@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "comparison/CandidateFiles.h"
+#include "forms/DesignFont.h"
 #include "forms/Unit1.h"
 #include "toolkit/ErrorBox.h"
 
@@ -24,9 +25,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Choose language"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont designFont(QStringLiteral("MS Sans Serif"));
-    designFont.setPixelSize(11);
-    setFont(designFont);
+    setFont(DesignFont());
     move(364, 240);
     setFixedSize(261, 116);
 

@@ -16,6 +16,7 @@
 #include <QSessionManager>
 #endif
 
+#include "forms/DesignFont.h"
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
@@ -96,9 +97,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(ApplicationTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    QFont designFont(QStringLiteral("MS Sans Serif"));
-    designFont.setPixelSize(11);
-    setFont(designFont);
+    setFont(DesignFont());
     move(193, 106);
     resize(696, 480);
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+// The font both windows were designed with; the desktop's own font stands in where it is
+// missing.
+inline QFont DesignFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
