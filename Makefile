@@ -3,17 +3,20 @@ JOBS ?= 2
 DIR ?=
 BUILD := build
 
-.PHONY: all deps test run bench fuzz release clean
+.PHONY: all deps test lint run bench fuzz release clean
 
 all: release
 
 deps:
 	@scripts/install-deps
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; every test through CTest.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; the
+# formatting and clang-tidy check; every test through CTest.
 test: deps
-	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=Debug -DLANGCOMPARE_SANITIZE=ON -DLANGCOMPARE_TESTS=ON
+	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=Debug -DLANGCOMPARE_SANITIZE=ON \
+	    -DLANGCOMPARE_TESTS=ON -DLANGCOMPARE_WERROR=ON
 	cmake --build $(BUILD)/test -j$(JOBS)
+	JOBS=$(JOBS) scripts/lint $(BUILD)/test
 	cd $(BUILD)/test && ctest --output-on-failure -j$(JOBS) --timeout 300
 
 release: deps

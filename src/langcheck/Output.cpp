@@ -43,16 +43,16 @@ QJsonArray ProblemsJson(const FileReport& f) {
     QJsonArray problems;
     for (const Problem& p : f.problems) {
         QJsonObject o;
-        o["file"] = Q(p.file);
-        o["line"] = static_cast<qint64>(p.line);
-        o["severity"] = Q(SeverityName(SeverityOf(p.check)));
-        o["check"] = Q(CheckName(p.check));
+        o[u"file"] = Q(p.file);
+        o[u"line"] = static_cast<qint64>(p.line);
+        o[u"severity"] = Q(SeverityName(SeverityOf(p.check)));
+        o[u"check"] = Q(CheckName(p.check));
         if (!p.subject.empty()) {
-            o["subject"] = Q(p.subject);
-            o["section"] = Q(p.section);
+            o[u"subject"] = Q(p.subject);
+            o[u"section"] = Q(p.section);
         }
-        if (p.entry) o["key"] = Q(p.key);
-        o["message"] = Q(p.message);
+        if (p.entry) o[u"key"] = Q(p.key);
+        o[u"message"] = Q(p.message);
         problems.append(o);
     }
     return problems;
@@ -60,10 +60,10 @@ QJsonArray ProblemsJson(const FileReport& f) {
 
 QJsonObject FileJson(const FileReport& f) {
     QJsonObject o;
-    o["file"] = Q(f.file);
-    o["encoding"] = QString::fromLatin1(CodecName(f.codec));
-    o["byteOrderMark"] = f.byteOrderMark;
-    o["problems"] = ProblemsJson(f);
+    o[u"file"] = Q(f.file);
+    o[u"encoding"] = QString::fromLatin1(CodecName(f.codec));
+    o[u"byteOrderMark"] = f.byteOrderMark;
+    o[u"problems"] = ProblemsJson(f);
     return o;
 }
 
@@ -92,32 +92,32 @@ std::string FormatText(const Report& report) {
 
 std::string FormatJson(const Report& report) {
     QJsonObject root;
-    root["folder"] = Q(report.folder);
-    if (report.referenceRead) root["reference"] = FileJson(report.reference);
+    root[u"folder"] = Q(report.folder);
+    if (report.referenceRead) root[u"reference"] = FileJson(report.reference);
     QJsonArray languages;
     for (const FileReport& f : report.languages) {
         QJsonObject o = FileJson(f);
         const Summary& s = f.summary;
         QJsonObject summary;
-        summary["entries"] = static_cast<qint64>(s.entries);
-        summary["translated"] = static_cast<qint64>(s.translated);
-        summary["missing"] = static_cast<qint64>(s.missing);
-        summary["empty"] = static_cast<qint64>(s.empty);
-        summary["untranslated"] = static_cast<qint64>(s.untranslated);
-        summary["percentTranslated"] = static_cast<double>(s.PermilleTranslated()) / 10.0;
-        o["summary"] = summary;
+        summary[u"entries"] = static_cast<qint64>(s.entries);
+        summary[u"translated"] = static_cast<qint64>(s.translated);
+        summary[u"missing"] = static_cast<qint64>(s.missing);
+        summary[u"empty"] = static_cast<qint64>(s.empty);
+        summary[u"untranslated"] = static_cast<qint64>(s.untranslated);
+        summary[u"percentTranslated"] = static_cast<double>(s.PermilleTranslated()) / 10.0;
+        o[u"summary"] = summary;
         languages.append(o);
     }
-    root["languages"] = languages;
+    root[u"languages"] = languages;
     QJsonArray unreadable;
     for (const std::string& e : report.readErrors) unreadable.append(Q(e));
-    root["unreadable"] = unreadable;
+    root[u"unreadable"] = unreadable;
     QJsonObject totals;
-    totals["errors"] = static_cast<qint64>(report.Count(Severity::Error));
-    totals["warnings"] = static_cast<qint64>(report.Count(Severity::Warning));
-    totals["info"] = static_cast<qint64>(report.Count(Severity::Info));
-    root["totals"] = totals;
-    root["exitCode"] = report.ExitCode();
+    totals[u"errors"] = static_cast<qint64>(report.Count(Severity::Error));
+    totals[u"warnings"] = static_cast<qint64>(report.Count(Severity::Warning));
+    totals[u"info"] = static_cast<qint64>(report.Count(Severity::Info));
+    root[u"totals"] = totals;
+    root[u"exitCode"] = report.ExitCode();
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

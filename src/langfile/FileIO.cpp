@@ -124,8 +124,10 @@ bool ResolveLinks(std::string path, std::string& out) {
         if (link[0] == '/') {
             path = link;
         } else {
-            auto slash = path.find_last_of('/');
-            path = slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+            // A relative target is relative to the folder of the link.
+            const auto slash = path.find_last_of('/');
+            path.erase(slash == std::string::npos ? 0 : slash + 1);
+            path += link;
         }
     }
     errno = ELOOP;
