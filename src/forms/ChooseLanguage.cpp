@@ -68,6 +68,11 @@ void TForm2::FormCreate() {
     ComboBox2->setCurrentIndex(-1);
 }
 
+void TForm2::PickFirstLanguage(const QByteArray& fileName) {
+    const int index = ComboBox1->findData(fileName, FileNameRole);
+    if (index >= 0) ComboBox1->setCurrentIndex(index);
+}
+
 void TForm2::Button1Click() {
     form1_ = std::make_unique<TForm1>();
     form1_->comparison().FirstLanguage = ChosenFileName(ComboBox1);

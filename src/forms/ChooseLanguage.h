@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
     TForm1* Form1() const { return form1_.get(); }
 
     void FormCreate();
+    // Picks this file, as listed, in the first list; a name the list does not hold changes
+    // nothing.
+    void PickFirstLanguage(const QByteArray& fileName);
     void Button1Click();
     void Button2Click();
 

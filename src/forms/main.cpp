@@ -1,10 +1,37 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
-#include "forms/ChooseLanguage.h"
+#include "forms/CommandLine.h"
+#include "forms/Startup.h"
 #include "toolkit/ApplicationTitle.h"
 
+namespace {
+
+QList<QByteArray> Arguments(int argc, char* argv[]) {
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
+    return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Help and version need no display: they are answered before the windows' application
+    // exists, which would refuse to start without one.
+    if (const StartOptions early = ParseCommandLine(Arguments(argc, argv));
+        early.help || early.version) {
+        const QCoreApplication app(argc, argv);
+        Print(stdout, early.help ? HelpText() : VersionText());
+        return 0;
+    }
+
+    // Takes Qt's own options (-platform, -style, ...) out of argv before ours are read.
     QApplication app(argc, argv);
     app.setApplicationName(ApplicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/langcompare.svg")));
@@ -12,7 +39,18 @@ int main(int argc, char* argv[]) {
     // is hidden while files load and an error box may be the only window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TForm2 form;
+    const StartOptions options = ParseCommandLine(Arguments(argc, argv));
+    if (!options.error.isEmpty()) {
+        Print(stderr, QStringLiteral("langcompare: %1\nTry 'langcompare --help' for more "
+                                     "information.\n")
+                          .arg(options.error));
+        return 2;
+    }
+    const Startup start = StartFromCommandLine(options);
+    if (!start.error.isEmpty()) Print(stderr, QStringLiteral("langcompare: %1\n").arg(start.error));
+    if (!start.chooser) return start.exitCode;
+
+    TForm2& form = *start.chooser;
     QObject::connect(&form, &QDialog::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     form.show();

@@ -1,0 +1,126 @@
+#include "forms/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "comparison/CandidateFiles.h"
+
+namespace {
+
+// The parser works on text; Latin-1 maps each byte to one character and back, so a path
+// comes out of it with the bytes it went in with.
+QString FromBytes(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QByteArray ToBytes(const QString& text) { return text.toLatin1(); }
+
+// A path as the user reads it in a message.
+QString Shown(const QByteArray& path) { return QFile::decodeName(path); }
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption chooseFolder{
+        QStringLiteral("choose-folder"),
+        QStringLiteral("Without FOLDER or FILE, ask for the folder in a folder dialog first.")};
+
+    Parser() {
+        parser.setApplicationDescription(QStringLiteral(
+            "Compares language files (INI) side by side with the reference English.ini, marks "
+            "missing and changed values, and saves the files you edit.\n"
+            "Works in FOLDER, or in the folder of FILE with FILE picked as the first language; "
+            "without either, in the current folder."));
+        parser.addOption(chooseFolder);
+        parser.addPositionalArgument(QStringLiteral("FOLDER | FILE.ini"),
+                                     QStringLiteral("The folder of language files to open, or "
+                                                    "one language file in it."),
+                                     QStringLiteral("[FOLDER | FILE.ini]"));
+    }
+};
+
+std::string Native(const QByteArray& path) { return path.toStdString(); }
+
+QString Reason(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message().c_str());
+}
+
+}  // namespace
+
+StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
+    Parser p;
+    QStringList text;
+    text.reserve(arguments.size());
+    for (const QByteArray& argument : arguments) text << FromBytes(argument);
+    if (text.isEmpty()) text << QStringLiteral("langcompare");
+
+    StartOptions options;
+    const bool parsed = p.parser.parse(text);
+    // --help-all (Qt's, for its own options too) shows the same help.
+    options.help = p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"));
+    options.version = p.parser.isSet(p.version);
+    options.chooseFolder = p.parser.isSet(p.chooseFolder);
+    const QStringList positional = p.parser.positionalArguments();
+    if (!parsed) {
+        options.error = p.parser.errorText();
+    } else if (positional.size() > 1) {
+        options.error = QStringLiteral(
+                            "only one folder or language file can be opened (got "
+                            "\"%1\" and \"%2\")")
+                            .arg(Shown(ToBytes(positional[0])), Shown(ToBytes(positional[1])));
+    } else if (positional.size() == 1) {
+        options.path = ToBytes(positional[0]);
+        if (options.path.isEmpty()) options.error = QStringLiteral("the folder name is empty");
+    }
+    return options;
+}
+
+QString HelpText() { return Parser().parser.helpText(); }
+
+QString VersionText() {
+    return QStringLiteral("langcompare ") + QStringLiteral(LANGCOMPARE_VERSION) + u'\n';
+}
+
+StartFolder LocateStartFolder(const QByteArray& path) {
+    StartFolder start;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(Native(path), error);
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+        start.error = QStringLiteral("cannot open \"%1\": %2").arg(Shown(path), Reason(error));
+        return start;
+    }
+    if (!std::filesystem::exists(status)) {
+        start.error = QStringLiteral("there is no folder or file \"%1\"").arg(Shown(path));
+        return start;
+    }
+    if (std::filesystem::is_directory(status)) {
+        start.folder = path;
+        return start;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (!name.toLower().endsWith(".ini")) {
+        start.error = QStringLiteral(
+                          "\"%1\" is not a language file (*.ini): give its folder, or a "
+                          "language file in it")
+                          .arg(Shown(path));
+        return start;
+    }
+    start.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    // The reference is always the first column; its folder opens with the chooser's own pick.
+    if (!IsReferenceFileName(name.toStdString())) start.firstLanguage = name;
+    return start;
+}
+
+QString EnterFolder(const QByteArray& folder) {
+    std::error_code error;
+    // Listing it first: a folder the chooser cannot list would offer nothing, unexplained.
+    const std::filesystem::directory_iterator listing(Native(folder), error);
+    if (!error) std::filesystem::current_path(Native(folder), error);
+    if (error)
+        return QStringLiteral("cannot read the folder \"%1\": %2")
+            .arg(Shown(folder), Reason(error));
+    return {};
+}

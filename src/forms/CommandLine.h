@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// What the command line asks for: `langcompare [--choose-folder] [FOLDER | FILE.ini]`.
+// Arguments are taken as bytes, so a path reaches the file system exactly as typed, whatever
+// the locale's encoding.
+struct StartOptions {
+    QByteArray path;            // FOLDER or FILE.ini; empty: the current folder
+    bool chooseFolder = false;  // ask for a folder when no path is given
+    bool help = false;
+    bool version = false;
+    QString error;  // not empty: the arguments were refused, for this reason
+};
+
+// arguments[0] is the program's name. --help and --version win over any refused argument.
+StartOptions ParseCommandLine(const QList<QByteArray>& arguments);
+
+// The texts of --help and --version (they need an application object for the program's name).
+QString HelpText();
+QString VersionText();
+
+// Where the program works: the folder to enter and the language to pick first.
+struct StartFolder {
+    QByteArray folder;         // empty: stay in the current folder
+    QByteArray firstLanguage;  // a bare file name in that folder; empty: the chooser's own pick
+    QString error;             // not empty: the path cannot be used, for this reason
+};
+
+// A folder is worked in; a language file's folder is worked in with that file picked first.
+// Nothing is entered yet.
+StartFolder LocateStartFolder(const QByteArray& path);
+
+// Makes the folder the current one, as if the program had been started there, once it is
+// known to be listable. Gives the reason when it is not; the current folder is then unchanged.
+QString EnterFolder(const QByteArray& folder);

@@ -1,0 +1,46 @@
+#include "forms/Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include "toolkit/ErrorBox.h"
+
+namespace {
+
+Startup Refused(const StartOptions& options, const QString& reason) {
+    Startup start;
+    start.exitCode = 2;
+    start.error = reason;
+    if (options.chooseFolder && !reason.isEmpty())
+        ShowErrorBox(reason.left(1).toUpper() + reason.mid(1));
+    return start;
+}
+
+}  // namespace
+
+Startup StartFromCommandLine(const StartOptions& options) {
+    if (!options.error.isEmpty()) return Refused(options, options.error);
+
+    QByteArray path = options.path;
+    if (path.isEmpty() && options.chooseFolder) {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            nullptr, QStringLiteral("Open a folder of language files"), QDir::homePath());
+        if (chosen.isEmpty()) return {};  // Cancel: the program ends quietly
+        path = QFile::encodeName(chosen);
+    }
+
+    QByteArray firstLanguage;
+    if (!path.isEmpty()) {
+        const StartFolder folder = LocateStartFolder(path);
+        if (!folder.error.isEmpty()) return Refused(options, folder.error);
+        if (const QString error = EnterFolder(folder.folder); !error.isEmpty())
+            return Refused(options, error);
+        firstLanguage = folder.firstLanguage;
+    }
+
+    Startup start;
+    start.chooser = std::make_unique<TForm2>();
+    if (!firstLanguage.isEmpty()) start.chooser->PickFirstLanguage(firstLanguage);
+    return start;
+}
