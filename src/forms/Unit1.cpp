@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
+#include <cmath>
 
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -91,6 +93,28 @@ private:
     const StringGrid& grid_;
     mutable QString reason_;
 };
+
+namespace {
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+    auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Ink for text on a mark's pale fill: the palette's own where it reads well there (4.5:1),
+// else black, since a dark theme's light text would vanish on the fill.
+QColor InkOn(const QColor& fill, const QColor& ink) {
+    return Contrast(fill, ink) >= 4.5 ? ink : QColor(Qt::black);
+}
+}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form1"));
@@ -256,10 +280,12 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
         case CellMark::Changed: {
             canvas.fillRect(rect, ChangedColor);
             // The fill covered the grid's text: draw it again, top-left at (left, top + 4),
-            // on an opaque background and not clipped to the cell.
+            // on an opaque background, not clipped to the cell, in an ink that reads on the
+            // fill. (A missing value has no text to draw.)
             canvas.setClipping(false);
             canvas.setBackgroundMode(Qt::OpaqueMode);
             canvas.setBackground(ChangedColor);
+            canvas.setPen(InkOn(ChangedColor, canvas.pen().color()));
             const QFontMetrics metrics(canvas.font());
             canvas.drawText(QPoint(rect.left(), rect.top() + 4 + metrics.ascent()),
                             comparison_.StringGrid1.Cells(aCol, aRow));
