@@ -3,7 +3,7 @@ JOBS ?= 2
 DIR ?=
 BUILD := build
 
-.PHONY: all deps test lint run bench fuzz release clean
+.PHONY: all deps test lint run bench fuzz release package clean
 
 all: release
 
@@ -23,18 +23,23 @@ release: deps
 	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DLANGCOMPARE_TESTS=OFF
 	cmake --build $(BUILD)/release -j$(JOBS)
 
+# The Debian package from the release build, with CPack:
+# build/release/langcompare_VERSION_ARCH.deb (see the README to install it).
+package: release
+	cd $(BUILD)/release && cpack -G DEB
+
 # Opens the program on a fresh copy of the demo files, so saving never touches the
 # tracked examples; `make run DIR=folder` opens it on a folder of your own.
 run: release
 	@if [ ! -x $(BUILD)/release/src/forms/langcompare ]; then \
 	    echo "make run: the langcompare window is not built yet in this version."; exit 1; fi
 	@if [ -n "$(DIR)" ]; then \
-	    cd "$(DIR)" && exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare"; \
+	    exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare" "$(DIR)"; \
 	else \
 	    demo=$$(mktemp -d "$${TMPDIR:-/tmp}/langcompare-demo.XXXXXX"); \
 	    cp examples/*.ini "$$demo"/; \
 	    echo "Demo files copied to $$demo"; \
-	    cd "$$demo" && exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare"; \
+	    exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare" "$$demo"; \
 	fi
 
 # Benchmarks: release build, every bench_* executable in turn.

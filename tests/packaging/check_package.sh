@@ -1,0 +1,76 @@
+#!/bin/sh
+# Builds the Debian package from a build tree with CPack and checks it: the files it
+# installs, its control fields, and each installed file with the distribution's tools.
+# Usage: check_package.sh CPACK BUILD_DIR APP_ID VERSION
+set -u
+cpack=$1
+build=$2
+id=$3
+version=$4
+here=$(dirname "$0")
+
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli man; do
+    command -v "$tool" >/dev/null || { echo "package: $tool is missing (scripts/install-deps)"; exit 1; }
+done
+
+out=$build/package-test
+rm -rf "$out"
+mkdir -p "$out"
+# gzip instead of the release's xz: the same package, built faster.
+if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$out" -G DEB \
+        -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log"
+    echo "package: cpack failed"
+    exit 1
+fi
+deb=$(ls "$out"/*.deb 2>/dev/null)
+[ "$(printf '%s\n' "$deb" | grep -c .)" -eq 1 ] || { echo "package: expected one .deb, got: $deb"; exit 1; }
+echo "package: $(basename "$deb")"
+failed=0
+fail() { echo "package: $1"; failed=1; }
+
+# The files, nothing more and nothing less.
+dpkg-deb -c "$deb" >"$out/contents" || fail "dpkg-deb -c failed"
+awk '$1 !~ /^d/ { print $6 }' "$out/contents" | sort >"$out/files"
+sort >"$out/expected" <<LIST
+./usr/bin/langcheck
+./usr/bin/langcompare
+./usr/share/applications/$id.desktop
+./usr/share/doc/langcompare/README.md
+./usr/share/icons/hicolor/scalable/apps/langcompare.svg
+./usr/share/man/man1/langcheck.1.gz
+./usr/share/man/man1/langcompare.1.gz
+./usr/share/metainfo/$id.metainfo.xml
+LIST
+diff -u "$out/expected" "$out/files" || fail "the package's files differ from the list above"
+# Programs executable by all, everything owned by root.
+grep -E ' \./usr/bin/lang(compare|check)$' "$out/contents" | grep -qv '^-rwxr-xr-x root/root ' &&
+    fail "a program is not -rwxr-xr-x root/root"
+awk '$2 != "root/root"' "$out/contents" | grep -q . && fail "files not owned by root"
+
+# The control fields: the libraries found by dpkg-shlibdeps, and Qt's SVG plugins.
+[ "$(dpkg-deb -f "$deb" Package)" = langcompare ] || fail "Package is not langcompare"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package: Depends: $depends"
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$lib" ||
+        fail "Depends lacks $lib"
+done
+[ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description"
+
+# The installed files, checked as installed.
+root=$out/root
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
+"$here/check_quiet.sh" desktop-file-validate "$root/usr/share/applications/$id.desktop" || failed=1
+"$here/check_quiet.sh" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    failed=1
+grep -q "^Exec=langcompare " "$root/usr/share/applications/$id.desktop" || fail "Exec is not langcompare"
+"$here/check_man_pages.sh" \
+    "$root/usr/bin/langcompare" "$root/usr/share/man/man1/langcompare.1.gz" \
+    "$root/usr/bin/langcheck" "$root/usr/share/man/man1/langcheck.1.gz" || failed=1
+shown=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/langcompare" --version)
+[ "$shown" = "langcompare $version" ] || fail "langcompare --version says \"$shown\""
+
+[ $failed -eq 0 ] && echo "package: ok"
+exit $failed
