@@ -20,23 +20,29 @@ QString Shown(const QByteArray& path) { return QFile::decodeName(path); }
 
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help = parser.addHelpOption();
-    QCommandLineOption version = parser.addVersionOption();
+    // Our own help and version options rather than Qt's: its help adds a --help-all that would
+    // list options of the windows' application, which this help is given without.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays the version.")};
     QCommandLineOption chooseFolder{
         QStringLiteral("choose-folder"),
         QStringLiteral("Without FOLDER or FILE, ask for the folder in a folder dialog first.")};
 
     Parser() {
         parser.setApplicationDescription(QStringLiteral(
-            "Compares language files (INI) side by side with the reference English.ini, marks "
-            "missing and changed values, and saves the files you edit.\n"
-            "Works in FOLDER, or in the folder of FILE with FILE picked as the first language; "
-            "without either, in the current folder."));
+            "Compares language files (INI) side by side with the reference English.ini,\n"
+            "marks missing and changed values, and saves the files you edit."));
+        parser.addOption(help);
+        parser.addOption(version);
         parser.addOption(chooseFolder);
-        parser.addPositionalArgument(QStringLiteral("FOLDER | FILE.ini"),
-                                     QStringLiteral("The folder of language files to open, or "
-                                                    "one language file in it."),
-                                     QStringLiteral("[FOLDER | FILE.ini]"));
+        parser.addPositionalArgument(
+            QStringLiteral("FOLDER"),
+            QStringLiteral("The folder of language files to work in, or a language file\n"
+                           "(FILE.ini) in it, picked as the first language. Without it,\n"
+                           "the current folder."),
+            QStringLiteral("[FOLDER | FILE.ini]"));
     }
 };
 
@@ -57,8 +63,7 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
 
     StartOptions options;
     const bool parsed = p.parser.parse(text);
-    // --help-all (Qt's, for its own options too) shows the same help.
-    options.help = p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"));
+    options.help = p.parser.isSet(p.help);
     options.version = p.parser.isSet(p.version);
     options.chooseFolder = p.parser.isSet(p.chooseFolder);
     const QStringList positional = p.parser.positionalArguments();

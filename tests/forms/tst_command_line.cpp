@@ -105,8 +105,8 @@ private slots:
             << false;
         QTest::newRow("--help") << L{"langcompare", "--help"} << QByteArray() << false << true
                                 << false << false;
-        QTest::newRow("--help-all")
-            << L{"langcompare", "--help-all"} << QByteArray() << false << true << false << false;
+        QTest::newRow("Qt's --help-all is not ours")
+            << L{"langcompare", "--help-all"} << QByteArray() << false << false << false << true;
         QTest::newRow("-h") << L{"langcompare", "-h"} << QByteArray() << false << true << false
                             << false;
         QTest::newRow("--version")
