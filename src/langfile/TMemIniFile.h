@@ -1,9 +1,6 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
-#include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,40 +10,106 @@
 #include "Errors.h"
 #include "TextCodec.h"
 
+namespace langfile {
+class DocumentStore;
+}
+
 // True when the file may not be written: its owner has no write bit, or the current user
-// may not write it (also when running as root), or no file of that name exists.
+// may not write it (also when running as root), or the name is empty, names a directory or
+// names no file at all.
 bool FileIsReadOnly(const std::string& fileName);
 
-// One language file in memory: ordered sections of stored lines, read once, written back whole.
+// One language file in memory: ordered sections of stored lines, read once when the document
+// is created, changed only in memory, and written back whole by UpdateFile. The document
+// holds bytes; it never converts a character set.
+//
+// Reading. Lines end at CR LF, a lone CR or a lone LF. Each line loses its blanks (bytes 0x00
+// to 0x20) at both ends; then an empty line, or one that begins with ";", is passed over; a
+// line "[" name "]" starts a new section named by the trimmed text between the brackets, even
+// when that name is taken already; lines before the first header are dropped; a line with "="
+// is an entry, stored as its trimmed key, "=" and trimmed value, split at the first "="; any
+// other line is stored as it stands and is never found by a key. A UTF-8 byte-order mark is
+// kept aside and written back; NUL bytes are ordinary bytes.
+//
+// Names. Section names and keys match when they are equal once a to z are upper-cased; other
+// bytes match only themselves and nothing is trimmed at look-up. Of several sections that
+// match a name, every look-up by section uses the last one, and of several entries of that
+// section that match a key, the last one wins. The earlier ones stay: ReadSections and
+// ReadSectionValues list them and UpdateFile writes them.
+//
+// Threads: the const operations but Codec may run on several threads at once; WriteString and
+// Codec's first call need the document to themselves.
 class TMemIniFile {
 public:
-    explicit TMemIniFile(const std::string& fileName);  // Create
+    // Create: reads the whole file `fileName` once (a relative name from the current folder)
+    // under a shared lock. An empty name, a name of no file, or a directory gives an empty
+    // document without an error; UpdateFile then creates the file. Throws EFOpenError
+    // "Cannot open file NAME" when the file exists but cannot be read: no right to read it,
+    // another program holds a write lock on it, it is no regular file (a FIFO, socket or
+    // device is refused at once, never waited for), or a read fails. Throws EFOpenError
+    // "Cannot open file NAME: it is a UTF-16 text file, not an 8-bit language file" (UTF-32
+    // likewise) for a file that begins with that byte-order mark. Nothing on disk changes.
+    explicit TMemIniFile(const std::string& fileName);
+    // A document of `size` bytes already in memory, read by the rules above as if they were
+    // the file `fileName`, which is neither opened nor checked: it is only kept for FileName
+    // and a later UpdateFile. Takes the buffer over without copying it (null with size 0 is
+    // an empty document). Refuses UTF-16 and UTF-32 text with Create's EFOpenError.
+    TMemIniFile(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size);
+    // Never writes the file.
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile&) = delete;
     TMemIniFile& operator=(const TMemIniFile&) = delete;
 
+    // The name of every section in document order, repeated and empty names included.
     std::vector<std::string> ReadSections() const;
+    // Every stored line of the last section matching `section`, entries as "key=value" and
+    // other lines as they stand, in order; empty for an unknown section. Copies.
     std::vector<std::string> ReadSectionValues(const std::string& section) const;
+    // The value of the last entry matching `key` in the last section matching `section`,
+    // exactly as stored ("" for "key="); `defaultValue` when there is none.
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
+    // Sets one entry in memory; the file is written only by UpdateFile. In the last section
+    // matching `section` (appended after all sections, named exactly as given, when none
+    // matches) it replaces the last entry matching `key` in place, or else appends one, with
+    // the line key "=" value exactly as given: nothing is trimmed, and the key takes the
+    // spelling of the call. Reads back at once; no other entry changes. Raises no error.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // Replaces the file FileName with Text(), atomically: any failure leaves the old file as
+    // it was, and the document never changes, so it can be called again. A symbolic link is
+    // written through to its target; a name of no file creates the file. Throws
+    // EFCreateError "Cannot create file NAME" (NAME as FileName gives it) when the file
+    // cannot be created or replaced: an empty name, a read-only file (FileIsReadOnly), a
+    // lock held by another program, no regular file, a missing or unwritable folder. Throws
+    // EWriteError "Stream write error" when the bytes cannot be stored, on a full disk say.
     void UpdateFile() const;
+    // The bytes UpdateFile writes: for each section "[" name "]", its stored lines, then an
+    // empty line, every line ended by CR LF; behind the byte-order mark when the file had
+    // one. Empty for a document without sections. Comments, blank lines, spacing, the line
+    // ends as read and lines before the first header are not part of it.
+    std::string Text() const;
+    // The file name given at creation, exactly as given.
     const std::string& FileName() const;
 
     // Allocation-free access with the same rules, for callers that walk a whole document.
-    // Returned views stay valid for the life of the document.
+    // Returned views stay valid for the life of the document, across WriteString too.
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t SectionCount() const;
+    // The name of section `section` in document order; empty when out of range.
     std::string_view SectionName(std::size_t section) const;
+    // The stored lines of section `section`, including those WriteString appended; 0 when
+    // out of range.
     std::size_t LineCount(std::size_t section) const;
-    // The text before the first "=" of a stored line; empty for a line without "=".
+    // The text before the first "=" of a stored line; empty for a line without "=" and out
+    // of range.
     std::string_view LineKey(std::size_t section, std::size_t line) const;
     // The last section whose name matches, or npos.
     std::size_t FindSection(std::string_view name) const;
     // What ReadString gives, or nothing where ReadString would give its default.
     std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
 
-    // How the file's bytes are shown as text, decided at load from the whole file.
+    // How the file's bytes are shown as text, decided from the whole file on first use
+    // (edits do not change it).
     TextCodec Codec() const;
     // Whether the file began with a UTF-8 byte-order mark (kept aside and written back).
     bool HasByteOrderMark() const;
@@ -56,72 +119,5 @@ public:
     std::string_view Bytes() const;
 
 private:
-    // A stored line in 16 bytes. `text` points into the file's buffer or into `edits_`;
-    // `a` and `b` are read according to the kind kept in the two top bits of `b`.
-    struct Line {
-        const char* text;
-        std::uint32_t a;
-        std::uint32_t b;
-    };
-    // A line too long for the compact form (a gigabyte or more).
-    struct BigLine {
-        std::string_view key;
-        std::string_view value;
-        std::string_view text;
-        bool entry;
-    };
-    struct Section {
-        std::string_view name;
-        std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
-        std::uint32_t count = 0;
-        std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
-        // Key index: open addressing over folded keys; 0 = free, else the local line + 1 in
-        // the low bits and, in the bits of tagMask above them, bits of the key's hash, so
-        // that a probe compares the key of another line only when those bits agree.
-        std::unique_ptr<std::uint32_t[]> keySlots;
-        std::uint32_t mask = 0;
-        std::uint32_t used = 0;
-        std::uint32_t tagMask = 0;
-    };
-    // A key's hash and its local line, noted while reading a section's lines.
-    struct KeyHash {
-        std::uint64_t hash;
-        std::uint32_t local;
-    };
-
-    struct Loader;
-    void Parse(const char* begin, const char* end);
-    void CloseSection(std::size_t section, const std::vector<KeyHash>& keys);
-    void BuildSectionIndex();
-    static void NewKeyIndex(Section& s, std::size_t keys, std::size_t lines);
-    void IndexSection(std::size_t section);
-    void IndexSectionName(std::size_t section);
-    std::uint32_t FindKey(const Section& s, std::string_view key, std::uint64_t hash) const;
-    void InsertKey(Section& s, std::uint32_t local, std::uint64_t hash);
-    const Line& LineAt(const Section& s, std::uint32_t local) const;
-    Line& LineAt(Section& s, std::uint32_t local);
-    Line MakeStoredLine(const char* text, std::size_t keyLen, std::size_t valueLen);
-    bool IsEntry(const Line& line) const;
-    std::string_view KeyOf(const Line& line) const;
-    std::string_view ValueOf(const Line& line) const;
-    void AppendStored(std::string& out, const Line& line) const;
-    std::size_t StoredSize(const Line& line) const;
-    std::string BuildText() const;
-
-    std::string fileName_;
-    std::unique_ptr<char[]> bytes_;  // the file as read, BOM included
-    std::size_t size_ = 0;
-    bool bom_ = false;
-    std::vector<Line> lines_;  // lines as read, section after section
-    std::deque<Line> added_;   // lines appended later (a deque: nothing moves)
-    std::vector<BigLine> big_;
-    std::deque<std::string> edits_;  // text of lines and names written later; never moves
-    std::vector<Section> sections_;
-    std::unique_ptr<std::uint32_t[]> sectionSlots_;  // folded name -> last section + 1
-    std::uint32_t sectionMask_ = 0;
-    std::uint32_t sectionUsed_ = 0;
-    // The section found last: callers look up many keys of one section in a row. Still the
-    // last of its name after any WriteString, which appends only names that match nothing.
-    mutable std::atomic<std::size_t> lastSection_{npos};
-    mutable std::optional<TextCodec> codec_;
+    std::unique_ptr<langfile::DocumentStore> d_;
 };

@@ -1,0 +1,307 @@
+#include "DocumentStore.h"
+
+#include <bit>
+#include <utility>
+
+#include "Errors.h"
+
+namespace langfile {
+namespace {
+
+// Smallest power of two that keeps `n` keys at most two thirds full.
+std::uint32_t TableSize(std::size_t n) {
+    std::size_t want = n + n / 2 + 1;
+    std::size_t size = 4;
+    while (size < want) size *= 2;
+    return static_cast<std::uint32_t>(size);
+}
+
+}  // namespace
+
+DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size)
+    : fileName_(std::move(fileName)), bytes_(std::move(bytes)), size_(bytes_ ? size : 0) {
+    const auto* u = reinterpret_cast<const unsigned char*>(bytes_.get());
+    const char* kind = nullptr;
+    if (size_ >= 4 && ((u[0] == 0xFF && u[1] == 0xFE && u[2] == 0 && u[3] == 0) ||
+                       (u[0] == 0 && u[1] == 0 && u[2] == 0xFE && u[3] == 0xFF))) {
+        kind = "UTF-32";
+    } else if (size_ >= 2 && ((u[0] == 0xFF && u[1] == 0xFE) || (u[0] == 0xFE && u[1] == 0xFF))) {
+        kind = "UTF-16";
+    }
+    if (kind) {
+        throw EFOpenError("Cannot open file " + fileName_ + ": it is a " + kind +
+                          " text file, not an 8-bit language file");
+    }
+    if (size_ == 0) return;
+    std::size_t start = 0;
+    if (size_ >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) {
+        bom_ = true;
+        start = 3;
+    }
+    Parse(bytes_.get() + start, bytes_.get() + size_);
+}
+
+DocumentStore::~DocumentStore() = default;
+
+// The document's side of ParseLines: stores each section's lines as the parser reports them
+// and hashes each key while its bytes are at hand, so that the section's key index is sized
+// once and filled without reading the keys again.
+struct DocumentStore::Loader {
+    explicit Loader(DocumentStore& d) : doc(d) {}
+    DocumentStore& doc;
+    std::size_t current = npos;
+    std::uint32_t count = 0;    // lines of the current section so far
+    std::vector<KeyHash> keys;  // its entries' keys; reused from section to section
+
+    void PassedOver(LineKind, std::string_view, std::string_view) {}
+    void Header(std::string_view, std::string_view, std::string_view name) {
+        Close();
+        Section& section = doc.sections_.emplace_back();
+        section.name = name;
+        section.first = static_cast<std::uint32_t>(doc.lines_.size());
+        current = doc.sections_.size() - 1;
+    }
+    void Entry(std::string_view, std::string_view trimmed, std::size_t keyLen, const char* eq) {
+        const char* s = trimmed.data();
+        const std::size_t len = trimmed.size();
+        const std::string_view key(s, keyLen);
+        keys.push_back(KeyHash{HashFolded(key), count++});
+        if (len <= kLenMask) {
+            doc.lines_.push_back(
+                Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
+        } else {
+            doc.big_.push_back(BigLine{key, EntryValue(eq, s + len), std::string_view(), true});
+            doc.lines_.push_back(
+                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+        }
+    }
+    void Other(std::string_view, std::string_view trimmed) {
+        const std::size_t len = trimmed.size();
+        ++count;
+        if (len <= std::numeric_limits<std::uint32_t>::max()) {
+            doc.lines_.push_back(Line{trimmed.data(), static_cast<std::uint32_t>(len), kOther});
+        } else {
+            doc.big_.push_back(BigLine{{}, {}, trimmed, false});
+            doc.lines_.push_back(
+                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+        }
+    }
+    void Close() {
+        if (current == npos) return;
+        doc.sections_[current].count = count;
+        doc.CloseSection(current, keys);
+        count = 0;
+        keys.clear();
+    }
+};
+
+void DocumentStore::Parse(const char* begin, const char* end) {
+    // Language file lines run 30 to 80 bytes: one slot per 32 bytes rarely needs a doubling,
+    // costs no pass of its own over the bytes as counting the lines would, and the spare
+    // slots are handed back once the count is known.
+    lines_.reserve(static_cast<std::size_t>(end - begin) / 32 + 16);
+    Loader loader(*this);
+    ParseLines(begin, end, loader);
+    loader.Close();
+    if (lines_.capacity() - lines_.size() > lines_.size() / 8) lines_.shrink_to_fit();
+    BuildSectionIndex();
+}
+
+void DocumentStore::CloseSection(std::size_t section, const std::vector<KeyHash>& keys) {
+    if (keys.empty()) return;
+    Section& s = sections_[section];
+    NewKeyIndex(s, keys.size(), s.count);
+    for (const KeyHash& k : keys) InsertKey(s, k.local, k.hash);
+}
+
+// An empty key index with room for `keys` keys of lines numbered below `lines`.
+void DocumentStore::NewKeyIndex(Section& s, std::size_t keys, std::size_t lines) {
+    s.mask = TableSize(keys) - 1;
+    s.keySlots = std::make_unique<std::uint32_t[]>(std::size_t{s.mask} + 1);
+    s.used = 0;
+    const int lineBits = std::bit_width(lines);  // holds every local line + 1
+    s.tagMask = lineBits >= 32 ? 0u : ~std::uint32_t{0} << lineBits;
+}
+
+// Rebuilds a section's key index for its present lines, with room to grow.
+void DocumentStore::IndexSection(std::size_t section) {
+    Section& s = sections_[section];
+    const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+    NewKeyIndex(s, std::size_t{s.used} * 2 + 1, std::size_t{total} * 2);
+    for (std::uint32_t i = 0; i < total; ++i) {
+        const Line& line = LineAt(s, i);
+        if (IsEntry(line)) InsertKey(s, i, HashFolded(KeyOf(line)));
+    }
+}
+
+void DocumentStore::InsertKey(Section& s, std::uint32_t local, std::uint64_t hash) {
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
+    std::uint32_t pos = static_cast<std::uint32_t>(hash) & s.mask;
+    for (;;) {
+        const std::uint32_t slot = s.keySlots[pos];
+        if (slot == 0) {
+            s.keySlots[pos] = (local + 1) | tag;
+            ++s.used;
+            return;
+        }
+        if ((slot & s.tagMask) == tag &&
+            EqualFolded(KeyOf(LineAt(s, (slot & ~s.tagMask) - 1)), KeyOf(LineAt(s, local)))) {
+            s.keySlots[pos] = (local + 1) | tag;  // the later line wins
+            return;
+        }
+        pos = (pos + 1) & s.mask;
+    }
+}
+
+void DocumentStore::BuildSectionIndex() {
+    sectionMask_ = TableSize(sections_.size()) - 1;
+    sectionSlots_ = std::make_unique<std::uint32_t[]>(std::size_t{sectionMask_} + 1);
+    sectionUsed_ = 0;
+    for (std::size_t i = 0; i < sections_.size(); ++i) IndexSectionName(i);
+}
+
+void DocumentStore::IndexSectionName(std::size_t section) {
+    if ((std::size_t{sectionUsed_} + 1) * 3 > (std::size_t{sectionMask_} + 1) * 2) {
+        // Grow: rebuilding inserts every section again, the new one included.
+        sectionMask_ = TableSize(std::size_t{sectionUsed_} * 2 + 2) - 1;
+        sectionSlots_ = std::make_unique<std::uint32_t[]>(std::size_t{sectionMask_} + 1);
+        sectionUsed_ = 0;
+        for (std::size_t i = 0; i < section; ++i) IndexSectionName(i);
+    }
+    const std::string_view name = sections_[section].name;
+    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(name)) & sectionMask_;
+    for (;;) {
+        std::uint32_t slot = sectionSlots_[pos];
+        if (slot == 0) {
+            sectionSlots_[pos] = static_cast<std::uint32_t>(section + 1);
+            ++sectionUsed_;
+            return;
+        }
+        if (EqualFolded(sections_[slot - 1].name, name)) {
+            sectionSlots_[pos] = static_cast<std::uint32_t>(section + 1);
+            return;
+        }
+        pos = (pos + 1) & sectionMask_;
+    }
+}
+
+std::size_t DocumentStore::StoredSize(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kOther:
+            return line.a;
+        case kEdited:
+            return std::size_t{line.a} + 1 + (line.b & kLenMask);
+        case kBig:
+            if (!big_[line.a].entry) return big_[line.a].text.size();
+            [[fallthrough]];
+        default:
+            return KeyOf(line).size() + 1 + ValueOf(line).size();
+    }
+}
+
+void DocumentStore::AppendStored(std::string& out, const Line& line) const {
+    if (!IsEntry(line)) {
+        if ((line.b & kKindMask) == kBig) {
+            out.append(big_[line.a].text);
+        } else {
+            out.append(line.text, line.a);
+        }
+        return;
+    }
+    out.append(KeyOf(line));
+    out.push_back('=');
+    out.append(ValueOf(line));
+}
+
+DocumentStore::Line DocumentStore::MakeStoredLine(const char* text, std::size_t keyLen,
+                                                  std::size_t valueLen) {
+    if (valueLen <= kLenMask && keyLen <= std::numeric_limits<std::uint32_t>::max()) {
+        return Line{text, static_cast<std::uint32_t>(keyLen),
+                    kEdited | static_cast<std::uint32_t>(valueLen)};
+    }
+    big_.push_back(BigLine{std::string_view(text, keyLen),
+                           std::string_view(text + keyLen + 1, valueLen), std::string_view(),
+                           true});
+    return Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig};
+}
+
+std::string DocumentStore::StoredLine(std::size_t section, std::size_t line) const {
+    const Line& stored = LineAt(sections_[section], static_cast<std::uint32_t>(line));
+    std::string out;
+    out.reserve(StoredSize(stored));
+    AppendStored(out, stored);
+    return out;
+}
+
+void DocumentStore::WriteString(std::string_view section, std::string_view key,
+                                std::string_view value) {
+    std::size_t si = FindSection(section);
+    if (si == npos) {
+        const std::string& name = edits_.emplace_back(section);
+        Section& s = sections_.emplace_back();
+        s.name = name;
+        si = sections_.size() - 1;
+        IndexSectionName(si);
+    }
+    Section& s = sections_[si];
+    std::string& text = edits_.emplace_back();
+    text.reserve(key.size() + 1 + value.size());
+    text.append(key).append(1, '=').append(value);
+    // The stored line's key is what precedes its first "=", which differs from the key
+    // given only when that key itself holds an "=" (and so can match no stored key).
+    const std::size_t keyLen = text.find('=');
+    const Line line = MakeStoredLine(text.data(), keyLen, text.size() - keyLen - 1);
+    const std::uint64_t hash = HashFolded(key);
+    const std::uint32_t found = FindKey(s, key, hash);
+    if (found != kNone) {
+        LineAt(s, found) = line;  // same key up to case: the index stays as it is
+        return;
+    }
+    added_.push_back(line);
+    s.added.push_back(static_cast<std::uint32_t>(added_.size() - 1));
+    const std::uint32_t local = s.count + static_cast<std::uint32_t>(s.added.size()) - 1;
+    if (!s.keySlots || (std::size_t{s.used} + 1) * 3 > (std::size_t{s.mask} + 1) * 2 ||
+        ((local + 1) & s.tagMask) != 0) {
+        IndexSection(si);  // more keys, or a line number that reaches into the tag bits
+    } else {
+        InsertKey(s, local, keyLen == key.size() ? hash : HashFolded(KeyOf(line)));
+    }
+}
+
+std::string DocumentStore::Text() const {
+    std::size_t size = 0;
+    if (!sections_.empty() && bom_) size += 3;
+    for (const Section& s : sections_) {
+        size += s.name.size() + 6;
+        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+        for (std::uint32_t i = 0; i < total; ++i) size += StoredSize(LineAt(s, i)) + 2;
+    }
+    std::string out;
+    out.reserve(size);
+    if (!sections_.empty() && bom_) out.append("\xEF\xBB\xBF");
+    for (const Section& s : sections_) {
+        out.push_back('[');
+        out.append(s.name);
+        out.append("]\r\n");
+        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+        for (std::uint32_t i = 0; i < total; ++i) {
+            AppendStored(out, LineAt(s, i));
+            out.append("\r\n");
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+TextCodec DocumentStore::Codec() const {
+    if (!codec_) codec_ = DetectCodec(Bytes());
+    return *codec_;
+}
+
+std::string_view DocumentStore::Bytes() const {
+    const std::size_t start = bom_ ? 3 : 0;
+    return size_ > start ? std::string_view(bytes_.get() + start, size_ - start)
+                         : std::string_view();
+}
+
+}  // namespace langfile

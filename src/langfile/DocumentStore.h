@@ -1,0 +1,243 @@
+#pragma once
+
+// The loaded state of one language file document, behind TMemIniFile: its name, the file's
+// bytes, its stored lines packed 16 bytes each, and the hash indexes by section name and key.
+// Internal to the langfile library: only its own .cpp files include this header, so the
+// layers above never compile the layout. The look-ups run once per cell of the comparison
+// table and are defined here, in line, so that TMemIniFile's forwarding costs one load.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LineScan.h"
+#include "TextCodec.h"
+#include "TextScan.h"
+
+namespace langfile {
+
+class DocumentStore {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // Takes over `size` bytes of a whole file (null for no file), byte-order mark included,
+    // and reads its lines. Throws EFOpenError for wide text (a UTF-16 or UTF-32 byte-order
+    // mark), naming `fileName`.
+    DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size);
+    ~DocumentStore();
+    DocumentStore(const DocumentStore&) = delete;
+    DocumentStore& operator=(const DocumentStore&) = delete;
+
+    const std::string& FileName() const { return fileName_; }
+    bool HasByteOrderMark() const { return bom_; }
+    std::string_view Bytes() const;
+    TextCodec Codec() const;
+
+    std::size_t SectionCount() const { return sections_.size(); }
+    std::string_view SectionName(std::size_t section) const;
+    std::size_t LineCount(std::size_t section) const;
+    std::string_view LineKey(std::size_t section, std::size_t line) const;
+    // A stored line as written back: "key=value" for an entry, else its text. Precondition:
+    // line < LineCount(section).
+    std::string StoredLine(std::size_t section, std::size_t line) const;
+    std::size_t FindSection(std::string_view name) const;
+    std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    std::string Text() const;
+
+private:
+    // A stored line in 16 bytes. `text` points into the file's buffer or into `edits_`;
+    // `a` and `b` are read according to the kind kept in the two top bits of `b`.
+    struct Line {
+        const char* text;
+        std::uint32_t a;
+        std::uint32_t b;
+    };
+    // Kinds of stored line, in the two top bits of Line::b:
+    //   kLoaded  entry as read: a = key length, b = line length
+    //   kOther   line without "=": a = length
+    //   kEdited  "K=V" as written: a = key length, b = value length
+    //   kBig     a = index into big_
+    static constexpr std::uint32_t kKindMask = 3u << 30;
+    static constexpr std::uint32_t kLoaded = 0u << 30;
+    static constexpr std::uint32_t kOther = 1u << 30;
+    static constexpr std::uint32_t kEdited = 2u << 30;
+    static constexpr std::uint32_t kBig = 3u << 30;
+    static constexpr std::uint32_t kLenMask = ~kKindMask;
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    // A line too long for the compact form (a gigabyte or more).
+    struct BigLine {
+        std::string_view key;
+        std::string_view value;
+        std::string_view text;
+        bool entry;
+    };
+    struct Section {
+        std::string_view name;
+        std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
+        std::uint32_t count = 0;
+        std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
+        // Key index: open addressing over folded keys; 0 = free, else the local line + 1 in
+        // the low bits and, in the bits of tagMask above them, bits of the key's hash, so
+        // that a probe compares the key of another line only when those bits agree.
+        std::unique_ptr<std::uint32_t[]> keySlots;
+        std::uint32_t mask = 0;
+        std::uint32_t used = 0;
+        std::uint32_t tagMask = 0;
+    };
+    // A key's hash and its local line, noted while reading a section's lines.
+    struct KeyHash {
+        std::uint64_t hash;
+        std::uint32_t local;
+    };
+
+    struct Loader;
+    void Parse(const char* begin, const char* end);
+    void CloseSection(std::size_t section, const std::vector<KeyHash>& keys);
+    void BuildSectionIndex();
+    static void NewKeyIndex(Section& s, std::size_t keys, std::size_t lines);
+    void IndexSection(std::size_t section);
+    void IndexSectionName(std::size_t section);
+    std::uint32_t FindKey(const Section& s, std::string_view key, std::uint64_t hash) const;
+    void InsertKey(Section& s, std::uint32_t local, std::uint64_t hash);
+    const Line& LineAt(const Section& s, std::uint32_t local) const;
+    Line& LineAt(Section& s, std::uint32_t local);
+    Line MakeStoredLine(const char* text, std::size_t keyLen, std::size_t valueLen);
+    bool IsEntry(const Line& line) const;
+    std::string_view KeyOf(const Line& line) const;
+    std::string_view ValueOf(const Line& line) const;
+    void AppendStored(std::string& out, const Line& line) const;
+    std::size_t StoredSize(const Line& line) const;
+
+    std::string fileName_;
+    std::unique_ptr<char[]> bytes_;  // the file as read, BOM included
+    std::size_t size_ = 0;
+    bool bom_ = false;
+    std::vector<Line> lines_;  // lines as read, section after section
+    std::deque<Line> added_;   // lines appended later (a deque: nothing moves)
+    std::vector<BigLine> big_;
+    std::deque<std::string> edits_;  // text of lines and names written later; never moves
+    std::vector<Section> sections_;
+    std::unique_ptr<std::uint32_t[]> sectionSlots_;  // folded name -> last section + 1
+    std::uint32_t sectionMask_ = 0;
+    std::uint32_t sectionUsed_ = 0;
+    // The section found last: callers look up many keys of one section in a row. Still the
+    // last of its name after any WriteString, which appends only names that match nothing.
+    mutable std::atomic<std::size_t> lastSection_{npos};
+    mutable std::optional<TextCodec> codec_;
+};
+
+// ---------------------------------------------------------------------------------------
+// The look-ups, in line.
+
+inline const DocumentStore::Line& DocumentStore::LineAt(const Section& s,
+                                                        std::uint32_t local) const {
+    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
+}
+
+inline DocumentStore::Line& DocumentStore::LineAt(Section& s, std::uint32_t local) {
+    return local < s.count ? lines_[s.first + local] : added_[s.added[local - s.count]];
+}
+
+inline bool DocumentStore::IsEntry(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kOther:
+            return false;
+        case kBig:
+            return big_[line.a].entry;
+        default:
+            return true;
+    }
+}
+
+inline std::string_view DocumentStore::KeyOf(const Line& line) const {
+    // Entries as read and as written (bit 30 clear) keep their key at the start of the text.
+    if ((line.b & kOther) == 0) return {line.text, line.a};
+    if ((line.b & kKindMask) == kOther) return {};
+    return big_[line.a].key;
+}
+
+inline std::string_view DocumentStore::ValueOf(const Line& line) const {
+    switch (line.b & kKindMask) {
+        case kLoaded: {
+            // The value is what follows the "=" after the key, less its leading blanks;
+            // the line's end is already trimmed.
+            const char* eq = line.text + line.a;
+            while (*eq != '=') ++eq;
+            return EntryValue(eq, line.text + (line.b & kLenMask));
+        }
+        case kEdited:
+            return {line.text + line.a + 1, line.b & kLenMask};
+        case kBig:
+            return big_[line.a].value;
+        default:
+            return {};
+    }
+}
+
+inline std::uint32_t DocumentStore::FindKey(const Section& s, std::string_view key,
+                                            std::uint64_t hash) const {
+    if (!s.keySlots) return kNone;
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
+    std::uint32_t pos = static_cast<std::uint32_t>(hash) & s.mask;
+    for (;;) {
+        const std::uint32_t slot = s.keySlots[pos];
+        if (slot == 0) return kNone;
+        if ((slot & s.tagMask) == tag) {
+            const std::uint32_t local = (slot & ~s.tagMask) - 1;
+            if (EqualFolded(KeyOf(LineAt(s, local)), key)) return local;
+        }
+        pos = (pos + 1) & s.mask;
+    }
+}
+
+inline std::string_view DocumentStore::SectionName(std::size_t section) const {
+    return section < sections_.size() ? sections_[section].name : std::string_view();
+}
+
+inline std::size_t DocumentStore::LineCount(std::size_t section) const {
+    if (section >= sections_.size()) return 0;
+    return sections_[section].count + sections_[section].added.size();
+}
+
+inline std::string_view DocumentStore::LineKey(std::size_t section, std::size_t line) const {
+    if (line >= LineCount(section)) return {};
+    return KeyOf(LineAt(sections_[section], static_cast<std::uint32_t>(line)));
+}
+
+inline std::size_t DocumentStore::FindSection(std::string_view name) const {
+    const std::size_t last = lastSection_.load(std::memory_order_relaxed);
+    if (last < sections_.size() && EqualFolded(sections_[last].name, name)) return last;
+    if (!sectionSlots_) return npos;
+    std::uint32_t pos = static_cast<std::uint32_t>(HashFolded(name)) & sectionMask_;
+    for (;;) {
+        const std::uint32_t slot = sectionSlots_[pos];
+        if (slot == 0) return npos;
+        if (EqualFolded(sections_[slot - 1].name, name)) {
+            lastSection_.store(slot - 1, std::memory_order_relaxed);
+            return slot - 1;
+        }
+        pos = (pos + 1) & sectionMask_;
+    }
+}
+
+inline std::optional<std::string_view> DocumentStore::FindValue(std::string_view section,
+                                                                std::string_view key) const {
+    const std::size_t si = FindSection(section);
+    if (si == npos) return std::nullopt;
+    const Section& s = sections_[si];
+    const std::uint32_t local = FindKey(s, key, HashFolded(key));
+    if (local == kNone) return std::nullopt;
+    return ValueOf(LineAt(s, local));
+}
+
+}  // namespace langfile
