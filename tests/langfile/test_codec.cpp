@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TestFiles.h"
+#include "MemoryDocument.h"
 #include "langfile/TMemIniFile.h"
 #include "langfile/TextCodec.h"
 
@@ -113,12 +113,9 @@ TEST(Codec, NamesForMessages) {
 }
 
 TEST(Codec, DocumentDecidesFromItsFileWithoutTheByteOrderMark) {
-    TempDir dir;
-    WriteBytes(dir / "Utf8.ini", "\xEF\xBB\xBF[A]\r\nk=\xC3\xBC\r\n");
-    WriteBytes(dir / "Latin.ini", "[A]\r\nk=\xFC\r\n");
-    TMemIniFile utf8(dir / "Utf8.ini");
-    TMemIniFile latin(dir / "Latin.ini");
-    TMemIniFile none(dir / "None.ini");
+    const TMemIniFile utf8 = DocumentOf("\xEF\xBB\xBF[A]\r\nk=\xC3\xBC\r\n");
+    TMemIniFile latin = DocumentOf("[A]\r\nk=\xFC\r\n");
+    const TMemIniFile none = DocumentOf("");
     EXPECT_TRUE(utf8.HasByteOrderMark());
     EXPECT_FALSE(latin.HasByteOrderMark());
     EXPECT_EQ(utf8.Codec(), TextCodec::Utf8);

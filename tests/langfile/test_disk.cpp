@@ -16,6 +16,7 @@
 #include <future>
 #include <string>
 
+#include "MemoryDocument.h"
 #include "TestFiles.h"
 #include "langfile/TMemIniFile.h"
 
@@ -167,9 +168,13 @@ class WideBomTest : public testing::TestWithParam<BomCase> {};
 TEST_P(WideBomTest, IsRefusedWithAClearMessage) {
     TempDir dir;
     WriteBytes(dir / "Wide.ini", GetParam().bytes);
+    const std::string why =
+        std::string(": it is a ") + GetParam().kind + " text file, not an 8-bit language file";
     EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile doc(dir / "Wide.ini"); }),
-              "Cannot open file " + dir / "Wide.ini" + ": it is a " + GetParam().kind +
-                  " text file, not an 8-bit language file");
+              "Cannot open file " + dir / "Wide.ini" + why);
+    // The same bytes in memory are refused alike, under the name given.
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile doc = DocumentOf(GetParam().bytes); }),
+              "Cannot open file Lang.ini" + why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,6 +184,42 @@ INSTANTIATE_TEST_SUITE_P(
                     BomCase{"Utf32Le", std::string("\xFF\xFE\0\0[\0\0\0", 8), "UTF-32"},
                     BomCase{"Utf32Be", std::string("\0\0\xFE\xFF\0\0\0[", 8), "UTF-32"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A document read from a file and one built from the same bytes in memory are the same
+// document; the one from memory writes the file it is named after.
+TEST(Open, BytesInMemoryReadAsTheFileDoes) {
+    TempDir dir;
+    for (const std::string& bytes :
+         {std::string(), std::string("\xEF\xBB\xBF[A]\nk = v\r\nfree\rx"), kOld,
+          std::string("; only a comment\r\n"), std::string("[A\0]\r\nk=\0\xFF", 10)}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        WriteBytes(dir / "Lang.ini", bytes);
+        const TMemIniFile file(dir / "Lang.ini");
+        const TMemIniFile memory = DocumentOf(bytes, dir / "New.ini");
+        EXPECT_EQ(memory.FileName(), dir / "New.ini");
+        EXPECT_EQ(memory.Bytes(), file.Bytes());
+        EXPECT_EQ(memory.HasByteOrderMark(), file.HasByteOrderMark());
+        EXPECT_EQ(memory.ReadSections(), file.ReadSections());
+        EXPECT_EQ(memory.Text(), file.Text());
+        memory.UpdateFile();
+        EXPECT_EQ(ReadBytes(dir / "New.ini"), file.Text());
+    }
+}
+
+TEST(Save, WriteStringStaysInMemoryAndUpdateFileWritesText) {
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    WriteBytes(path, "[Old]\nk = old\n");
+    TMemIniFile doc(path);
+    doc.WriteString("Old", "k", "new");
+    doc.WriteString("New", "k", "v");
+    EXPECT_EQ(ReadBytes(path), "[Old]\nk = old\n");
+    const std::string text = doc.Text();
+    EXPECT_EQ(text, "[Old]\r\nk=new\r\n\r\n[New]\r\nk=v\r\n\r\n");
+    doc.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), text);
+    EXPECT_EQ(doc.Text(), text);  // writing changes nothing in the document
+}
 
 TEST(Save, KeepsModeAndOwnerAndLeavesNoTemporaryFile) {
     TempDir dir;

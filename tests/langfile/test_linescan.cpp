@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryDocument.h"
 #include "TestFiles.h"
 #include "langfile/LineScan.h"
 #include "langfile/TMemIniFile.h"
@@ -115,14 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScanTest, testing::ValuesIn(kScanCases),
 // ---------------------------------------------------------------------------------------
 // Agreement with the document
 
-// Compares what the scanner reports of `bytes` (as a file) with what the document holds.
-void ExpectAgreement(const TempDir& dir, const std::string& bytes, const std::string& label) {
+// Compares what the scanner reports of `bytes` with what the document of them holds.
+void ExpectAgreement(const std::string& bytes, const std::string& label) {
     SCOPED_TRACE(label);
-    const std::string path = dir / "Lang.ini";
-    WriteBytes(path, bytes);
     std::unique_ptr<TMemIniFile> doc;
     try {
-        doc = std::make_unique<TMemIniFile>(path);
+        doc.reset(new TMemIniFile(DocumentOf(bytes)));  // a prvalue: no move needed
     } catch (const EFOpenError&) {
         return;  // wide text: refused before any line is read
     }
@@ -175,10 +174,9 @@ void ExpectAgreement(const TempDir& dir, const std::string& bytes, const std::st
 }
 
 TEST(ScanAgreement, CorpusFiles) {
-    TempDir dir;
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(LANGFILE_FUZZ_CORPUS)) {
-        ExpectAgreement(dir, ReadBytes(entry.path().string()), entry.path().filename().string());
+        ExpectAgreement(ReadBytes(entry.path().string()), entry.path().filename().string());
         ++files;
     }
     EXPECT_GT(files, 0u);
@@ -194,7 +192,6 @@ TEST(ScanAgreement, RandomBytes) {
         state ^= state << 17;
         return state;
     };
-    TempDir dir;
     for (int round = 0; round < 200; ++round) {
         std::string bytes;
         const std::size_t size = next() % 120;
@@ -203,7 +200,7 @@ TEST(ScanAgreement, RandomBytes) {
                                             : alphabet[next() % alphabet.size()]);
         }
         if (round % 5 == 0) bytes.insert(0, "\xEF\xBB\xBF");
-        ExpectAgreement(dir, bytes, "round " + std::to_string(round));
+        ExpectAgreement(bytes, "round " + std::to_string(round));
         if (HasFatalFailure()) return;
     }
 }
@@ -220,10 +217,7 @@ struct BytesCase {
 class BytesTest : public testing::TestWithParam<BytesCase> {};
 
 TEST_P(BytesTest, AreTheFileWithoutItsByteOrderMark) {
-    TempDir dir;
-    const std::string path = dir / "Lang.ini";
-    WriteBytes(path, GetParam().file);
-    const TMemIniFile doc(path);
+    const TMemIniFile doc = DocumentOf(GetParam().file);
     EXPECT_EQ(doc.Bytes(), GetParam().bytes);
 }
 
@@ -242,6 +236,7 @@ TEST(DocumentBytes, EmptyWithoutAFile) {
     TempDir dir;
     EXPECT_TRUE(TMemIniFile(dir / "missing.ini").Bytes().empty());
     EXPECT_TRUE(TMemIniFile("").Bytes().empty());
+    EXPECT_TRUE(TMemIniFile("Lang.ini", nullptr, 0).Bytes().empty());
 }
 
 }  // namespace

@@ -6,22 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
+#include "MemoryDocument.h"
 #include "langfile/TMemIniFile.h"
 
 using namespace std::string_literals;
 
 namespace {
 
-// Loads `input` from a real file and writes the document back over it.
-std::string Rewrite(const std::string& input) {
-    TempDir dir;
-    const std::string path = dir / "Lang.ini";
-    WriteBytes(path, input);
-    TMemIniFile doc(path);
-    doc.UpdateFile();
-    return ReadBytes(path);
-}
+// What writing back the document of `input` gives.
+std::string Rewrite(const std::string& input) { return DocumentOf(input).Text(); }
 
 // ---------------------------------------------------------------------------------------
 // Reading and writing back
@@ -100,9 +93,7 @@ class LookupTest : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(LookupTest, ReadStringAndFindValueAgree) {
     const LookupCase& c = GetParam();
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", c.input);
-    TMemIniFile doc(dir / "Lang.ini");
+    const TMemIniFile doc = DocumentOf(c.input);
     EXPECT_EQ(doc.ReadString(c.section, c.key, "<default>"), c.value.value_or("<default>"));
     const auto found = doc.FindValue(c.section, c.key);
     ASSERT_EQ(found.has_value(), c.value.has_value());
@@ -130,18 +121,17 @@ const LookupCase kLookupCases[] = {
     {"NulInKey", "[A]\r\nk\0x=v\r\n"s, "A", "K\0X"s, "v"},
     {"LongKeysCompareEveryByte", "[A]\r\nMenu.File.Open.Recent.ItemA=1\r\n", "A",
      "menu.file.open.recent.itemB", std::nullopt},
-    {"NoFileNoSection", "", "A", "k", std::nullopt},
+    {"EmptyDocumentNoSection", "", "A", "k", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Format, LookupTest, testing::ValuesIn(kLookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Document, WorkedExampleListsAndLooksUp) {
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini",
-               ";top comment\r\ntitle=Demo\r\n\r\n[Main]\r\n\tKey = First value  \r\nfree text\r\n"
-               "[Main] ; old\r\n[ main ]\r\nKEY=Second=value\r\n[Extra]\r\n");
-    TMemIniFile doc(dir / "Lang.ini");
+    TMemIniFile doc = DocumentOf(
+        ";top comment\r\ntitle=Demo\r\n\r\n[Main]\r\n\tKey = First value  \r\nfree text\r\n"
+        "[Main] ; old\r\n[ main ]\r\nKEY=Second=value\r\n[Extra]\r\n",
+        "Lang.ini");
     EXPECT_EQ(doc.ReadSections(), (std::vector<std::string>{"Main", "main", "Extra"}));
     EXPECT_EQ(doc.ReadSectionValues("MAIN"), (std::vector<std::string>{"KEY=Second=value"}));
     EXPECT_TRUE(doc.ReadSectionValues("Nothing").empty());
@@ -162,11 +152,10 @@ TEST(Document, WorkedExampleListsAndLooksUp) {
 
     doc.WriteString("Main", "Key", "New");
     doc.WriteString("Other", "Key", "1");
-    doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(dir / "Lang.ini"),
+    EXPECT_EQ(doc.Text(),
               "[Main]\r\nKey=First value\r\nfree text\r\n[Main] ; old\r\n\r\n[main]\r\nKey=New\r\n"
               "\r\n[Extra]\r\n\r\n[Other]\r\nKey=1\r\n\r\n");
-    EXPECT_EQ(doc.FileName(), dir / "Lang.ini");
+    EXPECT_EQ(doc.FileName(), "Lang.ini");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -183,9 +172,7 @@ class WriteStringTest : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WriteStringTest, ChangesExactlyOneLine) {
     const WriteCase& c = GetParam();
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", c.input);
-    TMemIniFile doc(dir / "Lang.ini");
+    TMemIniFile doc = DocumentOf(c.input);
     for (const auto& w : c.writes) {
         doc.WriteString(w[0], w[1], w[2]);
         // Reads back at once, exactly as given (a key with "=" is found by its first part).
@@ -194,9 +181,7 @@ TEST_P(WriteStringTest, ChangesExactlyOneLine) {
         const std::string value = eq == std::string::npos ? w[2] : w[1].substr(eq + 1) + "=" + w[2];
         EXPECT_EQ(doc.ReadString(w[0], key, "<default>"), value);
     }
-    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), c.input) << "WriteString touched the file";
-    doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), c.output);
+    EXPECT_EQ(doc.Text(), c.output);
 }
 
 const WriteCase kWriteCases[] = {
@@ -240,18 +225,15 @@ INSTANTIATE_TEST_SUITE_P(Format, WriteStringTest, testing::ValuesIn(kWriteCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteString, ValueWithBlanksLosesThemOnlyWhenReadAgain) {
-    TempDir dir;
-    TMemIniFile doc(dir / "Lang.ini");
+    TMemIniFile doc = DocumentOf("");
     doc.WriteString("A", "k", "  v  ");
     EXPECT_EQ(doc.ReadString("A", "k", ""), "  v  ");
-    doc.UpdateFile();
-    EXPECT_EQ(TMemIniFile(dir / "Lang.ini").ReadString("A", "k", ""), "v");
+    EXPECT_EQ(doc.Text(), "[A]\r\nk=  v  \r\n\r\n");
+    EXPECT_EQ(DocumentOf(doc.Text()).ReadString("A", "k", ""), "v");
 }
 
 TEST(WriteString, IndexesStayRightWhileTheyGrow) {
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", "[Base]\r\nk0=v\r\n");
-    TMemIniFile doc(dir / "Lang.ini");
+    TMemIniFile doc = DocumentOf("[Base]\r\nk0=v\r\n");
     std::vector<std::string_view> views;
     for (int i = 0; i < 2000; ++i) {
         const std::string n = std::to_string(i);
@@ -279,7 +261,6 @@ TEST(WriteString, IndexesStayRightWhileTheyGrow) {
 // Key indexes keep line numbers and hash bits in one word: sections whose line counts sit at
 // the edges of a bit width, with duplicates among many lines without "=", then grown.
 TEST(WriteString, KeysStayFoundAcrossLineCountBoundaries) {
-    TempDir dir;
     for (const int n : {0, 1, 2, 3, 6, 7, 8, 15, 16, 31, 32, 255, 256}) {
         SCOPED_TRACE(n);
         std::string text = "[S]\r\n";
@@ -287,8 +268,7 @@ TEST(WriteString, KeysStayFoundAcrossLineCountBoundaries) {
         text += "k=1\r\n";
         for (int i = 0; i < n; ++i) text += "more" + std::to_string(i) + "\r\n";
         text += "K = 2\r\nj=3\r\n";
-        WriteBytes(dir / "Lang.ini", text);
-        TMemIniFile doc(dir / "Lang.ini");
+        TMemIniFile doc = DocumentOf(text);
         EXPECT_EQ(doc.ReadString("s", "k", "-"), "2");
         EXPECT_EQ(doc.ReadString("S", "J", "-"), "3");
         EXPECT_EQ(doc.ReadString("S", "free0", "-"), "-");
@@ -306,9 +286,7 @@ TEST(WriteString, KeysStayFoundAcrossLineCountBoundaries) {
 }
 
 TEST(Document, ListsAreCopies) {
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", "[A]\r\nk = v\r\nfree\r\n");
-    TMemIniFile doc(dir / "Lang.ini");
+    TMemIniFile doc = DocumentOf("[A]\r\nk = v\r\nfree\r\n");
     std::vector<std::string> values = doc.ReadSectionValues("A");
     EXPECT_EQ(values, (std::vector<std::string>{"k=v", "free"}));
     doc.WriteString("A", "k", "w");
@@ -317,14 +295,12 @@ TEST(Document, ListsAreCopies) {
 }
 
 TEST(Document, LongLinesAndManyEntries) {
-    TempDir dir;
     std::string text = "[Big]\r\n";
     const std::string longValue(100000, 'x');
     text += "long = " + longValue + " \r\n";
     for (int i = 0; i < 5000; ++i)
         text += "Key." + std::to_string(i) + "=" + std::to_string(i) + "\n";
-    WriteBytes(dir / "Lang.ini", text);
-    TMemIniFile doc(dir / "Lang.ini");
+    const TMemIniFile doc = DocumentOf(text);
     EXPECT_EQ(doc.ReadString("big", "LONG", ""), longValue);
     for (int i = 0; i < 5000; ++i) {
         ASSERT_EQ(doc.ReadString("Big", "key." + std::to_string(i), ""), std::to_string(i));
