@@ -1,47 +1,33 @@
-// Fuzz target for the language file document. For any bytes:
-//  - reading them never crashes or hangs, and refuses only wide-text files;
-//  - writing the document, reading that and writing again gives the same bytes;
+// Fuzz target for the language file document, in memory. For any bytes:
+//  - reading them never crashes or hangs, and refuses exactly the wide-text files;
+//  - writing the document's text, reading that and writing again gives the same bytes;
 //  - WriteString of a key and value reads back at once and changes no other entry.
-
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "langfile/TMemIniFile.h"
 
 namespace {
 
-const std::string& ScratchFile() {
-    static const std::string path = [] {
-        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string templ = std::string(base) + "/fuzz-document-XXXXXX";
-        if (!::mkdtemp(templ.data())) ::abort();
-        return templ + "/Lang.ini";
-    }();
-    return path;
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The document of `bytes`, named after a file that is never opened.
+TMemIniFile Parse(const std::string& bytes) {
+    auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
+    std::memcpy(buffer.get(), bytes.data(), bytes.size());
+    return TMemIniFile("Lang.ini", std::move(buffer), bytes.size());
 }
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "fuzz_document: %s\n", what);
-    ::abort();
+    std::abort();
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -71,27 +57,20 @@ std::string Slice(const std::string& b, std::size_t from, std::size_t len, bool 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = ScratchFile();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    Put(path, bytes);
 
     std::string first;
-    {
-        try {
-            TMemIniFile doc(path);
-            doc.UpdateFile();
-        } catch (const EFOpenError&) {
-            if (!WideText(bytes)) Fail("refused an 8-bit file");
-            return 0;
-        }
-        first = Get(path);
+    try {
+        first = Parse(bytes).Text();
+    } catch (const EFOpenError&) {
+        if (!WideText(bytes)) Fail("refused an 8-bit file");
+        return 0;
     }
-    TMemIniFile again(path);
-    again.UpdateFile();
-    if (Get(path) != first) Fail("second rewrite differs from the first");
+    if (WideText(bytes)) Fail("accepted a wide-text file");
+    if (Parse(first).Text() != first) Fail("second rewrite differs from the first");
 
     // One edit. Snapshot every entry the look-ups can reach first.
-    TMemIniFile doc(path);
+    TMemIniFile doc = Parse(bytes);
     struct Seen {
         std::string section, key;
         std::optional<std::string> value;
@@ -121,12 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             now ? std::optional<std::string>(std::string(*now)) : std::nullopt;
         if (nowValue != seen.value) Fail("WriteString changed another entry");
     }
-    doc.UpdateFile();
-    TMemIniFile reread(path);
-    reread.UpdateFile();
-    const std::string edited = Get(path);
-    TMemIniFile third(path);
-    third.UpdateFile();
-    if (Get(path) != edited) Fail("rewrite after an edit is not stable");
+    const std::string edited = Parse(doc.Text()).Text();
+    if (Parse(edited).Text() != edited) Fail("rewrite after an edit is not stable");
     return 0;
 }
