@@ -33,17 +33,18 @@ bool FileIsReadOnly(const std::string& fileName);
 //
 // Names. Section names and keys match when they are equal once a to z are upper-cased; other
 // bytes match only themselves and nothing is trimmed at look-up. Of several sections that
-// match a name, every look-up by section uses the last one, and of several entries of that
-// section that match a key, the last one wins. The earlier ones stay: ReadSections and
-// ReadSectionValues list them and UpdateFile writes them.
+// match a name, every operation by section name (ReadSectionValues, ReadString, WriteString,
+// FindSection, FindValue) uses the last one, and of several entries of that section that
+// match a key, the last one wins. The earlier ones stay: ReadSections and ReadSectionValues
+// list them and UpdateFile writes them.
 //
-// Threads: the const operations but Codec may run on several threads at once; WriteString and
-// Codec's first call need the document to themselves.
+// Threads: const operations may run on several threads at once, all but the first call of
+// Codec; WriteString needs the document to itself.
 class TMemIniFile {
 public:
     // Create: reads the whole file `fileName` once (a relative name from the current folder)
     // under a shared lock. An empty name, a name of no file, or a directory gives an empty
-    // document without an error; UpdateFile then creates the file. Throws EFOpenError
+    // document without an error (a name of no file is created by UpdateFile). Throws EFOpenError
     // "Cannot open file NAME" when the file exists but cannot be read: no right to read it,
     // another program holds a write lock on it, it is no regular file (a FIFO, socket or
     // device is refused at once, never waited for), or a read fails. Throws EFOpenError
