@@ -68,7 +68,7 @@ TEST(Codec, Windows1252RoundTripsEveryByte) {
     const QString text = DecodeText(TextCodec::Windows1252, all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(text[0x80], QChar(0x20AC));
-    EXPECT_EQ(text[0x81], QChar(0x81));  // unassigned: its C1 control
+    EXPECT_EQ(text[0x81], QChar(0xDC81));  // unassigned: shown as a replacement, kept
     EXPECT_EQ(text[0x9F], QChar(0x0178));
     EXPECT_EQ(text[0xE9], QChar(0xE9));
     EXPECT_TRUE(CanEncode(TextCodec::Windows1252, text));
