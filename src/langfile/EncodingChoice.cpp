@@ -21,8 +21,15 @@ bool SameFileName(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 std::string Unknown(std::string_view name) {
-    return "unknown encoding \"" + std::string(name) + "\" (known: " + KnownCodecNames() + ")";
+    return "unknown encoding " + Quoted(name) + " (known: " + KnownCodecNames() + ")";
 }
 
 }  // namespace
@@ -38,8 +45,7 @@ std::string EncodingChoice::Add(std::string_view value) {
     }
     const std::string_view file = value.substr(0, equals);
     const std::string_view name = value.substr(equals + 1);
-    if (BaseName(file).empty())
-        return "\"" + std::string(value) + "\" names no file; write FILE=ENCODING";
+    if (BaseName(file).empty()) return Quoted(value) + " names no file; write FILE=ENCODING";
     const std::optional<TextCodec> codec = CodecForName(name);
     if (!codec) return Unknown(name);
     for (auto& [chosenFile, chosenCodec] : files_) {
@@ -61,7 +67,10 @@ std::string EncodingChoice::AddList(std::string_view values) {
         while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
         if (!value.empty()) {
             const std::string error = Add(value);
-            if (!error.empty()) errors += (errors.empty() ? "" : "; ") + error;
+            if (!error.empty()) {
+                if (!errors.empty()) errors += "; ";
+                errors += error;
+            }
         }
         if (semicolon == std::string_view::npos) break;
         values.remove_prefix(semicolon + 1);
@@ -98,7 +107,9 @@ EncodingChoice StartupEncodingChoice(const std::vector<std::string>& options,
     if (!options.empty()) {
         for (const std::string& value : options) {
             const std::string one = choice.Add(value);
-            if (!one.empty()) error += (error.empty() ? "" : "; ") + one;
+            if (one.empty()) continue;
+            if (!error.empty()) error += "; ";
+            error += one;
         }
     } else if (environment != nullptr) {
         const std::string errors = choice.AddList(environment);
