@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -473,6 +475,24 @@ bool StringGrid::event(QEvent* e) {
         }
     }
     return QAbstractScrollArea::event(e);
+}
+
+bool StringGrid::viewportEvent(QEvent* e) {
+    // A header cell's tooltip comes from the model; elsewhere there is none.
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        int col = -1;
+        int row = -1;
+        const QString tip = MouseToCell(help->pos(), col, row) && row < fixedRows_
+                                ? model_->headerToolTip(col)
+                                : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport(), CellRect(col, row));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
