@@ -330,8 +330,21 @@ double Median(std::vector<double> times) {
     return times.empty() ? 0 : times[times.size() / 2];
 }
 
+// Decodes every line of bytes, each into its own text, as the window and the search decode
+// cells; gives the number of units. (One text of the whole file would mostly measure the
+// kernel handing out a buffer twice the file's size, which the program never asks for.)
+std::size_t DecodeLines(TextCodec codec, std::string_view bytes) {
+    std::size_t units = 0;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        units += static_cast<std::size_t>(DecodeText(codec, bytes.substr(0, end)).size());
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    }
+    return units;
+}
+
 // (d) A file in Windows-1251: deciding its code page (the UTF-8 check, then the detector)
-// and decoding all of its bytes, against loading it (target: no more than 1x the load).
+// and decoding all of its lines, against loading it (target: no more than 1x the load).
 // Medians of the iterations, both measured in each iteration.
 void BM_Windows1251DecideAndDecode(benchmark::State& state) {
     const std::string& path = Windows1251File(static_cast<int>(state.range(0)));
@@ -344,9 +357,8 @@ void BM_Windows1251DecideAndDecode(benchmark::State& state) {
         loads.push_back(Now() - t0);
         t0 = Now();
         const CodecDecision decision = DecideCodec(doc.Bytes(), false, std::nullopt);
-        const QString text = DecodeText(decision.codec, doc.Bytes());
+        benchmark::DoNotOptimize(DecodeLines(decision.codec, doc.Bytes()));
         decodes.push_back(Now() - t0);
-        benchmark::DoNotOptimize(text.size());
         codec = decision.codec;
     }
     state.counters["load_ms"] = Median(loads) * 1e3;

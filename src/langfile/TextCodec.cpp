@@ -538,17 +538,23 @@ bool EncodeChar(const CodePage& page, char32_t c, std::string& out) {
 
 }  // namespace
 
-QString DecodeText(TextCodec codec, std::string_view bytes) {
-    const CodePage& page = CodePage::Of(codec);
-    // No byte gives more than one UTF-16 unit: a character of two units (beyond the basic
-    // plane) takes four bytes in UTF-8 and GB18030.
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    auto* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = begin;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
+char16_t* CodePage::Decode(const unsigned char* p, const unsigned char* end, char16_t* out) const {
+    if (!multiByte_) {
+        // One unit per byte, from the table: the loop a single-byte file's text takes.
+        const char16_t* const table = single_.data();
+        for (; p < end; ++p, ++out) *out = table[*p];
+        return out;
+    }
     while (p < end) {
-        const char32_t c = page.Next(p, end);
+        if (*p < 0x80) {
+            // Runs of ASCII, widened as they are.
+            const std::size_t run = AsciiPrefix(p, static_cast<std::size_t>(end - p));
+            for (std::size_t i = 0; i < run; ++i) out[i] = p[i];
+            out += run;
+            p += run;
+            continue;
+        }
+        const char32_t c = Next(p, end);
         if (c < 0x10000) {
             *out++ = static_cast<char16_t>(c);
         } else {
@@ -556,7 +562,15 @@ QString DecodeText(TextCodec codec, std::string_view bytes) {
             *out++ = QChar::lowSurrogate(c);
         }
     }
-    text.truncate(out - begin);
+    return out;
+}
+
+QString DecodeText(TextCodec codec, std::string_view bytes) {
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    auto* const begin = reinterpret_cast<char16_t*>(text.data());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const char16_t* const end = CodePage::Of(codec).Decode(p, p + bytes.size(), begin);
+    text.truncate(end - begin);
     return text;
 }
 

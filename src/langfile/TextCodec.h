@@ -121,6 +121,10 @@ public:
     // The bytes of one character appended to out; false, appending nothing, when it has none.
     bool Encode(char32_t c, std::string& out) const;
 
+    // The text of p[0, end) written to out, which has room for one unit per byte (no byte
+    // gives more: a character of two units takes four bytes); gives the end of what it wrote.
+    char16_t* Decode(const unsigned char* p, const unsigned char* end, char16_t* out) const;
+
 private:
     explicit CodePage(TextCodec codec);
     char32_t NextMultiByte(const unsigned char*& p, const unsigned char* end) const;
