@@ -1,7 +1,8 @@
 // Fuzz target for the code pages. For any bytes and every code page:
-//  - decoding never crashes, and what it gives can be stored again;
-//  - in UTF-8 and the single-byte pages the bytes come back unchanged; in the East Asian
-//    pages, whose characters may have two forms, they come back unchanged once written;
+//  - decoding never crashes, and what it gives can be stored again: in UTF-8 and the
+//    single-byte pages as the same bytes; in the East Asian pages, whose characters may have
+//    two forms, as bytes that come back unchanged once written, unless kept bytes (escapes)
+//    would then join their neighbours (the edit is refused with that reason);
 //  - a text typed into the decoded text is either refused or reads back as typed;
 //  - deciding the page of the bytes never crashes.
 
@@ -29,14 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const TextCodec codec : AllCodecs()) {
         const QString text = DecodeText(codec, bytes);
-        if (!CanEncode(codec, text)) Fail(codec, "decoded text cannot be stored");
-        const std::string again = EncodeText(codec, text);
+        const bool escapes =
+            std::any_of(text.begin(), text.end(), [](QChar c) { return IsEscape(c.unicode()); });
         if (!CodePage::Of(codec).MultiByte() || codec == TextCodec::Utf8) {
-            if (again != bytes) Fail(codec, "unedited bytes changed");
-        } else {
+            if (!CanEncode(codec, text)) Fail(codec, "decoded text cannot be stored");
+            if (EncodeText(codec, text) != bytes) Fail(codec, "unedited bytes changed");
+        } else if (CanEncode(codec, text)) {
+            const std::string again = EncodeText(codec, text);
             if (DecodeText(codec, again) != text) Fail(codec, "written text reads differently");
             if (EncodeText(codec, DecodeText(codec, again)) != again)
                 Fail(codec, "second write differs");
+        } else if (!escapes) {
+            Fail(codec, "decoded text without escapes cannot be stored");
         }
         // An edit: the first bytes, read as Latin-1, typed into the middle of the text.
         const qsizetype at = text.size() / 2;
