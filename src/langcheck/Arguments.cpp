@@ -1,8 +1,10 @@
 #include "Arguments.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "Output.h"
+#include "langfile/EncodingChoice.h"
 
 namespace langcheck {
 
@@ -73,6 +75,14 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
+        } else if (TakeValue(args, i, "--encoding", value, a.error)) {
+            if (!a.error.empty()) break;
+            EncodingChoice check;
+            if (const std::string error = check.Add(value); !error.empty()) {
+                a.error = "--encoding: " + error;
+            } else {
+                a.encodings.push_back(value);
+            }
         } else if (TakeValue(args, i, "--reference", value, a.error)) {
             if (!a.error.empty()) break;
             if (value.empty() || value.find('/') != std::string::npos) {
@@ -102,6 +112,11 @@ std::string HelpText() {
         "                    reference, English.ini is checked like any language file\n"
         "  --format FORMAT   text (default) or json: the same report as one JSON document\n"
         "  --disable CHECK   do not make CHECK; may be repeated or take a list: a,b\n"
+        "  --encoding NAME   read every file that is not UTF-8 in the code page NAME\n"
+        "                    (windows-1251, koi8-r, iso-8859-2, shift_jis, ...); as\n"
+        "                    FILE=NAME only that file; may be repeated. Without it, and\n"
+        "                    without LANGCOMPARE_ENCODING (the same, separated by \";\"), a\n"
+        "                    legacy code page of the locale counts, else it is detected\n"
         "  -h, --help        show this help\n"
         "\n"
         "Checks:\n";
@@ -122,7 +137,9 @@ std::string HelpText() {
         "the line in FILE. A missing entry has no line in the language file: it is reported at\n"
         "the reference's line (FILE is the reference) and the message names the language file.\n"
         "Each language file ends with a summary: entries of the reference, how many are\n"
-        "translated, missing, empty or untranslated. Keys inside a section that a later section\n"
+        "translated, missing, empty or untranslated, and the file's code page with where it\n"
+        "came from (chosen, detected, or the default Windows-1252 when nothing was found). Keys "
+        "inside a section that a later section\n"
         "of the same name hides are not reported one by one: the section's finding covers them.\n"
         "\n"
         "Exit status: 0 no errors (warnings and info allowed), 1 errors found, 2 the folder,\n"
@@ -141,7 +158,15 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         out << HelpText();
         return 0;
     }
-    const Report report = CheckFolder(a.options);
+    Options options = a.options;
+    std::string encodingError;
+    options.encodings = StartupEncodingChoice(a.encodings, std::getenv(kEncodingVariable),
+                                              LocaleCharmap(), encodingError);
+    if (!encodingError.empty()) {
+        err << "langcheck: " << encodingError << '\n';
+        return 2;
+    }
+    const Report report = CheckFolder(options);
     for (const std::string& e : report.readErrors) err << e << '\n';
     out << (a.format == Format::Json ? FormatJson(report) : FormatText(report));
     out.flush();

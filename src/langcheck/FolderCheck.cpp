@@ -20,6 +20,7 @@
 
 #include "Report.h"
 #include "ValueChecks.h"
+#include "langfile/CodecDecision.h"
 #include "langfile/LineScan.h"
 #include "langfile/TMemIniFile.h"
 
@@ -181,6 +182,7 @@ struct FileData {
     std::unique_ptr<TMemIniFile> doc;
     std::string error;
     TextCodec codec = TextCodec::Utf8;
+    CodecSource codecSource = CodecSource::Utf8;
     bool bom = false;
     std::vector<SectionInfo> sections;
     std::vector<EntryInfo> entries;
@@ -226,15 +228,17 @@ void FindHiddenEntries(FileData& f, const SectionInfo& s, const std::vector<char
     }
 }
 
-void Load(FileData& f, bool isReference) {
+void Load(FileData& f, bool isReference, const EncodingChoice& encodings) {
     try {
         f.doc = std::make_unique<TMemIniFile>(f.path);
     } catch (const std::exception& e) {
         f.error = e.what();
         return;
     }
-    f.codec = f.doc->Codec();
     f.bom = f.doc->HasByteOrderMark();
+    const CodecDecision decision = DecideCodec(f.doc->Bytes(), f.bom, encodings.For(f.name));
+    f.codec = decision.codec;
+    f.codecSource = decision.source;
     std::size_t lines = 0;
     for (std::size_t i = 0; i < f.doc->SectionCount(); ++i) lines += f.doc->LineCount(i);
     f.sections.reserve(f.doc->SectionCount());
@@ -414,11 +418,19 @@ std::size_t FirstLineBeyondAscii(const FileData& f) {
     return found == 0 ? 1 : found;
 }
 
+// A code page and where it came from: "Windows-1251 (detected)"; UTF-8 alone.
+std::string CodecText(TextCodec codec, CodecSource source) {
+    std::string text = CodecName(codec);
+    if (source != CodecSource::Utf8) text += std::string(" (") + CodecSourceName(source) + ")";
+    return text;
+}
+
 void ReportEncoding(const FileData& ref, const FileData& f, Findings& findings) {
     if (f.codec != ref.codec) {
-        std::string message = std::string("read as ") + CodecName(f.codec);
-        if (f.codec == TextCodec::Windows1252) message += " (not valid UTF-8)";
-        message += ", but the reference " + ref.name + " is " + CodecName(ref.codec) +
+        std::string message = "read as " + CodecText(f.codec, f.codecSource);
+        if (f.codec != TextCodec::Utf8) message += ", not valid UTF-8";
+        message += ", but the reference " + ref.name + " is " +
+                   CodecText(ref.codec, ref.codecSource) +
                    "; this line holds its first character beyond ASCII";
         findings.File(Check::Encoding, f, FirstLineBeyondAscii(f), std::move(message));
     }
@@ -445,15 +457,19 @@ std::string PlaceholderList(std::string_view value) {
 }
 
 // The format checks of one translated value against the reference's.
-void CompareFormat(const EntryInfo& r, const ValueProfile& rp, const FileData& f,
-                   const EntryInfo& e, Findings& findings) {
-    const std::string_view value = e.value;
-    const ValueProfile p = ProfileOf(f.codec, value);
-    if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders) &&
-        !SamePlaceholders(r.value, value)) {
-        findings.Entry(Check::Placeholders, f, e,
-                       "placeholders here: " + PlaceholderList(value) +
-                           "; in the reference: " + PlaceholderList(r.value));
+void CompareFormat(TextCodec refCodec, const EntryInfo& r, const ValueProfile& rp,
+                   const FileData& f, const EntryInfo& e, Findings& findings) {
+    const ValueProfile p = ProfileOf(f.codec, e.value);
+    if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
+        // Signs only: no part of a character of two bytes counts as "%" or "{".
+        std::string refScratch;
+        std::string scratch;
+        const std::string_view refSigns = SignsOf(refCodec, r.value, refScratch);
+        const std::string_view signs = SignsOf(f.codec, e.value, scratch);
+        if (!SamePlaceholders(refSigns, signs))
+            findings.Entry(Check::Placeholders, f, e,
+                           "placeholders here: " + PlaceholderList(signs) +
+                               "; in the reference: " + PlaceholderList(refSigns));
     }
     if (p.accelerators != rp.accelerators) {
         findings.Entry(Check::Accelerator, f, e,
@@ -476,6 +492,7 @@ FileReport CompareLanguage(const FileData& ref, FileData& f, const CheckSet& dis
     FileReport report;
     report.file = f.name;
     report.codec = f.codec;
+    report.codecSource = f.codecSource;
     report.byteOrderMark = f.bom;
     std::vector<Problem> missing;
     Findings own(disabled, report.problems);
@@ -534,7 +551,7 @@ FileReport CompareLanguage(const FileData& ref, FileData& f, const CheckSet& dis
                 continue;
             }
             ++sum.translated;
-            CompareFormat(r, ref.profiles[ri], f, e, own);
+            CompareFormat(ref.codec, r, ref.profiles[ri], f, e, own);
         }
     }
 
@@ -604,12 +621,12 @@ Report CheckFolder(const Options& options) {
     std::vector<FileReport> languages(listing.languages.size());
     ParallelFor(files.size(), threads, [&](std::size_t i) {
         if (i == 0) {
-            Load(files[0], true);
+            Load(files[0], true, options.encodings);
             referenceLoaded.set_value();
             return;
         }
         FileData& f = files[i];
-        Load(f, false);
+        Load(f, false, options.encodings);
         referenceReady.wait();
         if (f.error.empty() && files[0].error.empty()) {
             languages[i - 1] = CompareLanguage(files[0], f, options.disabled);
@@ -627,6 +644,7 @@ Report CheckFolder(const Options& options) {
     const FileData& ref = files[0];
     report.reference.file = ref.name;
     report.reference.codec = ref.codec;
+    report.reference.codecSource = ref.codecSource;
     report.reference.byteOrderMark = ref.bom;
     if (!ref.error.empty()) return report;
     report.referenceRead = true;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Checks.h"
+#include "langfile/CodecDecision.h"
+#include "langfile/EncodingChoice.h"
 #include "langfile/TextCodec.h"
 
 namespace langcheck {
@@ -35,6 +37,7 @@ struct Summary {
 struct FileReport {
     std::string file;  // as listed in the folder
     TextCodec codec = TextCodec::Utf8;
+    CodecSource codecSource = CodecSource::Utf8;
     bool byteOrderMark = false;
     Summary summary;  // language files only
     std::vector<Problem> problems;
@@ -59,7 +62,8 @@ struct Options {
     std::string folder = ".";
     std::string reference = "English.ini";
     CheckSet disabled;
-    unsigned threads = 0;  // 0: one per core
+    unsigned threads = 0;      // 0: one per core
+    EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
 };
 
 // Reads the folder's reference and language files and checks every language file against the
