@@ -33,8 +33,7 @@ void Comparison::LoadFiles() {
     if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
     for (const std::string& name : FileNames) {
         IniList.push_back(std::make_unique<TMemIniFile>(name));
-        const TMemIniFile& doc = *IniList.back();
-        Codecs.push_back(DecideCodec(doc.Bytes(), doc.HasByteOrderMark(), Encodings.For(name)));
+        Codecs.push_back(IniList.back()->Codec(Encodings.For(name)));
     }
 
     const int files = static_cast<int>(FileNames.size());

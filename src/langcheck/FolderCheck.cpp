@@ -236,7 +236,7 @@ void Load(FileData& f, bool isReference, const EncodingChoice& encodings) {
         return;
     }
     f.bom = f.doc->HasByteOrderMark();
-    const CodecDecision decision = DecideCodec(f.doc->Bytes(), f.bom, encodings.For(f.name));
+    const CodecDecision decision = f.doc->Codec(encodings.For(f.name));
     f.codec = decision.codec;
     f.codecSource = decision.source;
     std::size_t lines = 0;
