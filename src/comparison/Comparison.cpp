@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comparison/RowLabel.h"
+#include "langfile/LanguageFolder.h"
 
 CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
     if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
@@ -28,7 +29,7 @@ void Comparison::LoadFiles() {
     IniList.clear();
     Modified.clear();
 
-    FileNames = {ReferenceFileName, FirstLanguage};
+    FileNames = {kReferenceFileName, FirstLanguage};
     if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
     for (const std::string& name : FileNames)
         IniList.push_back(std::make_unique<TMemIniFile>(name));
