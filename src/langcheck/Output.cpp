@@ -4,13 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "Wording.h"
+
 namespace langcheck {
 
 namespace {
-
-std::string Plural(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 std::string PercentText(const Summary& s) {
     const std::size_t permille = s.PermilleTranslated();

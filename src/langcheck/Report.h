@@ -53,17 +53,7 @@ struct Report {
     int ExitCode() const;
 };
 
+// Checks turned off, by row in kChecks.
 using CheckSet = std::bitset<kCheckCount>;
-
-struct Options {
-    std::string folder = ".";
-    std::string reference = "English.ini";
-    CheckSet disabled;
-    unsigned threads = 0;  // 0: one per core
-};
-
-// Reads the folder's reference and language files and checks every language file against the
-// reference.
-Report CheckFolder(const Options& options);
 
 }  // namespace langcheck
