@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "Output.h"
+#include "langfile/VisibleText.h"
 
 namespace langcheck {
 
@@ -161,7 +162,8 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
     const Report report = CheckFolder(a.options);
-    for (const std::string& e : report.readErrors) err << e << '\n';
+    // The reader's messages hold file names: one line each, like the report.
+    for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     out << (a.format == Format::Json ? FormatJson(report) : FormatText(report));
     out.flush();
     return report.ExitCode();

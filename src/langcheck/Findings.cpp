@@ -20,13 +20,12 @@ std::string Utf8(TextCodec codec, std::string_view bytes) {
     return DecodeText(codec, bytes).toStdString();
 }
 
-std::string Quote(TextCodec codec, std::string_view value) {
+// A value in quotes, cut after its first kQuoteLength characters.
+Message Quote(TextCodec codec, std::string_view value) {
     QString text = DecodeText(codec, value);
-    if (text.size() > static_cast<qsizetype>(kQuoteLength)) {
-        text.truncate(static_cast<qsizetype>(kQuoteLength));
-        text += QStringLiteral("...");
-    }
-    return "\"" + text.toStdString() + "\"";
+    const bool cut = text.size() > static_cast<qsizetype>(kQuoteLength);
+    if (cut) text.truncate(static_cast<qsizetype>(kQuoteLength));
+    return Message("\"") + FromFile{text.toStdString()} + (cut ? "...\"" : "\"");
 }
 
 class Findings {
@@ -36,17 +35,17 @@ public:
 
     bool On(Check check) const { return !disabled_[static_cast<std::size_t>(check)]; }
 
-    void Section(Check check, const ScannedFile& f, const SectionInfo& s, std::string message) {
+    void Section(Check check, const ScannedFile& f, const SectionInfo& s, Message message) {
         if (!On(check)) return;
         const std::string name = Utf8(f.codec, s.name);
         out_.push_back({f.name, s.line, check, "[" + name + "]", name, {}, std::move(message)});
     }
-    void Entry(Check check, const ScannedFile& f, const EntryInfo& e, std::string message) {
+    void Entry(Check check, const ScannedFile& f, const EntryInfo& e, Message message) {
         // The label names the entry in the file the line belongs to.
         Entry(check, f.name, e.line, f, e, std::move(message));
     }
     void Entry(Check check, const std::string& file, std::size_t line, const ScannedFile& f,
-               const EntryInfo& e, std::string message) {
+               const EntryInfo& e, Message message) {
         if (!On(check)) return;
         std::string section = Utf8(f.codec, f.sections[e.section].name);
         std::string key = Utf8(f.codec, e.key);
@@ -55,12 +54,12 @@ public:
     }
     // A line of a section that is not an entry.
     void InSection(Check check, const ScannedFile& f, const SectionInfo& s, std::size_t line,
-                   std::string message) {
+                   Message message) {
         if (!On(check)) return;
         const std::string name = Utf8(f.codec, s.name);
         out_.push_back({f.name, line, check, "[" + name + "]", name, {}, std::move(message)});
     }
-    void File(Check check, const ScannedFile& f, std::size_t line, std::string message) {
+    void File(Check check, const ScannedFile& f, std::size_t line, Message message) {
         if (!On(check)) return;
         out_.push_back({f.name, line, check, {}, {}, {}, std::move(message)});
     }
@@ -78,7 +77,7 @@ void ReportShadowed(const ScannedFile& f, Findings& findings) {
         const SectionInfo& later = f.sections[s.hiddenBy];
         findings.Section(
             Check::Shadowed, f, s,
-            "the section [" + Utf8(f.codec, later.name) + "] at line " +
+            Message("the section [") + FromFile{Utf8(f.codec, later.name)} + "] at line " +
                 std::to_string(later.line) + " has the same name and is the one read, so " +
                 (s.entryCount == 0 ? std::string("this copy is")
                                    : Plural(s.entryCount, "entry", "entries") + " here " +
@@ -88,8 +87,8 @@ void ReportShadowed(const ScannedFile& f, Findings& findings) {
     for (const EntryInfo& e : f.entries) {
         if (e.hiddenBy == kNone || f.sections[e.section].hiddenBy != kNone) continue;
         findings.Entry(Check::Shadowed, f, e,
-                       "set again at line " + std::to_string(f.entries[e.hiddenBy].line) +
-                           "; only the last value is read, so this one is never used");
+                       Message("set again at line " + std::to_string(f.entries[e.hiddenBy].line) +
+                               "; only the last value is read, so this one is never used"));
     }
 }
 
@@ -101,14 +100,14 @@ void ReportDropped(const ScannedFile& f, Findings& findings) {
         switch (d.kind) {
             case LineKind::Comment:
                 findings.File(Check::Dropped, f, d.first,
-                              "comment " + lines + (d.first == d.last ? " is" : " are") +
-                                  " not kept when the file is saved");
+                              Message("comment " + lines + (d.first == d.last ? " is" : " are") +
+                                      " not kept when the file is saved"));
                 break;
             case LineKind::BeforeFirstHeader:
                 findings.File(Check::Dropped, f, d.first,
-                              lines + (d.first == d.last ? " comes" : " come") +
-                                  " before the first [section] header: ignored, and not kept "
-                                  "when the file is saved");
+                              Message(lines + (d.first == d.last ? " comes" : " come") +
+                                      " before the first [section] header: ignored, and not "
+                                      "kept when the file is saved"));
                 break;
             case LineKind::Other:
                 findings.InSection(Check::Dropped, f, f.sections[d.section], d.first,
@@ -136,20 +135,22 @@ std::size_t FirstLineBeyondAscii(const ScannedFile& f) {
 }
 
 void ReportEncoding(const ScannedFile& ref, const ScannedFile& f, Findings& findings) {
+    const FromFile reference{ref.name};
     if (f.codec != ref.codec) {
-        std::string message = std::string("read as ") + CodecName(f.codec);
+        Message message("read as ");
+        message += CodecName(f.codec);
         if (f.codec == TextCodec::Windows1252) message += " (not valid UTF-8)";
-        message += ", but the reference " + ref.name + " is " + CodecName(ref.codec) +
+        message += Message(", but the reference ") + reference + " is " + CodecName(ref.codec) +
                    "; this line holds its first character beyond ASCII";
         findings.File(Check::Encoding, f, FirstLineBeyondAscii(f), std::move(message));
     }
     if (f.bom && !ref.bom) {
-        findings.File(
-            Check::Encoding, f, 1,
-            "starts with a UTF-8 byte-order mark; the reference " + ref.name + " has none");
+        findings.File(Check::Encoding, f, 1,
+                      Message("starts with a UTF-8 byte-order mark; the reference ") + reference +
+                          " has none");
     } else if (!f.bom && ref.bom) {
         findings.File(Check::Encoding, f, 1,
-                      "has no byte-order mark; the reference " + ref.name +
+                      Message("has no byte-order mark; the reference ") + reference +
                           " starts with a UTF-8 byte-order mark");
     }
 }
@@ -173,22 +174,22 @@ void CompareFormat(const EntryInfo& r, const ValueProfile& rp, const ScannedFile
     if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders) &&
         !SamePlaceholders(r.value, value)) {
         findings.Entry(Check::Placeholders, f, e,
-                       "placeholders here: " + PlaceholderList(value) +
-                           "; in the reference: " + PlaceholderList(r.value));
+                       Message("placeholders here: ") + FromFile{PlaceholderList(value)} +
+                           "; in the reference: " + FromFile{PlaceholderList(r.value)});
     }
     if (p.accelerators != rp.accelerators) {
         findings.Entry(Check::Accelerator, f, e,
-                       Plural(p.accelerators, "accelerator mark", "accelerator marks") +
-                           " (&) here; the reference has " + std::to_string(rp.accelerators));
+                       Message(Plural(p.accelerators, "accelerator mark", "accelerator marks") +
+                               " (&) here; the reference has " + std::to_string(rp.accelerators)));
     }
     if (p.lineBreaks != rp.lineBreaks) {
         findings.Entry(Check::LineBreaks, f, e,
-                       Plural(p.lineBreaks, "line break", "line breaks") +
-                           " (\\n) here; the reference has " + std::to_string(rp.lineBreaks));
+                       Message(Plural(p.lineBreaks, "line break", "line breaks") +
+                               " (\\n) here; the reference has " + std::to_string(rp.lineBreaks)));
     }
     if (p.closing != rp.closing) {
         findings.Entry(Check::Punctuation, f, e,
-                       std::string("ends with ") + ClosingText(p.closing) +
+                       Message("ends with ") + ClosingText(p.closing) +
                            " here; the reference ends with " + ClosingText(rp.closing));
     }
 }
@@ -224,11 +225,12 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             const std::size_t li = v ? EntryAt(f, f.sections[ls], v->data(), guess) : kNone;
             if (li == kNone) {
                 ++sum.missing;
-                absent.Entry(Check::Missing, ref.name, r.line, ref, r,
-                             (ls < f.sections.size()
-                                  ? "no entry in " + f.name
-                                  : f.name + " has no section [" + Utf8(ref.codec, rs.name) + "]") +
-                                 "; the reference has " + Quote(ref.codec, r.value));
+                absent.Entry(
+                    Check::Missing, ref.name, r.line, ref, r,
+                    (ls < f.sections.size() ? Message("no entry in ") + FromFile{f.name}
+                                            : Message() + FromFile{f.name} + " has no section [" +
+                                                  FromFile{Utf8(ref.codec, rs.name)} + "]") +
+                        "; the reference has " + Quote(ref.codec, r.value));
                 continue;
             }
             entryMatched[li] = 1;
@@ -241,7 +243,8 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
                 } else {
                     ++sum.empty;
                     own.Entry(Check::Empty, f, e,
-                              "the value is empty; the reference has " + Quote(ref.codec, r.value));
+                              Message("the value is empty; the reference has ") +
+                                  Quote(ref.codec, r.value));
                 }
                 continue;
             }
@@ -250,7 +253,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
                     kUntranslatedMinLetters) {
                     ++sum.untranslated;
                     own.Entry(Check::Untranslated, f, e,
-                              "same text as the reference: " + Quote(ref.codec, r.value));
+                              Message("same text as the reference: ") + Quote(ref.codec, r.value));
                 } else {
                     ++sum.translated;
                 }
@@ -266,7 +269,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     }
     ReportShadowed(f, own);
 
-    const std::string noRow = "the reference " + ref.name + " has no such ";
+    const Message noRow = Message("the reference ") + FromFile{ref.name} + " has no such ";
     for (std::size_t i = 0; i < f.sections.size(); ++i) {
         const SectionInfo& s = f.sections[i];
         if (s.hiddenBy != kNone) continue;

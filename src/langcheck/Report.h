@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Checks.h"
+#include "Wording.h"
 #include "langfile/TextCodec.h"
 
 namespace langcheck {
 
-// One finding. Texts are UTF-8, decoded from each file with its own codec.
+// One finding. Texts are UTF-8, decoded from each file with its own codec, and exact: the
+// text report makes their control characters visible (VisibleText), JSON keeps them.
 struct Problem {
     std::string file;  // the file the line number belongs to, as listed in the folder
     std::size_t line = 0;
@@ -18,8 +20,8 @@ struct Problem {
     std::string subject;  // "Section.Key" or "[Section]"; empty for a file-wide finding
     std::string section;
     std::string key;
-    std::string message;  // what is wrong, for a translator
-    bool entry = false;   // about one entry: section and key name it
+    Message message;     // what is wrong, for a translator
+    bool entry = false;  // about one entry: section and key name it
 };
 
 struct Summary {
