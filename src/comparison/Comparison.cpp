@@ -4,6 +4,7 @@
 
 #include "comparison/RowLabel.h"
 #include "langfile/LanguageFolder.h"
+#include "langfile/VisibleText.h"
 
 CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
     if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
@@ -31,8 +32,12 @@ void Comparison::LoadFiles() {
 
     FileNames = {kReferenceFileName, FirstLanguage};
     if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
-    for (const std::string& name : FileNames)
-        IniList.push_back(std::make_unique<TMemIniFile>(name));
+    try {
+        for (const std::string& name : FileNames)
+            IniList.push_back(std::make_unique<TMemIniFile>(name));
+    } catch (...) {
+        RethrowForDialog();
+    }
 
     const int files = static_cast<int>(FileNames.size());
     StringGrid1.SetColCount(files + 1);
@@ -117,7 +122,7 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
         const QString character = text.mid(i, length);
         if (!CanEncode(codec, character))
             return prefix + QStringLiteral("its encoding (%1) has no character for \u201c%2\u201d.")
-                                .arg(QString::fromLatin1(CodecName(codec)), character);
+                                .arg(QString::fromLatin1(CodecName(codec)), VisibleText(character));
         i += length - 1;
     }
     return prefix + QStringLiteral("its encoding (%1) cannot hold it.")
