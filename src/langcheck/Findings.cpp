@@ -194,6 +194,57 @@ void CompareFormat(const EntryInfo& r, const ValueProfile& rp, const ScannedFile
     }
 }
 
+// A translated value against the reference's: empty, untranslated or translated, and then
+// the format checks.
+void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, const EntryInfo& e,
+                  Summary& sum, Findings& own) {
+    const EntryInfo& r = ref.entries[ri];
+    if (e.value.empty()) {
+        if (r.value.empty()) {
+            ++sum.translated;
+        } else {
+            ++sum.empty;
+            own.Entry(
+                Check::Empty, f, e,
+                Message("the value is empty; the reference has ") + Quote(ref.codec, r.value));
+        }
+        return;
+    }
+    if (e.value == r.value &&
+        LetterCount(ref.codec, r.value, kUntranslatedMinLetters) > kUntranslatedMinLetters) {
+        ++sum.untranslated;
+        own.Entry(Check::Untranslated, f, e,
+                  Message("same text as the reference: ") + Quote(ref.codec, r.value));
+        return;
+    }
+    ++sum.translated;
+    if (e.value != r.value) CompareFormat(r, ref.profiles[ri], f, e, own);
+}
+
+// Sections and entries of f that no section or entry of the reference matched.
+void ReportExtra(const ScannedFile& ref, const ScannedFile& f,
+                 const std::vector<char>& sectionMatched, const std::vector<char>& entryMatched,
+                 Findings& own) {
+    const Message noRow = Message("the reference ") + FromFile{ref.name} + " has no such ";
+    for (std::size_t i = 0; i < f.sections.size(); ++i) {
+        const SectionInfo& s = f.sections[i];
+        if (s.hiddenBy != kNone) continue;
+        if (!sectionMatched[i]) {
+            own.Section(
+                Check::Extra, f, s,
+                noRow + "section, so the comparison window never shows " +
+                    (s.entryCount == 0 ? std::string("it")
+                                       : "its " + Plural(s.entryCount, "entry", "entries")));
+            continue;
+        }
+        for (std::size_t e = s.firstEntry; e < s.firstEntry + s.entryCount; ++e) {
+            if (entryMatched[e] || f.entries[e].hiddenBy != kNone) continue;
+            own.Entry(Check::Extra, f, f.entries[e],
+                      noRow + "entry, so the comparison window never shows it");
+        }
+    }
+}
+
 }  // namespace
 
 FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSet& disabled) {
@@ -209,6 +260,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     ReportEncoding(ref, f, own);
     ReportDropped(f, own);
 
+    // The walk over the reference's entries, as the comparison window's rows.
     std::vector<char> sectionMatched(f.sections.size(), 0);
     std::vector<char> entryMatched(f.entries.size(), 0);
     for (const SectionInfo& rs : ref.sections) {
@@ -237,30 +289,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             guess = li + 1;
             EntryInfo& e = f.entries[li];
             e.value = *v;  // the document's reading of the value is the one compared
-            if (e.value.empty()) {
-                if (r.value.empty()) {
-                    ++sum.translated;
-                } else {
-                    ++sum.empty;
-                    own.Entry(Check::Empty, f, e,
-                              Message("the value is empty; the reference has ") +
-                                  Quote(ref.codec, r.value));
-                }
-                continue;
-            }
-            if (e.value == r.value) {
-                if (LetterCount(ref.codec, r.value, kUntranslatedMinLetters) >
-                    kUntranslatedMinLetters) {
-                    ++sum.untranslated;
-                    own.Entry(Check::Untranslated, f, e,
-                              Message("same text as the reference: ") + Quote(ref.codec, r.value));
-                } else {
-                    ++sum.translated;
-                }
-                continue;
-            }
-            ++sum.translated;
-            CompareFormat(r, ref.profiles[ri], f, e, own);
+            CompareValue(ref, ri, f, e, sum, own);
         }
     }
 
@@ -268,25 +297,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
         if (s.hiddenBy == kNone) FindHiddenEntries(f, s, &entryMatched);
     }
     ReportShadowed(f, own);
-
-    const Message noRow = Message("the reference ") + FromFile{ref.name} + " has no such ";
-    for (std::size_t i = 0; i < f.sections.size(); ++i) {
-        const SectionInfo& s = f.sections[i];
-        if (s.hiddenBy != kNone) continue;
-        if (!sectionMatched[i]) {
-            own.Section(
-                Check::Extra, f, s,
-                noRow + "section, so the comparison window never shows " +
-                    (s.entryCount == 0 ? std::string("it")
-                                       : "its " + Plural(s.entryCount, "entry", "entries")));
-            continue;
-        }
-        for (std::size_t e = s.firstEntry; e < s.firstEntry + s.entryCount; ++e) {
-            if (entryMatched[e] || f.entries[e].hiddenBy != kNone) continue;
-            own.Entry(Check::Extra, f, f.entries[e],
-                      noRow + "entry, so the comparison window never shows it");
-        }
-    }
+    ReportExtra(ref, f, sectionMatched, entryMatched, own);
 
     std::stable_sort(report.problems.begin(), report.problems.end(),
                      [](const Problem& a, const Problem& b) {
