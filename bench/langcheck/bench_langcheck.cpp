@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
+#include "langcheck/FolderCheck.h"
 #include "langcheck/Output.h"
-#include "langcheck/Report.h"
 #include "langfile/TMemIniFile.h"
 
 namespace {

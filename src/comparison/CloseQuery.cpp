@@ -1,6 +1,23 @@
 #include "comparison/CloseQuery.h"
 
-#include <QFile>
+#include "langfile/VisibleText.h"
+
+namespace {
+
+template <typename Error>
+[[noreturn]] void ThrowForDialog(const Error& error) {
+    throw Error(VisibleText(std::string_view(error.what())));
+}
+
+void Save(const TMemIniFile& document) {
+    try {
+        document.UpdateFile();
+    } catch (...) {
+        RethrowForDialog();
+    }
+}
+
+}  // namespace
 
 std::string ExtractFileName(const std::string& fileName) {
     const std::size_t cut = fileName.find_last_of("\\:");
@@ -8,7 +25,19 @@ std::string ExtractFileName(const std::string& fileName) {
 }
 
 QString DisplayFileName(const std::string& fileName) {
-    return QFile::decodeName(QByteArray::fromStdString(ExtractFileName(fileName)));
+    return QString::fromStdString(VisibleText(ExtractFileName(fileName)));
+}
+
+void RethrowForDialog() {
+    try {
+        throw;
+    } catch (const EFOpenError& error) {
+        ThrowForDialog(error);
+    } catch (const EFCreateError& error) {
+        ThrowForDialog(error);
+    } catch (const EWriteError& error) {
+        ThrowForDialog(error);
+    }
 }
 
 QString SaveQuestionText(const std::string& fileName) {
@@ -31,7 +60,7 @@ bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
         const std::string& fileName = document.FileName();
         if (questions.AskSave(SaveQuestionText(fileName)) != SaveAnswer::Ok) continue;
         if (!questions.IsReadOnly(fileName)) {
-            document.UpdateFile();
+            Save(document);
             continue;
         }
         // The test is made again before every showing, so the file may become writable
@@ -44,7 +73,7 @@ bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
             }
         }
         if (cancelled) return false;
-        document.UpdateFile();
+        Save(document);
     }
     return true;
 }

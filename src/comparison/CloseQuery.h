@@ -24,8 +24,14 @@ public:
 
 // The part of a file name after its last "\" or ":", the whole name when it has neither.
 std::string ExtractFileName(const std::string& fileName);
-// The same, as text for messages and headers.
+// The same, as text for messages and headers: control characters and bytes that are not
+// UTF-8 shown as escapes (VisibleText), so that a name stays on one line and in its order.
 QString DisplayFileName(const std::string& fileName);
+
+// For a catch block: throws the language-file error being handled again, of the same type,
+// with its message as a dialog shows it (VisibleText, so a file name in it stays on one
+// line); any other exception goes on unchanged.
+[[noreturn]] void RethrowForDialog();
 
 QString SaveQuestionText(const std::string& fileName);
 QString ReadOnlyQuestionText(const std::string& fileName);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "comparison/RowLabel.h"
+#include "langfile/LanguageFolder.h"
+#include "langfile/VisibleText.h"
 
 CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
     if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
@@ -29,11 +31,15 @@ void Comparison::LoadFiles() {
     Modified.clear();
     Codecs.clear();
 
-    FileNames = {ReferenceFileName, FirstLanguage};
+    FileNames = {kReferenceFileName, FirstLanguage};
     if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
-    for (const std::string& name : FileNames) {
-        IniList.push_back(std::make_unique<TMemIniFile>(name));
-        Codecs.push_back(IniList.back()->Codec(Encodings.For(name)));
+    try {
+        for (const std::string& name : FileNames) {
+            IniList.push_back(std::make_unique<TMemIniFile>(name));
+            Codecs.push_back(IniList.back()->Codec(Encodings.For(name)));
+        }
+    } catch (...) {
+        RethrowForDialog();
     }
 
     const int files = static_cast<int>(FileNames.size());
@@ -131,7 +137,7 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
         const QString character = text.mid(i, length);
         if (!CanEncode(codec, character))
             return prefix + QStringLiteral("its encoding (%1) has no character for \u201c%2\u201d.")
-                                .arg(QString::fromLatin1(CodecName(codec)), character);
+                                .arg(QString::fromLatin1(CodecName(codec)), VisibleText(character));
         i += length - 1;
     }
     // Every character has bytes, but kept bytes of escapes would join what stands beside

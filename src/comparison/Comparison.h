@@ -50,7 +50,6 @@ struct EditResult {
 // The comparison window keeps one and calls it from its event handlers.
 class Comparison {
 public:
-    static constexpr const char* ReferenceFileName = "English.ini";
     static constexpr int FixedColCount = 2;
 
     // Set before LoadFiles; SecondLanguage empty in one-language mode.

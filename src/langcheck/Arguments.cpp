@@ -1,125 +1,78 @@
 #include "Arguments.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <cstdlib>
 #include <ostream>
 
 #include "Output.h"
 #include "langfile/EncodingChoice.h"
+#include "langfile/VisibleText.h"
 
 namespace langcheck {
 
 namespace {
 
-// "--name=value" or "--name value".
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-               std::string& value, std::string& error) {
-    const std::string& arg = args[i];
-    if (arg == name) {
-        if (i + 1 >= args.size()) {
-            error = "option " + name + " needs a value";
-            return true;
-        }
-        value = args[++i];
-        return true;
-    }
-    if (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 &&
-        arg[name.size()] == '=') {
-        value = arg.substr(name.size() + 1);
-        return true;
-    }
-    return false;
+// The command line is read as Latin-1, which maps every byte to one character and back, so
+// a folder or file name that is not valid in the locale's encoding reaches the file system
+// byte for byte. Options and check names are ASCII.
+QString FromArgument(const std::string& arg) {
+    return QString::fromLatin1(arg.data(), static_cast<qsizetype>(arg.size()));
 }
+std::string ToArgument(const QString& text) { return text.toLatin1().toStdString(); }
 
-}  // namespace
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help.")};
+    QCommandLineOption reference{
+        QStringLiteral("reference"),
+        QStringLiteral("The reference file in FOLDER (default: %1); with another reference, %1 "
+                       "is checked like any language file.")
+            .arg(QLatin1StringView(kReferenceFileName)),
+        QStringLiteral("NAME")};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        QStringLiteral("text (default) or json: the same report as one JSON document."),
+        QStringLiteral("FORMAT")};
+    QCommandLineOption disable{
+        QStringLiteral("disable"),
+        QStringLiteral("Do not make CHECK; may be repeated or take a list: a,b."),
+        QStringLiteral("CHECK")};
+    QCommandLineOption encoding{
+        QStringLiteral("encoding"),
+        QStringLiteral("Read every file that is not UTF-8 in the code page NAME (windows-1251, "
+                       "koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, only that file. May "
+                       "be repeated. Without it, %1 holds the same, separated by \";\"; "
+                       "without either, a legacy code page of the locale counts, else the code "
+                       "page is detected.")
+            .arg(QLatin1StringView(kEncodingVariable)),
+        QStringLiteral("NAME | FILE=NAME")};
 
-Arguments ParseArguments(const std::vector<std::string>& args) {
-    Arguments a;
-    bool folderGiven = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size() && a.error.empty(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            if (folderGiven) {
-                a.error = "only one folder can be checked at a time (got \"" + a.options.folder +
-                          "\" and \"" + arg + "\")";
-            }
-            a.options.folder = arg;
-            folderGiven = true;
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            a.help = true;
-        } else if (TakeValue(args, i, "--format", value, a.error)) {
-            if (!a.error.empty()) break;
-            if (value == "text") {
-                a.format = Format::Text;
-            } else if (value == "json") {
-                a.format = Format::Json;
-            } else {
-                a.error = "unknown format \"" + value + "\" (use text or json)";
-            }
-        } else if (TakeValue(args, i, "--disable", value, a.error)) {
-            if (!a.error.empty()) break;
-            // Several checks may be given at once, separated by commas.
-            std::size_t start = 0;
-            for (;;) {
-                const std::size_t comma = value.find(',', start);
-                const std::string name = value.substr(start, comma - start);
-                if (const std::optional<Check> check = CheckFromName(name)) {
-                    a.options.disabled.set(static_cast<std::size_t>(*check));
-                } else {
-                    a.error = "unknown check \"" + name + "\"";
-                    break;
-                }
-                if (comma == std::string::npos) break;
-                start = comma + 1;
-            }
-        } else if (TakeValue(args, i, "--encoding", value, a.error)) {
-            if (!a.error.empty()) break;
-            EncodingChoice check;
-            if (const std::string error = check.Add(value); !error.empty()) {
-                a.error = "--encoding: " + error;
-            } else {
-                a.encodings.push_back(value);
-            }
-        } else if (TakeValue(args, i, "--reference", value, a.error)) {
-            if (!a.error.empty()) break;
-            if (value.empty() || value.find('/') != std::string::npos) {
-                a.error = "--reference takes the name of a file in the folder, not a path";
-            } else {
-                a.options.reference = value;
-            }
-        } else {
-            a.error = "unknown option " + arg;
-        }
+    Parser() {
+        parser.setApplicationDescription(
+            QStringLiteral(
+                "Checks the language files of FOLDER (default: the current folder) against the\n"
+                "reference %1: every \"*.ini\" file except the reference, in any letter case.\n"
+                "Names of sections and keys match without regard to letter case, and of\n"
+                "duplicates the last one counts, as in the comparison window. Files are\n"
+                "reported in order of their names (letter case ignored).")
+                .arg(QLatin1StringView(kReferenceFileName)));
+        parser.addOption(help);
+        parser.addOption(reference);
+        parser.addOption(format);
+        parser.addOption(disable);
+        parser.addOption(encoding);
+        parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                     QStringLiteral("The folder to check."),
+                                     QStringLiteral("[FOLDER]"));
     }
-    return a;
-}
+};
 
-std::string HelpText() {
-    std::string text =
-        "Usage: langcheck [OPTIONS] [FOLDER]\n"
-        "\n"
-        "Checks the language files of FOLDER (default: the current folder) against the\n"
-        "reference English.ini: every \"*.ini\" file except the reference, in any letter case.\n"
-        "Names of sections and keys match without regard to letter case, and of duplicates\n"
-        "the last one counts, as in the comparison window. Files are reported in order of\n"
-        "their names (letter case ignored).\n"
-        "\n"
-        "Options:\n"
-        "  --reference NAME  the reference file in FOLDER (default: English.ini); with another\n"
-        "                    reference, English.ini is checked like any language file\n"
-        "  --format FORMAT   text (default) or json: the same report as one JSON document\n"
-        "  --disable CHECK   do not make CHECK; may be repeated or take a list: a,b\n"
-        "  --encoding NAME   read every file that is not UTF-8 in the code page NAME\n"
-        "                    (windows-1251, koi8-r, iso-8859-2, shift_jis, ...); as\n"
-        "                    FILE=NAME only that file; may be repeated. Without it, and\n"
-        "                    without LANGCOMPARE_ENCODING (the same, separated by \";\"), a\n"
-        "                    legacy code page of the locale counts, else it is detected\n"
-        "  -h, --help        show this help\n"
-        "\n"
-        "Checks:\n";
+// What --help adds below the options: the checks and how to read the report.
+std::string HelpEpilogue() {
+    std::string text = "\nChecks:\n";
     for (Check check : kAllChecks) {
         std::string line(2, ' ');
         line += CheckName(check);
@@ -138,14 +91,88 @@ std::string HelpText() {
         "the reference's line (FILE is the reference) and the message names the language file.\n"
         "Each language file ends with a summary: entries of the reference, how many are\n"
         "translated, missing, empty or untranslated, and the file's code page with where it\n"
-        "came from (chosen, detected, or the default Windows-1252 when nothing was found). Keys "
-        "inside a section that a later section\n"
-        "of the same name hides are not reported one by one: the section's finding covers them.\n"
+        "came from (chosen, detected, or the default Windows-1252 when nothing was found).\n"
+        "Keys inside a section that a later section of the same name hides are not reported\n"
+        "one by one: the section's finding covers them.\n"
         "\n"
         "Exit status: 0 no errors (warnings and info allowed), 1 errors found, 2 the folder,\n"
         "the reference or a language file could not be read (the message goes to standard\n"
         "error), or the arguments were wrong.\n";
     return text;
+}
+
+// Sets the checks named in one --disable value ("a" or "a,b"); false for an unknown name.
+bool DisableChecks(const QString& value, CheckSet& disabled, std::string& error) {
+    for (const QString& name : value.split(u',')) {
+        const std::optional<Check> check = CheckFromName(ToArgument(name));
+        if (!check) {
+            error = "unknown check \"" + ToArgument(name) + "\"";
+            return false;
+        }
+        disabled.set(static_cast<std::size_t>(*check));
+    }
+    return true;
+}
+
+}  // namespace
+
+Arguments ParseArguments(const std::vector<std::string>& args) {
+    Arguments a;
+    Parser p;
+    QStringList line{QStringLiteral("langcheck")};
+    for (const std::string& arg : args) line << FromArgument(arg);
+    if (!p.parser.parse(line)) {
+        a.error = ToArgument(p.parser.errorText());
+        return a;
+    }
+    a.help = p.parser.isSet(p.help);
+    const QStringList folders = p.parser.positionalArguments();
+    if (folders.size() > 1) {
+        a.error = "only one folder can be checked at a time (got \"" + ToArgument(folders[0]) +
+                  "\" and \"" + ToArgument(folders[1]) + "\")";
+        return a;
+    }
+    if (!folders.isEmpty()) a.options.folder = ToArgument(folders[0]);
+    for (const QString& value : p.parser.values(p.format)) {
+        if (value == u"text") {
+            a.format = Format::Text;
+        } else if (value == u"json") {
+            a.format = Format::Json;
+        } else {
+            a.error = "unknown format \"" + ToArgument(value) + "\" (use text or json)";
+            return a;
+        }
+    }
+    for (const QString& value : p.parser.values(p.disable)) {
+        if (!DisableChecks(value, a.options.disabled, a.error)) return a;
+    }
+    for (const QString& value : p.parser.values(p.reference)) {
+        if (value.isEmpty() || value.contains(u'/')) {
+            a.error = "--reference takes the name of a file in the folder, not a path";
+            return a;
+        }
+        a.options.reference = ToArgument(value);
+    }
+    // Checked here, so that a wrong name is refused with the other arguments; the choice
+    // itself is made at the start, with the environment and the locale.
+    for (const QString& value : p.parser.values(p.encoding)) {
+        std::string name = ToArgument(value);
+        if (const std::string error = EncodingChoice().Add(name); !error.empty()) {
+            a.error = "--encoding: " + error;
+            return a;
+        }
+        a.encodings.push_back(std::move(name));
+    }
+    return a;
+}
+
+std::string HelpText() {
+    Parser p;
+    QString text = p.parser.helpText();
+    // The usage line names the program as it is typed, whatever path started it.
+    const qsizetype usage = QStringLiteral("Usage: ").size();
+    text.replace(usage, text.indexOf(u' ', usage) - usage, QStringLiteral("langcheck"));
+    return text.toStdString() + HelpEpilogue();
 }
 
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -163,11 +190,12 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
     options.encodings = StartupEncodingChoice(a.encodings, std::getenv(kEncodingVariable),
                                               LocaleCharmap(), encodingError);
     if (!encodingError.empty()) {
-        err << "langcheck: " << encodingError << '\n';
+        err << "langcheck: " << VisibleText(encodingError) << '\n';
         return 2;
     }
     const Report report = CheckFolder(options);
-    for (const std::string& e : report.readErrors) err << e << '\n';
+    // The reader's messages hold file names: one line each, like the report.
+    for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     out << (a.format == Format::Json ? FormatJson(report) : FormatText(report));
     out.flush();
     return report.ExitCode();

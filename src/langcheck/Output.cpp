@@ -4,21 +4,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "Wording.h"
+
 namespace langcheck {
 
 namespace {
-
-std::string Plural(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 std::string PercentText(const Summary& s) {
     const std::size_t permille = s.PermilleTranslated();
     return std::to_string(permille / 10) + "." + std::to_string(permille % 10) + "%";
 }
 
+// A name from the folder or a file, made fit for a line of the report.
+void AppendVisible(std::string& out, std::string_view text) {
+    if (NeedsEscaping(text)) {
+        out += VisibleText(text);
+    } else {
+        out += text;
+    }
+}
+
 void AppendProblem(std::string& out, const Problem& p) {
-    out += p.file;
+    AppendVisible(out, p.file);
     out += ':';
     out += std::to_string(p.line);
     out += ": ";
@@ -27,10 +34,10 @@ void AppendProblem(std::string& out, const Problem& p) {
     out += CheckName(p.check);
     out += ": ";
     if (!p.subject.empty()) {
-        out += p.subject;
+        AppendVisible(out, p.subject);
         out += ": ";
     }
-    out += p.message;
+    out += p.message.Shown();
     out += '\n';
 }
 
@@ -52,7 +59,7 @@ QJsonArray ProblemsJson(const FileReport& f) {
             o[u"section"] = Q(p.section);
         }
         if (p.entry) o[u"key"] = Q(p.key);
-        o[u"message"] = Q(p.message);
+        o[u"message"] = Q(p.message.Exact());
         problems.append(o);
     }
     return problems;
@@ -77,18 +84,16 @@ std::string FormatText(const Report& report) {
     for (const FileReport& f : report.languages) {
         for (const Problem& p : f.problems) AppendProblem(out, p);
         const Summary& s = f.summary;
-        out += f.file + ": " + Plural(s.entries, "entry", "entries") + ", " +
-               std::to_string(s.translated) + " translated (" + PercentText(s) + "), " +
-               std::to_string(s.missing) + " missing, " + std::to_string(s.empty) + " empty, " +
-               std::to_string(s.untranslated) + " untranslated; " + CodecName(f.codec) +
-               (f.codecSource == CodecSource::Utf8
-                    ? std::string()
-                    : std::string(" (") + CodecSourceName(f.codecSource) + ")") +
-               "\n";
+        AppendVisible(out, f.file);
+        out += ": " + Plural(s.entries, "entry", "entries") + ", " + std::to_string(s.translated) +
+               " translated (" + PercentText(s) + "), " + std::to_string(s.missing) + " missing, " +
+               std::to_string(s.empty) + " empty, " + std::to_string(s.untranslated) +
+               " untranslated; " + CodecText(f.codec, f.codecSource) + "\n";
     }
     const std::size_t n = report.languages.size();
-    out += "langcheck: " + report.reference.file + " and " +
-           Plural(n, "language file", "language files") + ": " +
+    out += "langcheck: ";
+    AppendVisible(out, report.reference.file);
+    out += " and " + Plural(n, "language file", "language files") + ": " +
            Plural(report.Count(Severity::Error), "error", "errors") + ", " +
            Plural(report.Count(Severity::Warning), "warning", "warnings") + ", " +
            std::to_string(report.Count(Severity::Info)) + " info\n";

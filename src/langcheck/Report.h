@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "Checks.h"
+#include "Wording.h"
 #include "langfile/CodecDecision.h"
-#include "langfile/EncodingChoice.h"
 #include "langfile/TextCodec.h"
 
 namespace langcheck {
 
-// One finding. Texts are UTF-8, decoded from each file with its own codec.
+// One finding. Texts are UTF-8, decoded from each file with its own codec, and exact: the
+// text report makes their control characters visible (VisibleText), JSON keeps them.
 struct Problem {
     std::string file;  // the file the line number belongs to, as listed in the folder
     std::size_t line = 0;
@@ -20,8 +21,8 @@ struct Problem {
     std::string subject;  // "Section.Key" or "[Section]"; empty for a file-wide finding
     std::string section;
     std::string key;
-    std::string message;  // what is wrong, for a translator
-    bool entry = false;   // about one entry: section and key name it
+    Message message;     // what is wrong, for a translator
+    bool entry = false;  // about one entry: section and key name it
 };
 
 struct Summary {
@@ -56,18 +57,7 @@ struct Report {
     int ExitCode() const;
 };
 
+// Checks turned off, by row in kChecks.
 using CheckSet = std::bitset<kCheckCount>;
-
-struct Options {
-    std::string folder = ".";
-    std::string reference = "English.ini";
-    CheckSet disabled;
-    unsigned threads = 0;      // 0: one per core
-    EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
-};
-
-// Reads the folder's reference and language files and checks every language file against the
-// reference.
-Report CheckFolder(const Options& options);
 
 }  // namespace langcheck

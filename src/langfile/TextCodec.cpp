@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "Utf8.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -126,25 +128,6 @@ std::size_t AsciiPrefix(const unsigned char* p, std::size_t n) {
     }
     while (i < n && p[i] < 0x80) ++i;
     return i;
-}
-
-// Whether the non-ASCII sequence at p[0, n) (p[0] >= 0x80) is valid UTF-8, strictly: no
-// overlong forms, no surrogates, nothing above U+10FFFF. Gives its length, or 0. The second
-// byte's allowed range depends on the lead byte; the ones after it are plain continuations.
-inline std::size_t Utf8Sequence(const unsigned char* p, std::size_t n) {
-    const unsigned b = p[0];
-    if (b < 0xC2) return 0;  // a continuation byte, or the lead of an overlong pair
-    if (b < 0xE0) return n >= 2 && (p[1] & 0xC0) == 0x80 ? 2 : 0;
-    if (b < 0xF0) {
-        if (n < 3 || (p[2] & 0xC0) != 0x80) return 0;
-        const unsigned lo = b == 0xE0 ? 0xA0 : 0x80;  // E0 80..9F: overlong
-        const unsigned hi = b == 0xED ? 0x9F : 0xBF;  // ED A0..BF: surrogates
-        return p[1] >= lo && p[1] <= hi ? 3 : 0;
-    }
-    if (b > 0xF4 || n < 4 || (p[2] & 0xC0) != 0x80 || (p[3] & 0xC0) != 0x80) return 0;
-    const unsigned lo = b == 0xF0 ? 0x90 : 0x80;  // F0 80..8F: overlong
-    const unsigned hi = b == 0xF4 ? 0x8F : 0xBF;  // F4 90..BF: above U+10FFFF
-    return p[1] >= lo && p[1] <= hi ? 4 : 0;
 }
 
 // The code point of a valid UTF-8 sequence of len bytes.
@@ -275,7 +258,7 @@ bool IsValidUtf8(std::string_view bytes) {
         // A run of non-ASCII characters, one sequence after another, back to the bulk test
         // at the first ASCII byte.
         do {
-            const std::size_t len = Utf8Sequence(p + i, n - i);
+            const std::size_t len = langfile::Utf8Sequence(p + i, n - i);
             if (len == 0) return false;
             i += len;
         } while (i < n && p[i] >= 0x80);
@@ -419,7 +402,7 @@ char32_t CodePage::NextMultiByte(const unsigned char*& p, const unsigned char* e
     const unsigned char b = *p;
     const auto left = static_cast<std::size_t>(end - p);
     if (codec_ == TextCodec::Utf8) {
-        if (const std::size_t len = Utf8Sequence(p, left)) {
+        if (const std::size_t len = langfile::Utf8Sequence(p, left)) {
             const char32_t c = Utf8Value(p, len);
             p += len;
             return c;

@@ -357,6 +357,35 @@ private slots:
                             "\xEC\xE5\xED\xE0\r\n\r\n"));
     }
 
+    // A file name with a line break shows on one line, with the escape, in the error box
+    // and in the save question.
+    void namesWithLineBreaksStayOnOneLine() {
+        folder->write("Ger\nman.ini", QByteArray("\xff\xfe[\0M\0]\0\r\0\n\0", 12));  // refused
+        folder->write("Fr\nench.ini", French);
+        auto chooser = std::make_unique<TForm2>();
+        chooser->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser.get()));
+        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Ger\nman.ini"));
+        auto error = DialogDriver::clickOnNextMessage("buttonOK");
+        pressOk(*chooser, [](TForm1&) {});
+        QVERIFY(error->handled);
+        QCOMPARE(error->text, QString("Cannot open file Ger\\nman.ini: it is a UTF-16 text file, "
+                                      "not an 8-bit language file."));
+
+        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Fr\nench.ini"));
+        std::vector<std::shared_ptr<SeenDialog>> seen;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            clickCell(*form.StringGrid1, 2, rowOf(form, "Main.Title"));
+            typeText(form.StringGrid1, "Neu");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            seen = answerInTurn({{"buttonCancel"}});
+            form.close();
+        });
+        QVERIFY(run.windowClosed);
+        QCOMPARE(texts(seen), QStringList{"File Fr\\nench.ini is changed! do you wish save them?"});
+        QCOMPARE(folder->read("Fr\nench.ini"), French);
+    }
+
     // Ctrl+F, a search text, find-next; the found row takes what is typed next.
     void searchThenType() {
         auto chooser = startChooser(true);

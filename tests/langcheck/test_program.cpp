@@ -33,12 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{{"--format", "json", "dir"}, ""},
                     ArgumentCase{{"--format=text"}, ""},
                     ArgumentCase{{"--format", "xml"}, "unknown format \"xml\" (use text or json)"},
-                    ArgumentCase{{"--format"}, "option --format needs a value"},
+                    ArgumentCase{{"--format"}, "Missing value after '--format'."},
                     ArgumentCase{{"--disable", "spelling"}, "unknown check \"spelling\""},
                     ArgumentCase{{"--disable=missing,"}, "unknown check \"\""},
                     ArgumentCase{{"--reference", "a/b.ini"},
                                  "--reference takes the name of a file in the folder, not a path"},
-                    ArgumentCase{{"--verbose"}, "unknown option --verbose"},
+                    ArgumentCase{{"--verbose"}, "Unknown option 'verbose'."},
+                    ArgumentCase{{"--help=yes"}, "Unexpected value after '--help'."},
                     ArgumentCase{{"one", "two"},
                                  "only one folder can be checked at a time (got \"one\" and "
                                  "\"two\")"},
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ISO-8859-10, ISO-8859-11, ISO-8859-13, ISO-8859-14, "
                                  "ISO-8859-15, ISO-8859-16, KOI8-R, KOI8-U, IBM866, Shift_JIS, "
                                  "GBK, GB18030, Big5, UHC)"},
-                    ArgumentCase{{"--encoding"}, "option --encoding needs a value"}));
+                    ArgumentCase{{"--encoding"}, "Missing value after '--encoding'."}));
 
 TEST(LangcheckArguments, ReadsEveryOption) {
     const Arguments a =
@@ -69,12 +70,33 @@ TEST(LangcheckArguments, ReadsEveryOption) {
     EXPECT_EQ(a.options.disabled.count(), 3u);
 }
 
-TEST(LangcheckArguments, HelpNamesEveryCheck) {
+// A folder name need not be valid in the locale's encoding: it reaches the file system as
+// it was typed.
+TEST(LangcheckArguments, TakesTheFolderByteForByte) {
+    const std::string latin1 = "Fran\xe7" + std::string("ais");
+    for (const std::string& folder :
+         {latin1, std::string("-"), std::string(), std::string("--x")}) {
+        const Arguments a = ParseArguments({"--", folder});
+        EXPECT_EQ(a.error, "");
+        EXPECT_EQ(a.options.folder, folder);
+    }
+    EXPECT_EQ(ParseArguments({"--reference=" + latin1 + ".ini"}).options.reference,
+              latin1 + ".ini");
+}
+
+TEST(LangcheckArguments, HelpNamesEveryCheckWithItsDescription) {
     const RunResult r = RunCheck({"--help"});
     EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Usage: langcheck [options] [FOLDER]\n", 0), 0u) << r.out;
+    for (const char* option : {"-h, --help", "--reference <NAME>", "--format <FORMAT>",
+                               "--disable <CHECK>", "--encoding <NAME | FILE=NAME>"}) {
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    }
     for (Check check : kAllChecks) {
-        EXPECT_NE(r.out.find("  " + std::string(CheckName(check)) + " "), std::string::npos)
-            << CheckName(check);
+        const std::size_t at = r.out.find("\n  " + std::string(CheckName(check)) + " ");
+        ASSERT_NE(at, std::string::npos) << CheckName(check);
+        const std::string line = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(CheckDescription(check)), std::string::npos) << line;
     }
 }
 

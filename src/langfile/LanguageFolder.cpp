@@ -1,0 +1,68 @@
+#include "LanguageFolder.h"
+
+#include <algorithm>
+#include <compare>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, UpperAscii, UpperAscii);
+}
+
+constexpr std::string_view kLanguageFileSuffix = ".ini";
+
+}  // namespace
+
+bool IsReferenceName(std::string_view name, std::string_view reference) {
+    return EqualsIgnoringCase(name, reference);
+}
+
+bool IsLanguageFileName(std::string_view name, std::string_view reference) {
+    return name.size() >= kLanguageFileSuffix.size() &&
+           EqualsIgnoringCase(name.substr(name.size() - kLanguageFileSuffix.size()),
+                              kLanguageFileSuffix) &&
+           !IsReferenceName(name, reference);
+}
+
+bool LessIgnoringCase(std::string_view a, std::string_view b) {
+    const auto order = std::lexicographical_compare_three_way(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(UpperAscii(x)) <=>
+                   static_cast<unsigned char>(UpperAscii(y));
+        });
+    return order != 0 ? order < 0 : a < b;
+}
+
+std::optional<std::size_t> FindReferenceEntry(const std::vector<std::string>& listing,
+                                              std::string_view reference) {
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        if (listing[i] == reference) return i;
+        if (!found && IsReferenceName(listing[i], reference)) found = i;
+    }
+    return found;
+}
+
+// std::filesystem rather than QDir: a name that is not valid in the locale's encoding must
+// come back byte for byte, or the file it names could not be opened.
+FolderListing ListFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    FolderListing listing;
+    const std::string shown = folder.empty() ? "." : folder;
+    std::error_code error;
+    fs::directory_iterator it(shown, error);
+    if (error) {
+        listing.error = "Cannot open folder " + shown + ": " + error.message();
+        return listing;
+    }
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error) break;
+        listing.names.push_back(it->path().filename().native());
+    }
+    if (error) listing.error = "Cannot read folder " + shown + ": " + error.message();
+    return listing;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Which entries of a folder are language files, and which one is the reference: the one rule
+// that the language chooser and langcheck share. Names are bytes, as the folder lists them;
+// letter case is ASCII letter case (a-z against A-Z), other bytes match only themselves.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The reference file that every language file is compared with.
+inline constexpr char kReferenceFileName[] = "English.ini";
+
+// True when name is `reference` in any letter case.
+bool IsReferenceName(std::string_view name, std::string_view reference = kReferenceFileName);
+
+// True when an entry of this name is offered as a language file: the name matches "*.ini"
+// in any letter case and is not `reference` in any letter case. Whether the entry is a
+// file is not asked: the chooser offers folders named so too.
+bool IsLanguageFileName(std::string_view name, std::string_view reference = kReferenceFileName);
+
+// The reference's entry in a folder listing: the entry named exactly `reference` when there
+// is one, else the first one, in the listing's order, that names it in another letter case;
+// none when no entry does.
+std::optional<std::size_t> FindReferenceEntry(const std::vector<std::string>& listing,
+                                              std::string_view reference = kReferenceFileName);
+
+// Orders names letter case ignored, and names that differ only in letter case by their
+// bytes, so that a sorted list is the same on every machine.
+bool LessIgnoringCase(std::string_view a, std::string_view b);
+
+// The names of a folder's entries ("." and ".." left out), byte for byte, in the order the
+// directory lists them. An empty folder name means the current folder.
+struct FolderListing {
+    std::vector<std::string> names;
+    // Not empty when the folder could not be listed: "Cannot open folder X: reason" or
+    // "Cannot read folder X: reason"; names then holds what was read before the failure.
+    std::string error;
+};
+FolderListing ListFolder(const std::string& folder);

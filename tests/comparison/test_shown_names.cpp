@@ -1,0 +1,83 @@
+// A file name or a character with control characters in it shows on one line, in its order,
+// in what the window shows: the questions of the close, the error of a file that cannot be
+// opened, the column header and the refusal of a text.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "LanguageFolder.h"
+#include "comparison/Comparison.h"
+
+namespace {
+
+struct NameCase;
+void PrintTo(const NameCase& c, std::ostream* os);
+struct NameCase {
+    const char* name;   // as listed in the folder
+    const char* shown;  // as the window shows it
+};
+
+class ShownNameTest : public testing::TestWithParam<NameCase> {
+protected:
+    QString Shown() const { return QString::fromUtf8(GetParam().shown); }
+};
+
+TEST_P(ShownNameTest, QuestionsOfTheClose) {
+    EXPECT_EQ(SaveQuestionText(GetParam().name),
+              QStringLiteral("File %1 is changed! do you wish save them?").arg(Shown()));
+    EXPECT_EQ(ReadOnlyQuestionText(GetParam().name),
+              QStringLiteral("File %1 is read only! do you wish save them?").arg(Shown()));
+}
+
+TEST_P(ShownNameTest, ErrorOfAFileThatCannotBeOpened) {
+    LanguageFolder folder;
+    folder.Write("English.ini", Lines({"[S]", "k=v"}));
+    folder.Write(GetParam().name, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
+    Comparison comparison;
+    comparison.FirstLanguage = GetParam().name;
+    try {
+        comparison.LoadFiles();
+        ADD_FAILURE() << "loaded";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("Cannot open file %1: it is a UTF-16 text file, not an 8-bit "
+                                 "language file")
+                      .arg(Shown()));
+    }
+}
+
+TEST_P(ShownNameTest, HeaderAndRefusalOfAText) {
+    LanguageFolder folder;
+    folder.Write("English.ini", Lines({"[S]", "k=v"}));
+    folder.Write(GetParam().name, Lines({"[S]", "k=w\xe9"}));  // Windows-1252
+    Comparison comparison;
+    comparison.FirstLanguage = GetParam().name;
+    comparison.LoadFiles();
+    EXPECT_EQ(comparison.StringGrid1.Cells(2, 0), Shown());
+    ASSERT_EQ(comparison.StringGrid1.Cells(0, 3), QStringLiteral("S.k"));
+    EXPECT_EQ(comparison.CheckEditText(2, 3, QStringLiteral("a\nb")),
+              QStringLiteral("The text cannot be saved in %1: a value cannot hold a line break.")
+                  .arg(Shown()));
+    // The refused character itself is shown as its escape: a bidirectional override.
+    EXPECT_EQ(comparison.CheckEditText(2, 3, QStringLiteral("a\u202eb")),
+              QStringLiteral("The text cannot be saved in %1: its encoding (Windows-1252) has no "
+                             "character for \u201c\\u202e\u201d.")
+                  .arg(Shown()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ShownNameTest,
+                         testing::Values(NameCase{"German.ini", "German.ini"},
+                                         NameCase{"Ger\nman.ini", "Ger\\nman.ini"},
+                                         NameCase{"Ger\tman.ini", "Ger\\tman.ini"},
+                                         NameCase{"Fr\xe2\x80\xae"
+                                                  "ench.ini",
+                                                  "Fr\\u202eench.ini"},
+                                         NameCase{"Fran\xe7"
+                                                  "ais.ini",
+                                                  "Fran\\xe7ais.ini"}));
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.shown; }
+
+}  // namespace
