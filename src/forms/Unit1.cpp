@@ -346,9 +346,7 @@ bool TForm1::SessionMayEnd(bool interactionAllowed) {
     if (!isVisible()) return true;
     if (interactionAllowed) return FormCloseQuery();
     // Nobody can be asked: unsaved edits refuse the end rather than be lost unasked.
-    for (std::size_t i = 1; i < comparison_.Modified.size(); ++i)
-        if (comparison_.Modified[i]) return false;
-    return true;
+    return !comparison_.HasUnsavedChanges();
 }
 
 void TForm1::commitData(QSessionManager& manager) {

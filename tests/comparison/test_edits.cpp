@@ -207,6 +207,7 @@ TEST_F(EditFixture, RowsWithoutAnEntryAndFixedColumnsReachNoDocument) {
         EXPECT_FALSE(comparison.CanEditCell(cell.col, cell.row));
     }
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
     EXPECT_EQ(comparison.IniList[1]->ReadSections(), std::vector<std::string>{"Main"});
     EXPECT_EQ(comparison.IniList[2]->ReadSections(), std::vector<std::string>{"Main"});
     EXPECT_EQ(Value(0, "Main", "Title"), "Title");
@@ -223,8 +224,10 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     EXPECT_EQ(comparison.StringGrid1.Cells(2, row), QString::fromUtf8("Titré"));
     EXPECT_EQ(comparison.FileOfColumn(2), 2);
 
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
     comparison.StringGrid1SetEditText(2, row, QString::fromUtf8("Titre"));
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(comparison.HasUnsavedChanges());
     EXPECT_EQ(Value(2, "Main", "Title"), "Titre");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
 
@@ -283,6 +286,7 @@ TEST_F(EditFixture, RefusesTextTheFileCannotHold) {
     EXPECT_EQ(Value(2, "Main", "Title"), "Titr\xE9");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ const QByteArray English =
     "[Main]\r\nTitle=Title\r\nOpen=Open\r\nEmpty=\r\nLong=Long\r\n"
     "[Dialogs]\r\nOK=OK\r\nCancel=Cancel\r\n";
 const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=\r\nLong=Lang\r\n[Dialogs]\r\nOK=OK\r\n";
+// The marks' colours, written out: the test must not take them from the code it checks.
+const QColor PaleRed(255, 199, 199);
+const QColor PaleGreen(165, 255, 193);
+
 // Windows-1252: "Öffnen" with a byte that is not valid UTF-8.
 const QByteArray French = "[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\nLong=" + QByteArray(60, 'W') +
                           "\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler \xe9\r\n";
@@ -94,13 +98,13 @@ private slots:
         const int empty = rowOf(*form, "Main.Empty");
         const int ok = rowOf(*form, "Dialogs.OK");
         const int title = rowOf(*form, "Main.Title");
-        QCOMPARE(pixel(*form, 2, open), TForm1::MissingColor);
-        QCOMPARE(pixel(*form, 1, empty), TForm1::MissingColor);  // the fixed reference column too
-        QCOMPARE(pixel(*form, 3, open), TForm1::ChangedColor);   // differs from the empty cell
-        QCOMPARE(pixel(*form, 3, title), TForm1::ChangedColor);
-        QCOMPARE(pixel(*form, 3, empty), TForm1::MissingColor);  // both empty: not changed
-        QVERIFY(pixel(*form, 3, ok) != TForm1::ChangedColor);    // equal
-        QVERIFY(pixel(*form, 2, 2) != TForm1::MissingColor);     // section row
+        QCOMPARE(pixel(*form, 2, open), PaleRed);
+        QCOMPARE(pixel(*form, 1, empty), PaleRed);   // the fixed reference column too
+        QCOMPARE(pixel(*form, 3, open), PaleGreen);  // differs from the empty cell
+        QCOMPARE(pixel(*form, 3, title), PaleGreen);
+        QCOMPARE(pixel(*form, 3, empty), PaleRed);  // both empty: not changed
+        QVERIFY(pixel(*form, 3, ok) != PaleGreen);  // equal
+        QVERIFY(pixel(*form, 2, 2) != PaleRed);     // section row
 
         // The changed text starts at the cell's left edge, 4 pixels down, and is not clipped.
         StringGrid& grid = *form->StringGrid1;
@@ -123,8 +127,8 @@ private slots:
         // One language: never green.
         auto single = openWindow("French.ini", "");
         QVERIFY(single);
-        QVERIFY(pixel(*single, 2, rowOf(*single, "Main.Title")) != TForm1::ChangedColor);
-        QCOMPARE(pixel(*single, 2, rowOf(*single, "Main.Empty")), TForm1::MissingColor);
+        QVERIFY(pixel(*single, 2, rowOf(*single, "Main.Title")) != PaleGreen);
+        QCOMPARE(pixel(*single, 2, rowOf(*single, "Main.Empty")), PaleRed);
     }
 
     void ctrlFOpensTheFindDialog_data() {
