@@ -6,7 +6,8 @@
 
 #include <QStringList>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 #include "comparison/RowLabel.h"
 
@@ -70,10 +71,10 @@ const std::string English = Lines({
 class EditFixture : public ::testing::Test {
 protected:
     void Load(bool twoLanguages) {
-        folder.Write("English.ini", English);
-        folder.Write("German.ini", Lines({"[Main]", "Title=Titel"}));
+        folder.write("English.ini", English);
+        folder.write("German.ini", Lines({"[Main]", "Title=Titel"}));
         // Windows-1252, for the codec refusal.
-        folder.Write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
+        folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
         comparison.FirstLanguage = "German.ini";
         if (twoLanguages) comparison.SecondLanguage = "French.ini";
         comparison.LoadFiles();
@@ -89,7 +90,7 @@ protected:
                                                                               "<none>");
     }
 
-    LanguageFolder folder;
+    WorkingFolder folder;
     Comparison comparison;
 };
 
