@@ -30,9 +30,13 @@ StringGrid::StringGrid(QWidget* parent)
 
     editor_ = new QLineEdit(viewport());
     editor_->setFrame(false);
-    editor_->setContextMenuPolicy(Qt::NoContextMenu);  // the grid's own menu serves it too
+    // The menu key in the editor opens the grid's menu; a right press only moves the caret.
+    editor_->setContextMenuPolicy(Qt::NoContextMenu);
     editor_->hide();
     editor_->installEventFilter(this);
+    // The wheel over the scroll bars moves the current cell as over the cells.
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
     connect(editor_, &QLineEdit::textEdited, this, &StringGrid::editorEdited);
 
     attachModel(ownModel_.get());
@@ -282,6 +286,10 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     placeEditor();
     editor_->show();
     editor_->setFocus();
+    // While the editor is open a press on the grid takes no keyboard from it: a press that is
+    // refused leaves the editor as it was, and one that moves the cell gives the grid the focus.
+    focusPolicyOutsideEditor_ = focusPolicy();
+    setFocusPolicy(Qt::FocusPolicy(focusPolicyOutsideEditor_ & ~Qt::ClickFocus));
     if (reportIt) report(editorCol_, editorRow_, text);
 }
 
@@ -291,6 +299,7 @@ void StringGrid::closeEditor(bool reportIt) {
     const QString text = editor_->text();
     editorOpen_ = false;
     editorCol_ = editorRow_ = -1;
+    setFocusPolicy(focusPolicyOutsideEditor_);
     // Take the focus back before hiding, or Qt would hand it to the next widget.
     if (editor_->hasFocus() || window()->focusWidget() == editor_) setFocus();
     editor_->hide();
@@ -330,6 +339,12 @@ bool StringGrid::event(QEvent* e) {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Wheel &&
+        (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    if (watched == editor_ && editorPress(e)) return true;
     if (watched == editor_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (OnKeyDown) OnKeyDown(k->key(), k->modifiers());
@@ -445,8 +460,27 @@ bool StringGrid::handleKey(QKeyEvent* e) {
 
 // ---- mouse ----------------------------------------------------------------------------
 
+bool StringGrid::editorPress(QEvent* e) {
+    // A press inside the editor only moves its caret, the right button too: Qt's line edit
+    // leaves the caret alone on a right press, and would pass the menu request to the grid.
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::RightButton) return false;
+        editor_->setCursorPosition(editor_->cursorPositionAt(m->position().toPoint()));
+        return true;
+    }
+    if (e->type() == QEvent::ContextMenu)
+        return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse;
+    return false;
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* e) {
-    setFocus();
+    pressOnGrid(e);
+    // The grid takes the keyboard unless the press left the editor open, which keeps it.
+    if (!editorOpen_) setFocus(Qt::MouseFocusReason);
+}
+
+void StringGrid::pressOnGrid(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     if (e->button() != Qt::LeftButton) {
         closeEditor(true);  // any press outside the editor ends editing

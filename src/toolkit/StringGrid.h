@@ -172,6 +172,8 @@ private:
     void moveCurrent(int col, int row);
     NavigationState navigationState() const;
     bool handleKey(QKeyEvent* e);
+    void pressOnGrid(QMouseEvent* e);
+    bool editorPress(QEvent* e);
     void openEditor(const QString& text, bool selectAll, bool report);
     void closeEditor(bool report);
     void placeEditor();
@@ -199,6 +201,7 @@ private:
     bool editorOpen_ = false;
     int editorCol_ = -1;
     int editorRow_ = -1;
+    Qt::FocusPolicy focusPolicyOutsideEditor_ = Qt::StrongFocus;
 
     QMenu* popupMenu_ = nullptr;
     int wheelRemainder_ = 0;

@@ -73,11 +73,14 @@ struct Harness {
     void key(int k, Qt::KeyboardModifiers m = {}) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
     }
-    void wheel(int delta) {
-        const QPointF pos = centre(2, 3);
-        QWheelEvent ev(pos, grid->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, delta),
-                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid->viewport(), &ev);
+    // A wheel turn over the cells, or over another part of the grid such as a scroll bar.
+    void wheel(int delta, QWidget* over = nullptr) {
+        if (over == nullptr) over = grid->viewport();
+        const QPointF pos =
+            over == grid->viewport() ? QPointF(centre(2, 3)) : QPointF(over->rect().center());
+        QWheelEvent ev(pos, over->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &ev);
     }
     QImage shot() const { return grid->viewport()->grab().toImage(); }
     // A pixel well inside a cell, away from its text and edges.

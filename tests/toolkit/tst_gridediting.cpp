@@ -1,7 +1,10 @@
 // The grid's in-place editor: what opens it, what it reports, which keys and presses close it,
 // and where the keyboard goes meanwhile.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 
 #include "GridHarness.h"
@@ -20,6 +23,10 @@ private slots:
     void keysWhileEditing();
     void pressOutsideEditorCloses_data();
     void pressOutsideEditorCloses();
+    void refusedPressKeepsTheKeyboard_data();
+    void refusedPressKeepsTheKeyboard();
+    void pressInsideTheEditor_data();
+    void pressInsideTheEditor();
     void programMovesKeepEditorReportOnItsCell();
     void noDrawForEditedCell();
     void keyPreviewBeforeGrid();
@@ -195,6 +202,81 @@ void TestGridEditing::pressOutsideEditorCloses() {
                       h.centre(cell.x(), cell.y()));
     QCOMPARE(h.log, events);
     QCOMPARE(h.grid->EditorMode(), events.size() == 1 && events[0].startsWith("select"));
+}
+
+// A press on a cell that the owner refuses changes nothing: the open editor keeps the keyboard
+// with its text, selection and caret, so the next key still edits.
+void TestGridEditing::refusedPressKeepsTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    const int none = Qt::NoModifier;
+    QTest::newRow("backspace deletes the selection") << int(Qt::Key_Backspace) << none << "" << 0;
+    QTest::newRow("delete deletes the selection") << int(Qt::Key_Delete) << none << "" << 0;
+    QTest::newRow("a letter replaces it") << int(Qt::Key_X) << none << "x" << 1;
+    QTest::newRow("left moves the caret") << int(Qt::Key_Left) << none << "old" << 2;
+    QTest::newRow("end moves the caret, not the cell") << int(Qt::Key_End) << none << "old" << 3;
+    QTest::newRow("ctrl+v pastes") << int(Qt::Key_V) << int(Qt::ControlModifier) << "pasted" << 6;
+}
+
+void TestGridEditing::refusedPressKeepsTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    Harness h;
+    h.grid->setCells(2, 5, QStringLiteral("old"));
+    h.start(2, 5, 1);
+    h.refusedRows = {6};
+    h.click(2, 5);  // opens the editor with all its text selected
+    QLineEdit* ed = h.grid->InplaceEditor();
+    QCOMPARE(QApplication::focusWidget(), ed);
+    h.click(3, 6);
+    QCOMPARE(h.log, QStringList{"select 3,6"});
+    QVERIFY(h.grid->EditorMode());
+    QCOMPARE(QApplication::focusWidget(), ed);
+    QCOMPARE(ed->selectedText(), QStringLiteral("old"));
+    h.log.clear();
+    h.key(key, Qt::KeyboardModifiers(mods));
+    QVERIFY(h.grid->EditorMode());
+    QCOMPARE(ed->text(), text);
+    QCOMPARE(ed->cursorPosition(), caret);
+    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(2, 5));
+    QCOMPARE(h.log, text == "old" ? QStringList{} : QStringList{"set 2,5=" + text});
+}
+
+// A press inside the open editor only moves its caret, whatever the button: the editor stays
+// open and the table's context menu does not come up.
+void TestGridEditing::pressInsideTheEditor_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left button") << int(Qt::LeftButton);
+    QTest::newRow("right button") << int(Qt::RightButton);
+}
+
+void TestGridEditing::pressInsideTheEditor() {
+    QFETCH(int, button);
+    Harness h;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copy"));
+    h.grid->setPopupMenu(&menu);
+    h.grid->setCells(2, 5, QStringLiteral("old text"));
+    h.start(2, 5, 1);
+    h.click(2, 5);
+    QLineEdit* ed = h.grid->InplaceEditor();
+    QVERIFY(h.grid->EditorMode());
+    QCOMPARE(ed->cursorPosition(), 8);
+    // Through the window, as the platform delivers it: the press, and the context menu request
+    // that a right press brings.
+    const QPoint at = ed->mapTo(&h.window, QPoint(2, ed->height() / 2));
+    QTest::mouseClick(h.window.windowHandle(), Qt::MouseButton(button), {}, at);
+    QVERIFY(h.grid->EditorMode());
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(QApplication::focusWidget(), ed);
+    QCOMPARE(ed->cursorPosition(), 0);
+    QVERIFY(!ed->hasSelectedText());
+    QVERIFY(h.log.isEmpty());
 }
 
 void TestGridEditing::programMovesKeepEditorReportOnItsCell() {

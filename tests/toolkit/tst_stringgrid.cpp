@@ -177,16 +177,26 @@ void TestStringGrid::wheelSteps_data() {
     QTest::addColumn<QList<int>>("refused");
     QTest::addColumn<int>("endRow");
     QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("over");  // the part of the grid under the mouse
     using L = QStringList;
     QTest::newRow("one step towards the end")
-        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"};
-    QTest::newRow("one step back") << QList<int>{120} << QList<int>{} << 4 << L{"select 2,4"};
+        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"} << "";
+    // Over the scroll bars the wheel moves the current cell just the same, never the view.
+    QTest::newRow("over the vertical scroll bar")
+        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"} << "vertical";
+    QTest::newRow("back over the vertical scroll bar")
+        << QList<int>{120} << QList<int>{} << 4 << L{"select 2,4"} << "vertical";
+    QTest::newRow("refused over the vertical scroll bar")
+        << QList<int>{-120} << QList<int>{6} << 5 << L{"select 2,6"} << "vertical";
+    QTest::newRow("over the horizontal scroll bar")
+        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"} << "horizontal";
+    QTest::newRow("one step back") << QList<int>{120} << QList<int>{} << 4 << L{"select 2,4"} << "";
     QTest::newRow("two steps in one event")
-        << QList<int>{-240} << QList<int>{} << 7 << L{"select 2,6", "select 2,7"};
+        << QList<int>{-240} << QList<int>{} << 7 << L{"select 2,6", "select 2,7"} << "";
     QTest::newRow("half steps add up")
-        << QList<int>{-60, -60} << QList<int>{} << 6 << L{"select 2,6"};
+        << QList<int>{-60, -60} << QList<int>{} << 6 << L{"select 2,6"} << "";
     QTest::newRow("refused row is not crossed")
-        << QList<int>{-120, -120} << QList<int>{6} << 5 << L{"select 2,6", "select 2,6"};
+        << QList<int>{-120, -120} << QList<int>{6} << 5 << L{"select 2,6", "select 2,6"} << "";
 }
 
 void TestStringGrid::wheelSteps() {
@@ -194,10 +204,14 @@ void TestStringGrid::wheelSteps() {
     QFETCH(QList<int>, refused);
     QFETCH(int, endRow);
     QFETCH(QStringList, asked);
+    QFETCH(QString, over);
     Harness h;
     h.start(2, 5, 3);
     h.refusedRows = QSet<int>(refused.begin(), refused.end());
-    for (int d : deltas) h.wheel(d);
+    QWidget* part = over == "vertical"     ? static_cast<QWidget*>(h.grid->verticalScrollBar())
+                    : over == "horizontal" ? static_cast<QWidget*>(h.grid->horizontalScrollBar())
+                                           : nullptr;
+    for (int d : deltas) h.wheel(d, part);
     QCOMPARE(h.grid->Row(), endRow);
     QCOMPARE(h.log, asked);
     QCOMPARE(h.grid->TopRow(), 3);  // the wheel moves the current cell, never just the view
@@ -426,9 +440,11 @@ void TestStringGrid::scrollBarMovesTopRow() {
     QCOMPARE(h.grid->TopRow(), 13);
     QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(2, 5));
     QVERIFY(h.log.isEmpty());
-    // The wheel over the scroll bar is no exception: it asks for the next row.
-    h.wheel(-120);
+    // The wheel over the scroll bar is no exception: it asks for the next row, which is out of
+    // view, so the view follows it there.
+    h.wheel(-120, h.grid->verticalScrollBar());
     QCOMPARE(h.grid->Row(), 6);
+    QCOMPARE(h.grid->TopRow(), 6);
 }
 
 void TestStringGrid::modelRows() {
