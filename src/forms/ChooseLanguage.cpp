@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "comparison/CandidateFiles.h"
@@ -46,6 +47,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ComboBox2);
+    // The buttons would take Enter with any modifier held, the dialog keypad Enter with Ctrl.
+    for (QWidget* control : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Button1),
+                             static_cast<QWidget*>(Button2), static_cast<QWidget*>(ComboBox2)})
+        control->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunHandler([this] { Button1Click(); }); });
@@ -89,3 +94,28 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() { reject(); }
+
+bool TForm2::enterOrEscape(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
+    // With Shift, Ctrl or Alt held neither key does anything.
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return true;
+    if (key == Qt::Key_Escape)
+        Button2->click();
+    else if (focusWidget() == Button2)
+        Button2->click();
+    else
+        Button1->click();  // from OK itself or from either list
+    return true;
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && enterOrEscape(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (!enterOrEscape(event)) QDialog::keyPressEvent(event);
+}

@@ -119,8 +119,10 @@ struct RunResult {
     bool timedOut = false;
 };
 
-inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
-                         int timeoutMs = 30000) {
+// `press` does what starts the comparison (a click on OK, a key); when it starts none, the
+// result says the script never ran.
+inline RunResult runChooser(TForm2& chooser, const std::function<void()>& press,
+                            std::function<void(TForm1&)> script, int timeoutMs = 30000) {
     auto result = std::make_shared<RunResult>();
     auto* poll = new QTimer(qApp);
     poll->setInterval(5);
@@ -145,12 +147,19 @@ inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
         }
     });
     poll->start();
-    QTest::mouseClick(chooser.Button1, Qt::LeftButton);
+    press();
     if (!result->scriptRan && !result->timedOut) {  // the window never opened
         poll->stop();
         poll->deleteLater();
     }
     return *result;
+}
+
+inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
+                         int timeoutMs = 30000) {
+    return runChooser(
+        chooser, [&chooser] { QTest::mouseClick(chooser.Button1, Qt::LeftButton); },
+        std::move(script), timeoutMs);
 }
 
 }  // namespace FormsTest
