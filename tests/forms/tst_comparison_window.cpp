@@ -72,6 +72,9 @@ private slots:
 
         auto shown = openWindow("German.ini", "French.ini");
         QVERIFY(shown);
+        // The designed place and size are the outer ones, frame included (frame_xvfb.sh checks
+        // it under a real window manager, whose frame comes later than this platform's).
+        QTRY_COMPARE(shown->frameGeometry(), QRect(193, 106, 696, 480));
         StringGrid& grid = *shown->StringGrid1;
         QCOMPARE(QApplication::focusWidget(), &grid);
         QCOMPARE(grid.TopRow(), 1);
