@@ -16,6 +16,22 @@ bool HasCells(const NavigationState& s) {
 }
 }  // namespace
 
+NavigationState StateForNavigation(const GridGeometry& g, GridCell current, bool tabs) {
+    NavigationState s;
+    s.colCount = g.colCount();
+    s.rowCount = g.rowCount();
+    s.fixedCols = g.fixedCols();
+    s.fixedRows = g.fixedRows();
+    s.current = current;
+    s.topRow = g.topRow();
+    s.leftCol = g.leftCol();
+    s.maxTopRow = g.maxTopRow();
+    s.maxLeftCol = g.maxLeftCol();
+    s.pageRows = g.pageRows();
+    s.tabs = tabs;
+    return s;
+}
+
 Navigation NavigateKey(int key, Qt::KeyboardModifiers modifiers, const NavigationState& s) {
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);

@@ -21,6 +21,9 @@ struct NavigationState {
     bool tabs = true;    // Tab and Shift+Tab move the current cell
 };
 
+// The state of a grid with this geometry and current cell.
+NavigationState StateForNavigation(const GridGeometry& geometry, GridCell current, bool tabs);
+
 // What a key asks of the grid, in this order: scroll to the new top row or left column, then
 // ask for the target cell, which becomes current only if the owner allows it. A target is
 // always a non-fixed cell other than the current one.

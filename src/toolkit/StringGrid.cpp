@@ -1,5 +1,6 @@
 #include "toolkit/StringGrid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 
 #include "toolkit/GridNavigation.h"
 #include "toolkit/GridPainter.h"
+#include "toolkit/StringGridAccessible.h"
 
 namespace {
 constexpr int WheelStep = 120;
@@ -21,6 +23,7 @@ constexpr int WheelStep = 120;
 
 StringGrid::StringGrid(QWidget* parent)
     : QAbstractScrollArea(parent), ownModel_(std::make_unique<StringGridData>()) {
+    InstallGridAccessibility();  // screen readers see the grid as a table of cells
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -72,8 +75,10 @@ void StringGrid::attachModel(GridModel* model) {
 void StringGrid::modelChanged(int col, int row) {
     if (col >= 0 && row >= 0) {
         updateCell(col, row);
+        StringGridAccessible::announceCellText(*this, col, row);
         return;
     }
+    StringGridAccessible::announceReset(*this);
     clampState();
     // A hidden grid (a table being loaded row by row) sets its scroll bars when shown.
     if (isVisible())
@@ -187,6 +192,7 @@ void StringGrid::setSelection(const GridRect& range) {
     viewport()->update();
     // The editor stays bound to its own cell: its last report names that cell.
     if (editorOpen_ && (editorCol_ != curCol_ || editorRow_ != curRow_)) closeEditor(true);
+    StringGridAccessible::announceCurrentCell(*this);
 }
 
 bool StringGrid::userMove(int col, int row) {
@@ -213,6 +219,7 @@ void StringGrid::moveCurrent(int col, int row) {
     setLeftCol(gridGeometry().leftColShowing(col));
     updateCell(oldCol, oldRow);
     viewport()->update();
+    StringGridAccessible::announceCurrentCell(*this);
 }
 
 void StringGrid::setTopRow(int row) {
@@ -278,6 +285,7 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     editorRow_ = curRow_;
     editorOpen_ = true;
     editor_->setFont(font());
+    editor_->setAccessibleName(CellHeaders(*this, editorCol_, editorRow_));
     editor_->setText(text);  // loaded by the grid: no report
     if (selectAll)
         editor_->selectAll();
@@ -358,6 +366,8 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
             case Qt::Key_Escape:
                 handleKey(k);
                 return true;
+            case Qt::Key_F10:
+                return handleKey(k);
             case Qt::Key_Home:
             case Qt::Key_End:
                 // Ctrl+Home and Ctrl+End too only move the caret: to the text's start or end.
@@ -393,25 +403,10 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
         e->ignore();
 }
 
-NavigationState StringGrid::navigationState() const {
-    const GridGeometry& g = gridGeometry();
-    NavigationState s;
-    s.colCount = g.colCount();
-    s.rowCount = g.rowCount();
-    s.fixedCols = g.fixedCols();
-    s.fixedRows = g.fixedRows();
-    s.current = GridCell{curCol_, curRow_};
-    s.topRow = g.topRow();
-    s.leftCol = g.leftCol();
-    s.maxTopRow = g.maxTopRow();
-    s.maxLeftCol = g.maxLeftCol();
-    s.pageRows = g.pageRows();
-    s.tabs = options_.testFlag(Tabs);
-    return s;
-}
-
 bool StringGrid::handleKey(QKeyEvent* e) {
-    const Navigation nav = NavigateKey(e->key(), e->modifiers(), navigationState());
+    const Navigation nav = NavigateKey(
+        e->key(), e->modifiers(),
+        StateForNavigation(gridGeometry(), GridCell{curCol_, curRow_}, options_.testFlag(Tabs)));
     if (nav.handled) {
         // Page Up and Page Down scroll even when the cell they ask for is refused.
         if (nav.topRow) setTopRow(*nav.topRow);
@@ -437,6 +432,12 @@ bool StringGrid::handleKey(QKeyEvent* e) {
             return true;
         case Qt::Key_Delete:
             return false;
+        case Qt::Key_F10:
+            // Shift+F10 opens the context menu as the menu key does, for keyboards without one.
+            if (e->modifiers() != Qt::ShiftModifier) return false;
+            closeEditor(true);
+            if (popupMenu_) popupMenu_->popup(mapToGlobal(QPoint(0, 0)));
+            return true;
         default:
             break;
     }
@@ -563,6 +564,11 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* e) {
 void StringGrid::focusInEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusInEvent(e);
     viewport()->update();
+    // After the focus event Qt gives the grid as a whole: the focus is on its current cell.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { StringGridAccessible::announceCurrentCell(*this); },
+            Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* e) {

@@ -16,7 +16,6 @@
 class QLineEdit;
 class QMenu;
 class QPainter;
-struct NavigationState;
 
 // A table of texts with fixed header rows and columns, a current cell that the owner may
 // refuse to let move, and an in-place line editor. It paints only the cells in view and
@@ -170,7 +169,6 @@ private:
 
     bool userMove(int col, int row);  // asks OnSelectCell, then moves
     void moveCurrent(int col, int row);
-    NavigationState navigationState() const;
     bool handleKey(QKeyEvent* e);
     void pressOnGrid(QMouseEvent* e);
     bool editorPress(QEvent* e);

@@ -430,7 +430,21 @@ void TestStringGrid::contextMenu() {
     QVERIFY(menu.isVisible());
     QCOMPARE(menu.pos(), h.grid->mapToGlobal(QPoint(0, 0)));
     menu.hide();
-    QVERIFY(h.log.isEmpty());
+    // Shift+F10 as the menu key, from the grid and from the open editor.
+    h.grid->setFocus();
+    h.key(Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), h.grid->mapToGlobal(QPoint(0, 0)));
+    menu.hide();
+    h.grid->setFocus();
+    h.key(Qt::Key_F2);
+    h.key(Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(menu.isVisible());
+    QVERIFY(!h.grid->EditorMode());
+    menu.hide();
+    h.key(Qt::Key_F10);  // F10 alone: nothing
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(h.log, QStringList{"set 2,1="});  // the menu closed the editor, which reported
 }
 
 void TestStringGrid::scrollBarMovesTopRow() {
