@@ -34,6 +34,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(16, 16, 233, 21);
+    // The window has no labels: the lists say aloud what they are for.
+    ComboBox1->setAccessibleName(QStringLiteral("First language"));
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(48, 80, 75, 25);
@@ -44,6 +46,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setGeometry(16, 48, 233, 21);
+    ComboBox2->setAccessibleName(QStringLiteral("Second language"));
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ComboBox2);

@@ -1,5 +1,6 @@
 // The language chooser: what it offers, its layout and keys, and how OK and Cancel end.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QPushButton>
@@ -84,6 +85,11 @@ private slots:
         QVERIFY(chooser.Button1->isDefault());
         QVERIFY(!chooser.ComboBox1->isEditable());
         QVERIFY(!chooser.ComboBox2->isEditable());
+        // No labels on the window: the lists carry their names for screen readers.
+        QCOMPARE(QAccessible::queryAccessibleInterface(chooser.ComboBox1)->text(QAccessible::Name),
+                 QString("First language"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(chooser.ComboBox2)->text(QAccessible::Name),
+                 QString("Second language"));
 
         chooser.show();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
