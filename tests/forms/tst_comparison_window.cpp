@@ -299,6 +299,55 @@ private slots:
         QCOMPARE(form->comparison().CurKey, QString("Cancel"));
     }
 
+    // Everything but moving and sizing columns works from the keyboard alone: moving, editing,
+    // the search and its dialog, the context menu, back to the first row.
+    void keyboardOnly() {
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        StringGrid& grid = *form->StringGrid1;
+        auto press = [](int key, Qt::KeyboardModifiers mods = {}) {
+            QWidget* to = QApplication::focusWidget();
+            QVERIFY(to);
+            if (mods.testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+                ctrlKey(to, Qt::Key(key), mods & ~Qt::ControlModifier);
+            else
+                QTest::keyClick(to, Qt::Key(key), mods);
+        };
+        // Find a row below a section row, which the arrow keys cannot cross.
+        press(Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(form->FindDialog1->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), form->FindDialog1->findTextEdit());
+        typeText(nullptr, "dialogs.ok");
+        press(Qt::Key_Return);
+        const int ok = rowOf(*form, "Dialogs.OK");
+        QCOMPARE(grid.Row(), ok);
+        press(Qt::Key_Escape);
+        QVERIFY(!form->FindDialog1->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), &grid);
+        // Edit the found row's French cell, then the German one, with keys only.
+        press(Qt::Key_F2);
+        QVERIFY(grid.EditorMode());
+        typeText(nullptr, "!");
+        press(Qt::Key_Return);
+        QCOMPARE(grid.Cells(3, ok), QString("OK!"));
+        press(Qt::Key_Left);
+        QCOMPARE(grid.Col(), 2);
+        typeText(nullptr, "Gut");
+        press(Qt::Key_Return);
+        QCOMPARE(grid.Cells(2, ok), QString("Gut"));
+        QVERIFY(form->comparison().HasUnsavedChanges());
+        // The context menu, and away again.
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+        QTRY_VERIFY(!form->PopupMenu1->isVisible());
+        // Back to the first row; Page Down and Ctrl+End go on from any row.
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(grid.TopRow(), 1);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid.Row(), grid.RowCount() - 1);
+    }
+
     // The desktop's log-off question runs the close query; a refusal stops it.
     void sessionEnd() {
         auto form = openWindow("German.ini", "");
