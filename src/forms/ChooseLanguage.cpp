@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "comparison/CandidateFiles.h"
@@ -47,6 +48,13 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setGeometry(16, 48, 233, 21);
     ComboBox2->setAccessibleName(QStringLiteral("Second language"));
+    // The window shows no labels, but screen readers name a list after its label (Qt on Linux
+    // reads the chosen file as the list's own name): labels that are there but never shown.
+    for (QComboBox* list : {ComboBox1, ComboBox2}) {
+        auto* label = new QLabel(list->accessibleName(), this);
+        label->setBuddy(list);
+        label->hide();
+    }
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ComboBox2);

@@ -85,11 +85,17 @@ private slots:
         QVERIFY(chooser.Button1->isDefault());
         QVERIFY(!chooser.ComboBox1->isEditable());
         QVERIFY(!chooser.ComboBox2->isEditable());
-        // No labels on the window: the lists carry their names for screen readers.
-        QCOMPARE(QAccessible::queryAccessibleInterface(chooser.ComboBox1)->text(QAccessible::Name),
-                 QString("First language"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(chooser.ComboBox2)->text(QAccessible::Name),
-                 QString("Second language"));
+        // No labels on the window: the lists carry their names for screen readers, as their
+        // accessible names and through labels that are never shown.
+        const QList<QPair<QComboBox*, QString>> lists{{chooser.ComboBox1, "First language"},
+                                                      {chooser.ComboBox2, "Second language"}};
+        for (const auto& [list, name] : lists) {
+            QCOMPARE(list->accessibleName(), name);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+            const auto labels = iface->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels[0].first->text(QAccessible::Name), name);
+        }
 
         chooser.show();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
