@@ -112,12 +112,11 @@ bool TForm2::enterOrEscape(const QKeyEvent* event) {
     // With Shift, Ctrl or Alt held neither key does anything.
     if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return true;
-    if (key == Qt::Key_Escape)
-        Button2->click();
-    else if (focusWidget() == Button2)
+    // Esc is Cancel; Enter the focused button, or OK from either list.
+    if (key == Qt::Key_Escape || focusWidget() == Button2)
         Button2->click();
     else
-        Button1->click();  // from OK itself or from either list
+        Button1->click();
     return true;
 }
 

@@ -60,6 +60,7 @@ public:
         return QRect(grid_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
+        if (!grid_) return QAccessible::Cell;
         if (row_ < grid_->FixedRows()) return QAccessible::ColumnHeader;
         if (col_ < grid_->FixedCols()) return QAccessible::RowHeader;
         return QAccessible::Cell;
@@ -98,16 +99,18 @@ public:
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         QList<QAccessibleInterface*> headers;
+        if (!isValid()) return headers;
         for (int r = 0; r < grid_->FixedRows(); ++r) headers << gridTable()->cell(col_, r);
         return headers;
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override {
         QList<QAccessibleInterface*> headers;
+        if (!isValid()) return headers;
         for (int c = 0; c < grid_->FixedCols(); ++c) headers << gridTable()->cell(c, row_);
         return headers;
     }
-    int columnIndex() const override { return col_ - grid_->FixedCols(); }
-    int rowIndex() const override { return row_ - grid_->FixedRows(); }
+    int columnIndex() const override { return grid_ ? col_ - grid_->FixedCols() : -1; }
+    int rowIndex() const override { return grid_ ? row_ - grid_->FixedRows() : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -116,7 +119,8 @@ public:
     int row() const { return row_; }
 
 private:
-    bool fixed() const { return col_ < grid_->FixedCols() || row_ < grid_->FixedRows(); }
+    // A cell of a grid that is gone counts as fixed: nothing to focus, select or edit.
+    bool fixed() const { return !grid_ || col_ < grid_->FixedCols() || row_ < grid_->FixedRows(); }
     bool editing() const {
         return grid_ && grid_->EditorMode() && grid_->EditorCol() == col_ &&
                grid_->EditorRow() == row_;
@@ -128,11 +132,6 @@ private:
     int row_;
 };
 
-qint64 CellKey(int col, int row) { return (qint64(row) << 32) | quint32(col); }
-
-}  // namespace
-
-namespace {
 // The texts of a column's fixed rows, or of a row's fixed columns, the empty ones left out.
 QStringList ColumnHeaderTexts(const StringGrid& grid, int col) {
     QStringList texts;
@@ -182,7 +181,7 @@ void StringGridAccessible::dropCells() {
 QAccessibleInterface* StringGridAccessible::cell(int col, int row) const {
     if (col < 0 || row < 0 || col >= grid()->ColCount() || row >= grid()->RowCount())
         return nullptr;
-    const qint64 key = CellKey(col, row);
+    const QPair<int, int> key(col, row);
     const auto found = cells_.constFind(key);
     if (found != cells_.constEnd()) return QAccessible::accessibleInterface(*found);
     auto* iface = new GridCellAccessible(grid(), col, row);

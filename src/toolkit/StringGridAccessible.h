@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPair>
 #include <QPointer>
 
 class StringGrid;
@@ -64,7 +65,8 @@ private:
     StringGrid* grid() const;
     void dropCells();
 
-    mutable QHash<qint64, QAccessible::Id> cells_;
+    // The cells handed out so far, by (column, row).
+    mutable QHash<QPair<int, int>, QAccessible::Id> cells_;
 };
 
 // Makes Qt ask StringGridAccessible for every StringGrid; once per program, from any grid.
