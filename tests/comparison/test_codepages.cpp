@@ -5,7 +5,8 @@
 
 #include <QString>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -28,10 +29,10 @@ const std::string Japanese = Lines({
 class CodePages : public ::testing::Test {
 protected:
     void Load(const std::string& first, const std::string& second) {
-        folder.Write("English.ini", Lines({"[Main]", "Title=Title", "Open=Open", "Save=Save"}));
-        folder.Write("Russian.ini", Russian1251);
-        folder.Write("Japanese.ini", Japanese);
-        folder.Write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
+        folder.write("English.ini", Lines({"[Main]", "Title=Title", "Open=Open", "Save=Save"}));
+        folder.write("Russian.ini", Russian1251);
+        folder.write("Japanese.ini", Japanese);
+        folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
         comparison.FirstLanguage = first;
         comparison.SecondLanguage = second;
         comparison.LoadFiles();
@@ -43,7 +44,7 @@ protected:
         return -1;
     }
 
-    LanguageFolder folder;
+    WorkingFolder folder;
     Comparison comparison;
 };
 
@@ -127,7 +128,7 @@ TEST_F(CodePages, KeptBytesAreExplainedWhereTheyWouldJoinTheNewText) {
 
 TEST_F(CodePages, ChangedMarkComparesDecodedTexts) {
     // The same words in UTF-8 and in Windows-1251 are equal, not changed.
-    folder.Write("Utf8.ini", Lines({"[Main]", "Open=Открыть файл"}));
+    folder.write("Utf8.ini", Lines({"[Main]", "Open=Открыть файл"}));
     Load("Utf8.ini", "Russian.ini");
     EXPECT_EQ(comparison.StringGrid1DrawCell(3, RowOf("Main.Open")), CellMark::None);
     EXPECT_EQ(comparison.StringGrid1DrawCell(3, RowOf("Main.Title")), CellMark::Changed);
