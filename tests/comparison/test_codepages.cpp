@@ -38,8 +38,8 @@ protected:
         comparison.LoadFiles();
     }
     int RowOf(const char* label) const {
-        for (int row = 0; row < comparison.StringGrid1.RowCount(); ++row)
-            if (comparison.StringGrid1.Cells(0, row) == QString::fromUtf8(label)) return row;
+        for (int row = 0; row < comparison.Table.RowCount(); ++row)
+            if (comparison.Table.Cells(0, row) == QString::fromUtf8(label)) return row;
         ADD_FAILURE() << "no row " << label;
         return -1;
     }
@@ -55,7 +55,7 @@ TEST_F(CodePages, EachColumnIsShownInItsFilesCodePage) {
     EXPECT_EQ(comparison.ColumnCodecText(1), "English.ini: UTF-8");
     EXPECT_EQ(comparison.ColumnCodecText(2), "Russian.ini: Windows-1251, detected");
     EXPECT_EQ(comparison.ColumnCodecText(3), "Japanese.ini: Shift_JIS, chosen");
-    const CellTable& table = comparison.StringGrid1;
+    const CellTable& table = comparison.Table;
     EXPECT_EQ(table.Cells(2, RowOf("Main.Open")), QString::fromUtf8("Открыть файл"));
     EXPECT_EQ(table.Cells(3, RowOf("Main.Title")), QString::fromUtf8("表示ゾ"));
     EXPECT_EQ(table.Cells(3, RowOf("Main.Open")), QString::fromUtf8("ゾ]"));
@@ -108,7 +108,7 @@ TEST_F(CodePages, KeptBytesAreExplainedWhereTheyWouldJoinTheNewText) {
     comparison.Encodings.Add("Japanese.ini=sjis");
     Load("Japanese.ini", "");
     const int save = RowOf("Main.Save");
-    const QString shown = comparison.StringGrid1.Cells(2, save);
+    const QString shown = comparison.Table.Cells(2, save);
     ASSERT_EQ(shown, QString(QChar(0xDC81)) + QStringLiteral(" A"));  // drawn as "�"
     // Typing after it keeps the byte as it was.
     EXPECT_EQ(comparison.StringGrid1SetEditText(2, save, shown + QStringLiteral("B")).status,
