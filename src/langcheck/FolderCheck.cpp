@@ -70,12 +70,12 @@ Report CheckFolder(const Options& options) {
     std::vector<FileReport> languages(listing.languages.size());
     ParallelFor(files.size(), threads, [&](std::size_t i) {
         if (i == 0) {
-            LoadAndScan(files[0], true);
+            LoadAndScan(files[0], true, options.encodings);
             referenceLoaded.set_value();
             return;
         }
         ScannedFile& f = files[i];
-        LoadAndScan(f, false);
+        LoadAndScan(f, false, options.encodings);
         referenceReady.wait();
         if (f.error.empty() && files[0].error.empty()) {
             languages[i - 1] = CompareLanguage(files[0], f, options.disabled);
@@ -93,6 +93,7 @@ Report CheckFolder(const Options& options) {
     const ScannedFile& ref = files[0];
     report.reference.file = ref.name;
     report.reference.codec = ref.codec;
+    report.reference.codecSource = ref.codecSource;
     report.reference.byteOrderMark = ref.bom;
     if (!ref.error.empty()) return report;
     report.referenceRead = true;
