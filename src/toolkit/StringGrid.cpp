@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr int WheelStep = 120;
@@ -32,6 +33,8 @@ StringGrid::StringGrid(QWidget* parent)
     editor_->hide();
     editor_->installEventFilter(this);
     connect(editor_, &QLineEdit::textEdited, this, &StringGrid::editorEdited);
+    // A cell's text may be of any length: the line editor would cut it at 32,767 characters.
+    editor_->setMaxLength(std::numeric_limits<int>::max());
 
     attachModel(ownModel_.get());
     setOptions(options_);
