@@ -1,5 +1,6 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -72,6 +73,15 @@ TextCodec DetectCodec(std::string_view bytes) {
 
 QString DecodeText(TextCodec codec, std::string_view bytes) {
     if (codec == TextCodec::Utf8) {
+        // QString::fromUtf8 takes a U+FEFF at the start for a byte-order mark and drops it;
+        // in a value it is a character like any other.
+        if (bytes.starts_with("\xEF\xBB\xBF")) {
+            QStringDecoder decoder(
+                QStringDecoder::Utf8,
+                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            return decoder.decode(
+                QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        }
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);

@@ -1,5 +1,5 @@
 // Nothing typed and nothing stored is lost through the comparison window: values of any
-// length. After each case the bytes on disk are checked.
+// length and every character of a value. After each case the bytes on disk are checked.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -145,6 +145,81 @@ private slots:
         QCOMPARE(texts(seen), QStringList{SaveGerman});
         QVERIFY(!form->isVisible());
         QCOMPARE(bytesOf(folder->file("German.ini")), "[Main]\r\nTitle=" + saved + "\r\n\r\n");
+    }
+
+    // Every character of a value is shown and written back as it was: opening and closing a
+    // cell's editor changes no byte, and the row search finds the value as shown.
+    void everyCharacterKept_data() {
+        QTest::addColumn<QByteArray>("file");    // German.ini's first bytes, up to the value
+        QTest::addColumn<QByteArray>("stored");  // the value's bytes
+        QTest::addColumn<QString>("shown");
+        const QByteArray plain = "[Main]\r\nTitle=";
+        const QByteArray bom = "\xef\xbb\xbf";
+        // Built from QChar: QString's own conversions from UTF-8 and UTF-16 drop a leading
+        // U+FEFF.
+        const QString feff(QChar(0xfeff));
+        QTest::newRow("U+FEFF first") << plain << bom + "Titel" << feff + "Titel";
+        QTest::newRow("U+FEFF alone") << plain << bom << feff;
+        QTest::newRow("U+FEFF twice first") << plain << bom + bom + "x" << feff + feff + "x";
+        QTest::newRow("U+FEFF inside and last")
+            << plain << "a" + bom + "b" + bom << "a" + feff + "b" + feff;
+        QTest::newRow("U+FEFF first, in a file with a byte-order mark")
+            << bom + plain << bom + "Titel" << feff + "Titel";
+        QTest::newRow("separators, NEL, a combining mark, beyond the basic plane")
+            << plain
+            << QByteArray(
+                   "a\xe2\x80\xa8"
+                   "b\xe2\x80\xa9"
+                   "c\xc2\x85"
+                   "e\xcc\x81\xf0\x9f\x98\x80")
+            << QString("a\u2028b\u2029c\u0085e\u0301\U0001F600");
+        QTest::newRow("noncharacters")
+            << plain << QByteArray("\xef\xbf\xbe\xef\xbf\xbf\xef\xb7\x90z")
+            << QString("\ufffe\uffff\ufdd0z");
+        QTest::newRow("NUL and control bytes inside") << plain
+                                                      << QByteArray(
+                                                             "a\0b\x01\x1f\x7f"
+                                                             "c",
+                                                             7)
+                                                      << QString::fromLatin1(
+                                                             "a\0b\x01\x1f\x7f"
+                                                             "c",
+                                                             7);
+        // Windows-1252, with its five unassigned bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D.
+        QByteArray high;
+        for (int b = 0x80; b <= 0xff; ++b) high += char(b);
+        QString highShown;
+        const char16_t table[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                    0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+        for (int b = 0x80; b <= 0xff; ++b)
+            highShown += QChar(b < 0xa0 ? table[b - 0x80] : char16_t(b));
+        QTest::newRow("every byte above ASCII in Windows-1252") << plain << "<" + high + ">"
+                                                                << "<" + highShown + ">";
+    }
+    void everyCharacterKept() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        const QByteArray bytes = file + stored + "\r\nOpen=Offen\r\n\r\n";
+        folder->write("German.ini", bytes);
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        StringGrid& grid = *form->StringGrid1;
+        const int title = rowOf(*form, "Main.Title");
+        QCOMPARE(grid.Cells(2, title), shown);
+        QCOMPARE(FindRowBelow(form->comparison().StringGrid1, 1, shown), std::optional<int>(title));
+        editCell(grid, 2, title);
+        QVERIFY(grid.EditorMode());
+        QCOMPARE(grid.InplaceEditor()->text(), shown);
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        QCOMPARE(grid.Cells(2, title), shown);
+        QVERIFY(form->comparison().Modified[1]);
+
+        const auto seen = closeAnswering(*form, {"buttonOK"});
+        QCOMPARE(texts(seen), QStringList{SaveGerman});
+        QCOMPARE(bytesOf(folder->file("German.ini")), bytes);
     }
 };
 
