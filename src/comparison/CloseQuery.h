@@ -19,7 +19,11 @@ public:
     virtual SaveAnswer AskSave(const QString& message) = 0;
     // "File %s is read only! do you wish save them?": Cancel (also Enter, Esc) or Retry.
     virtual ReadOnlyAnswer AskReadOnly(const QString& message) = 0;
-    virtual bool IsReadOnly(const std::string& fileName) { return FileIsReadOnly(fileName); }
+    // A name of no file is not read-only here, though FileIsReadOnly says so: saving creates
+    // it, where the read-only question would come back after every Retry.
+    virtual bool IsReadOnly(const std::string& fileName) {
+        return FileExists(fileName) && FileIsReadOnly(fileName);
+    }
 };
 
 // The part of a file name after its last "\" or ":", the whole name when it has neither.

@@ -347,6 +347,11 @@ void SaveWholeFile(const std::string& name, std::string_view data) {
 
 }  // namespace langfile
 
+bool FileExists(const std::string& fileName) {
+    struct stat st;
+    return !fileName.empty() && ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 bool FileIsReadOnly(const std::string& fileName) {
     if (fileName.empty()) return true;
     struct stat st;

@@ -19,6 +19,9 @@ class DocumentStore;
 // names no file at all.
 bool FileIsReadOnly(const std::string& fileName);
 
+// True when the name names a file that exists and is no directory (symbolic links followed).
+bool FileExists(const std::string& fileName);
+
 // One language file in memory: ordered sections of stored lines, read once when the document
 // is created, changed only in memory, and written back whole by UpdateFile. The document
 // holds bytes; it never converts a character set.

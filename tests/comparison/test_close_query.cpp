@@ -162,26 +162,15 @@ TEST_F(CloseQueryTest, CancelOnTheReadOnlyQuestionStopsTheClose) {
     EXPECT_TRUE(Close());
 }
 
-TEST_F(CloseQueryTest, AFileDeletedAfterLoadingCountsAsReadOnly) {
+// A file deleted after loading is no read-only file: saving creates it again.
+TEST_F(CloseQueryTest, AFileDeletedAfterLoadingIsCreatedAgain) {
     Load(true, true);
     ASSERT_EQ(std::remove("German.ini"), 0);
     questions.script = {
         {SaveGerman, true, {}},
-        {ReadOnlyGerman, true, {}},
-        {ReadOnlyGerman, false, {}},
-    };
-    EXPECT_FALSE(Close());
-    EXPECT_FALSE(LanguageFolder::Exists("German.ini"));
-    EXPECT_EQ(folder.Read("French.ini"), French);
-
-    // Once the file is back, Retry writes it.
-    questions.script = {
-        {SaveGerman, true, {}},
-        {ReadOnlyGerman, true, [this] { folder.Write("German.ini", "back"); }},
-        {SaveFrench, false, {}},
+        {SaveFrench, false, [this] { EXPECT_EQ(folder.Read("German.ini"), GermanSaved); }},
     };
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("German.ini"), GermanSaved);
 }
 
 TEST_F(CloseQueryTest, AWriteErrorLeavesTheRestUnasked) {

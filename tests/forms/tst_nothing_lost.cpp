@@ -1,5 +1,6 @@
 // Nothing typed and nothing stored is lost through the comparison window: values of any
-// length and every character of a value. After each case the bytes on disk are checked.
+// length, every character of a value, and a language file that is missing when the window
+// closes. After each case the bytes on disk are checked.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +19,8 @@ namespace {
 
 const QByteArray English = "[Main]\r\nTitle=Title\r\nOpen=Open\r\n";
 const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=Offen\r\n";
+// German after "Neu" was typed into its Title cell.
+const QByteArray GermanEdited = "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n";
 
 const QString SaveGerman = "File German.ini is changed! do you wish save them?";
 
@@ -39,6 +42,17 @@ QByteArray bytesOf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+// Types text into a cell as a user does: a click on the cell, the keys, Enter.
+void typeInto(TForm1& form, int col, const QString& label, const QString& text) {
+    // Back from a question, the window takes the keyboard again.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    StringGrid& grid = *form.StringGrid1;
+    clickCell(grid, col, rowOf(form, label));
+    typeText(&grid, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 // Closes the window and answers its message dialogs in turn with these buttons ("Esc" for the
@@ -220,6 +234,67 @@ private slots:
         const auto seen = closeAnswering(*form, {"buttonOK"});
         QCOMPARE(texts(seen), QStringList{SaveGerman});
         QCOMPARE(bytesOf(folder->file("German.ini")), bytes);
+    }
+
+    // A language file that does not exist when the window closes is not read-only: saving
+    // creates it. Where even its folder is gone, the write error shows and the window stays
+    // open with the edits, which a later close can still save.
+    void missingFileIsSaved_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("never created")
+            << "never created" << QStringList{"buttonOK"} << QStringList{SaveGerman};
+        QTest::newRow("deleted after the window opened")
+            << "deleted" << QStringList{"buttonOK"} << QStringList{SaveGerman};
+        QTest::newRow("a link to a file never created")
+            << "dangling link" << QStringList{"buttonOK"} << QStringList{SaveGerman};
+        QTest::newRow("its folder gone")
+            << "folder gone" << QStringList{"buttonOK", "buttonOK"}
+            << QStringList{SaveGerman, "Cannot create file German.ini."};
+    }
+    void missingFileIsSaved() {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, questions);
+        if (situation != "deleted" && situation != "folder gone")
+            QVERIFY(QFile::remove(folder->file("German.ini")));
+        if (situation == "dangling link")
+            QVERIFY(QFile::link("Target.ini", folder->file("German.ini")));
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        if (situation == "deleted") QVERIFY(QFile::remove(folder->file("German.ini")));
+        typeInto(*form, 2, "Main.Title", "Neu");
+        QTemporaryDir elsewhere;
+        if (situation == "folder gone") {
+            for (const char* name : {"English.ini", "German.ini"})
+                QVERIFY(QFile::remove(folder->file(name)));
+            QVERIFY(QDir().rmdir(folder->path()));
+        }
+        auto seen = closeAnswering(*form, answers);
+        QCOMPARE(texts(seen), questions);
+        const QByteArray created = situation == "never created" || situation == "dangling link"
+                                       ? QByteArray("[Main]\r\nTitle=Neu\r\n\r\n")
+                                       : GermanEdited;
+        if (situation != "folder gone") {
+            QVERIFY(!form->isVisible());
+            const QString written =
+                folder->file(situation == "dangling link" ? "Target.ini" : "German.ini");
+            QCOMPARE(bytesOf(written), created);
+            if (situation == "dangling link")
+                QCOMPARE(QFileInfo(folder->file("German.ini")).symLinkTarget(), written);
+            return;
+        }
+        // The window and the edits stay; in a folder that exists the next close saves them.
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->StringGrid1->Cells(2, rowOf(*form, "Main.Title")), QString("Neu"));
+        QVERIFY(form->comparison().Modified[1]);
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        seen = closeAnswering(*form, {"buttonOK"});
+        QCOMPARE(texts(seen), QStringList{SaveGerman});
+        QVERIFY(!form->isVisible());
+        QCOMPARE(bytesOf(elsewhere.filePath("German.ini")), GermanEdited);
+        QVERIFY(QDir().mkpath(folder->path()));  // for the folder's own clean-up
     }
 };
 
