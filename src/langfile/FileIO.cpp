@@ -157,6 +157,24 @@ int CreateTemp(const std::string& path, std::string& tempName) {
 
 bool IsSpaceError(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
+FileIdentity IdentityOf(const struct stat& st) {
+    FileIdentity id;
+    id.exists = true;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::int64_t>(st.st_size);
+    id.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    id.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return id;
+}
+
+// The identity of the file open as fd, once written.
+FileIdentity WrittenIdentity(int fd, const std::string& name) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) ThrowCreate(name);
+    return IdentityOf(st);
+}
+
 // Copies extended attributes (ACLs live there). Attributes the target file system cannot
 // hold are passed over; any other failure is a failure of the save.
 bool CopyXattrs(int from, int to) {
@@ -192,7 +210,7 @@ bool CopyXattrs(int from, int to) {
 // Writes over an existing file in place (used where a rename would break hard links or the
 // folder takes no new file). Space is reserved first; if a write fails anyway, the old
 // bytes are put back.
-void WriteInPlace(int fd, std::string_view data, const std::string& name) {
+FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& name) {
     struct stat st;
     if (::fstat(fd, &st) != 0) ThrowCreate(name);
     std::string old(static_cast<std::size_t>(st.st_size), '\0');
@@ -218,6 +236,31 @@ void WriteInPlace(int fd, std::string_view data, const std::string& name) {
         }
         ThrowWrite();
     }
+    return WrittenIdentity(fd, name);
+}
+
+// Gives the new file open as fd the old one's owner (when root), mode and extended
+// attributes, then its bytes, and flushes it to disk.
+FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, std::string_view data,
+                         const std::string& name) {
+    if (old.get() >= 0) {
+        // Owner first: a change of owner clears the set-id bits that chmod then restores.
+        if (::geteuid() == 0 && ::fchown(fd, oldStat.st_uid, oldStat.st_gid) != 0) {
+            ThrowCreate(name);
+        }
+        if (::fchmod(fd, oldStat.st_mode & 07777) != 0) ThrowCreate(name);
+        if (!CopyXattrs(old.get(), fd)) ThrowCreate(name);
+    }
+    if (!WriteAll(fd, data.data(), data.size(), 0, false)) ThrowWrite();
+    if (::fsync(fd) != 0) ThrowWrite();
+    return WrittenIdentity(fd, name);
+}
+
+// Makes a rename in the folder durable. The new file is in place by then, so a folder that
+// cannot be flushed (some file systems refuse) does not turn the save into a failure.
+void SyncFolder(const std::string& dir) {
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) (void)::fsync(fd.get());
 }
 
 }  // namespace
@@ -274,10 +317,13 @@ FileBytes ReadWholeFile(const std::string& name) {
     result.exists = true;
     result.data = std::move(data);
     result.size = size;
+    // As it was before the first byte was read: a change made during the read then shows
+    // as a change afterwards.
+    result.identity = IdentityOf(st);
     return result;
 }
 
-void SaveWholeFile(const std::string& name, std::string_view data) {
+FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
     if (name.empty()) ThrowCreate(name);
     std::string path;
     if (!ResolveLinks(name, path)) ThrowCreate(name);
@@ -299,21 +345,16 @@ void SaveWholeFile(const std::string& name, std::string_view data) {
         if (::fstat(old.get(), &st) != 0 || !S_ISREG(st.st_mode)) ThrowCreate(name);
         if (!LockFile(old.get(), true)) ThrowCreate(name);
         // More than one name for the file: replacing it would split the names apart.
-        if (st.st_nlink > 1) {
-            WriteInPlace(old.get(), data, name);
-            return;
-        }
+        if (st.st_nlink > 1) return WriteInPlace(old.get(), data, name);
     }
 
+    const std::string dir = DirName(path);
     std::string tempName;
     Fd temp(CreateTemp(path, tempName));
     if (temp.get() < 0) {
         int err = errno;
         // A folder that takes no new file: a writable file in it is still written, in place.
-        if (exists && (err == EACCES || err == EPERM)) {
-            WriteInPlace(old.get(), data, name);
-            return;
-        }
+        if (exists && (err == EACCES || err == EPERM)) return WriteInPlace(old.get(), data, name);
         if (IsSpaceError(err)) ThrowWrite();
         ThrowCreate(name);
     }
@@ -326,23 +367,25 @@ void SaveWholeFile(const std::string& name, std::string_view data) {
         }
     } guard{tempName};
 
-    if (exists) {
-        // Owner first: a change of owner clears the set-id bits that chmod then restores.
-        if (::geteuid() == 0 && ::fchown(temp.get(), st.st_uid, st.st_gid) != 0) {
-            ThrowCreate(name);
-        }
-        if (::fchmod(temp.get(), st.st_mode & 07777) != 0) ThrowCreate(name);
-        if (!CopyXattrs(old.get(), temp.get())) ThrowCreate(name);
-    }
-    if (!WriteAll(temp.get(), data.data(), data.size(), 0, false)) ThrowWrite();
-    if (::fsync(temp.get()) != 0) ThrowWrite();
+    const FileIdentity written = FillNewFile(temp.get(), old, st, data, name);
     if (::close(temp.Release()) != 0) ThrowWrite();
     if (::rename(tempName.c_str(), path.c_str()) != 0) ThrowCreate(name);
     guard.armed = false;
-    // Make the rename itself durable. The new file is in place by now, so a folder that
-    // cannot be flushed (some file systems refuse) does not turn the save into a failure.
-    Fd dir(::open(DirName(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) (void)::fsync(dir.get());
+    SyncFolder(dir);
+    return written;
+}
+
+std::optional<FileIdentity> CurrentFileIdentity(const std::string& name) {
+    if (name.empty()) return FileIdentity{};
+    std::string path;
+    if (!ResolveLinks(name, path)) return std::nullopt;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return FileIdentity{};
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) return FileIdentity{};
+    return IdentityOf(st);
 }
 
 }  // namespace langfile

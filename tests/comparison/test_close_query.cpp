@@ -23,7 +23,7 @@ class ScriptedQuestions : public CloseQuestions {
 public:
     struct Step {
         QString question;
-        bool yes;  // OK on the save question, Retry on the read-only question
+        bool yes;  // OK on the save and changed questions, Retry on the read-only question
         std::function<void()> before;
     };
     std::deque<Step> script;
@@ -34,6 +34,9 @@ public:
     }
     ReadOnlyAnswer AskReadOnly(const QString& message) override {
         return Next(message) ? ReadOnlyAnswer::Retry : ReadOnlyAnswer::Cancel;
+    }
+    ChangedAnswer AskChanged(const QString& message) override {
+        return Next(message) ? ChangedAnswer::Overwrite : ChangedAnswer::Cancel;
     }
     bool IsReadOnly(const std::string& fileName) override {
         return readOnlyOverride ? *readOnlyOverride : CloseQuestions::IsReadOnly(fileName);
@@ -57,6 +60,9 @@ const QString SaveGerman = "File German.ini is changed! do you wish save them?";
 const QString SaveFrench = "File French.ini is changed! do you wish save them?";
 const QString ReadOnlyGerman = "File German.ini is read only! do you wish save them?";
 const QString ReadOnlyFrench = "File French.ini is read only! do you wish save them?";
+const QString ChangedGerman =
+    "File German.ini was changed by another program after it was opened. Overwrite it with "
+    "your edits?";
 
 class CloseQueryTest : public ::testing::Test {
 protected:
@@ -162,12 +168,20 @@ TEST_F(CloseQueryTest, CancelOnTheReadOnlyQuestionStopsTheClose) {
     EXPECT_TRUE(Close());
 }
 
-// A file deleted after loading is no read-only file: saving creates it again.
-TEST_F(CloseQueryTest, AFileDeletedAfterLoadingIsCreatedAgain) {
+// A file deleted after loading is no read-only file: it was changed by another program,
+// and once the user says so, saving creates it again. Cancel keeps it deleted and stops the
+// close.
+TEST_F(CloseQueryTest, AFileDeletedAfterLoadingIsAskedAboutAndCreated) {
     Load(true, true);
     ASSERT_EQ(std::remove("German.ini"), 0);
+    questions.script = {{SaveGerman, true, {}}, {ChangedGerman, false, {}}};
+    EXPECT_FALSE(Close());
+    EXPECT_FALSE(LanguageFolder::Exists("German.ini"));
+    EXPECT_EQ(folder.Read("French.ini"), French);
+
     questions.script = {
         {SaveGerman, true, {}},
+        {ChangedGerman, true, {}},
         {SaveFrench, false, [this] { EXPECT_EQ(folder.Read("German.ini"), GermanSaved); }},
     };
     EXPECT_TRUE(Close());

@@ -1,6 +1,7 @@
 // Nothing typed and nothing stored is lost through the comparison window: values of any
-// length, every character of a value, and a language file that is missing when the window
-// closes. After each case the bytes on disk are checked.
+// length, every character of a value, a language file that is missing when the window closes,
+// and a file that another program changed after the window opened. After each case the bytes
+// on disk are checked.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +24,11 @@ const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=Offen\r\n";
 const QByteArray GermanEdited = "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n";
 
 const QString SaveGerman = "File German.ini is changed! do you wish save them?";
+const QString SaveFrench = "File French.ini is changed! do you wish save them?";
+const QString ReadOnlyFrench = "File French.ini is read only! do you wish save them?";
+const QString ChangedGerman =
+    "File German.ini was changed by another program after it was opened. Overwrite it with "
+    "your edits?";
 
 // A window loaded from the current folder and shown, as ShowModal shows it, without its loop.
 std::unique_ptr<TForm1> openWindow(const std::string& first, const std::string& second = {}) {
@@ -42,6 +48,12 @@ QByteArray bytesOf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Types text into a cell as a user does: a click on the cell, the keys, Enter.
@@ -95,12 +107,80 @@ QString longText(qsizetype n, QChar filler) {
 
 QByteArray latin1(const QString& text) { return text.toLatin1(); }
 
+timespec mtimeOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+bool setMtime(const QString& path, timespec mtime) {
+    const timespec times[2] = {{0, UTIME_OMIT}, mtime};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// What another program does to German.ini while the window is open.
+enum class Change {
+    None,
+    RewrittenInPlace,    // other bytes, same file
+    SameSizeOneNsLater,  // same length, modification time 1 ns later
+    ReplacedByRename,    // same bytes and time, another file renamed over it
+    Deleted,
+    LinkRetargeted,  // German.ini is a link; now it names another file with the same bytes
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestNothingLost : public QObject {
     Q_OBJECT
 
     std::unique_ptr<LanguageFolder> folder;
+
+    // Does to German.ini what another program would.
+    void change(Change how) {
+        const QString german = folder->file("German.ini");
+        const QString other = folder->file("Other.ini");
+        switch (how) {
+            case Change::None:
+                break;
+            case Change::RewrittenInPlace: {
+                QFile file(german);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write("[Main]\r\nTitle=Anders\r\n");
+                break;
+            }
+            case Change::SameSizeOneNsLater: {
+                timespec t = mtimeOf(german);
+                QFile file(german);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.seek(14));
+                file.write("X");  // Titel -> Xitel
+                file.close();
+                t.tv_nsec += 1;
+                if (t.tv_nsec == 1000000000) t = {t.tv_sec + 1, 0};
+                QVERIFY(setMtime(german, t));
+                break;
+            }
+            case Change::ReplacedByRename:
+                writeBytes(other, bytesOf(german));
+                QVERIFY(setMtime(other, mtimeOf(german)));
+                QVERIFY(::rename(QFile::encodeName(other).constData(),
+                                 QFile::encodeName(german).constData()) == 0);
+                break;
+            case Change::Deleted:
+                QVERIFY(QFile::remove(german));
+                break;
+            case Change::LinkRetargeted: {
+                const QString target = folder->file("Target.ini");
+                writeBytes(other, bytesOf(target));
+                QVERIFY(setMtime(other, mtimeOf(target)));
+                QVERIFY(QFile::remove(german));
+                QVERIFY(QFile::link("Other.ini", german));
+                break;
+            }
+        }
+    }
 
 private slots:
     void init() {
@@ -246,12 +326,13 @@ private slots:
         QTest::newRow("never created")
             << "never created" << QStringList{"buttonOK"} << QStringList{SaveGerman};
         QTest::newRow("deleted after the window opened")
-            << "deleted" << QStringList{"buttonOK"} << QStringList{SaveGerman};
+            << "deleted" << QStringList{"buttonOK", "buttonOK"}
+            << QStringList{SaveGerman, ChangedGerman};
         QTest::newRow("a link to a file never created")
             << "dangling link" << QStringList{"buttonOK"} << QStringList{SaveGerman};
         QTest::newRow("its folder gone")
-            << "folder gone" << QStringList{"buttonOK", "buttonOK"}
-            << QStringList{SaveGerman, "Cannot create file German.ini."};
+            << "folder gone" << QStringList{"buttonOK", "buttonOK", "buttonOK"}
+            << QStringList{SaveGerman, ChangedGerman, "Cannot create file German.ini."};
     }
     void missingFileIsSaved() {
         QFETCH(QString, situation);
@@ -263,7 +344,7 @@ private slots:
             QVERIFY(QFile::link("Target.ini", folder->file("German.ini")));
         auto form = openWindow("German.ini");
         QVERIFY(form);
-        if (situation == "deleted") QVERIFY(QFile::remove(folder->file("German.ini")));
+        if (situation == "deleted") change(Change::Deleted);
         typeInto(*form, 2, "Main.Title", "Neu");
         QTemporaryDir elsewhere;
         if (situation == "folder gone") {
@@ -290,11 +371,140 @@ private slots:
         QCOMPARE(form->StringGrid1->Cells(2, rowOf(*form, "Main.Title")), QString("Neu"));
         QVERIFY(form->comparison().Modified[1]);
         QVERIFY(QDir::setCurrent(elsewhere.path()));
-        seen = closeAnswering(*form, {"buttonOK"});
-        QCOMPARE(texts(seen), QStringList{SaveGerman});
+        seen = closeAnswering(*form, {"buttonOK", "buttonOK"});
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));
         QVERIFY(!form->isVisible());
         QCOMPARE(bytesOf(elsewhere.filePath("German.ini")), GermanEdited);
         QVERIFY(QDir().mkpath(folder->path()));  // for the folder's own clean-up
+    }
+
+    // A file that another program changed or replaced after the window opened is not
+    // overwritten unasked. OK writes the edits; Cancel writes nothing, keeps the window and
+    // its edits, and the next close asks again.
+    void changedByAnotherProgram_data() {
+        QTest::addColumn<Change>("how");
+        QTest::addColumn<bool>("linked");            // German.ini a link to Target.ini
+        QTest::addColumn<QByteArray>("otherBytes");  // German.ini as the other program left it
+        QTest::addColumn<bool>("overwrite");         // the answer OK, else Cancel
+        QTest::newRow("unchanged") << Change::None << false << German << true;
+        const struct {
+            const char* name;
+            Change how;
+            bool linked;
+            QByteArray otherBytes;
+        } changes[] = {
+            {"rewritten in place", Change::RewrittenInPlace, false, "[Main]\r\nTitle=Anders\r\n"},
+            {"same size, 1 ns later", Change::SameSizeOneNsLater, false,
+             "[Main]\r\nTitle=Xitel\r\nOpen=Offen\r\n"},
+            {"replaced by rename", Change::ReplacedByRename, false, German},
+            {"deleted", Change::Deleted, false, QByteArray()},
+            {"link now names another file", Change::LinkRetargeted, true, German},
+            {"link's target rewritten in place", Change::RewrittenInPlace, true,
+             "[Main]\r\nTitle=Anders\r\n"},
+        };
+        for (const auto& c : changes) {
+            for (const bool overwrite : {true, false}) {
+                QTest::addRow("%s, %s", c.name, overwrite ? "OK" : "Cancel")
+                    << c.how << c.linked << c.otherBytes << overwrite;
+            }
+        }
+    }
+    void changedByAnotherProgram() {
+        QFETCH(Change, how);
+        QFETCH(bool, linked);
+        QFETCH(QByteArray, otherBytes);
+        QFETCH(bool, overwrite);
+        const QString german = folder->file("German.ini");
+        if (linked) {
+            folder->write("Target.ini", German);
+            QVERIFY(QFile::remove(german));
+            QVERIFY(QFile::link("Target.ini", german));
+        }
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        typeInto(*form, 2, "Main.Title", "Neu");
+        change(how);
+        // The file a save writes: the link's present target.
+        const QString written = how == Change::LinkRetargeted ? folder->file("Other.ini") : german;
+        auto seen = closeAnswering(*form, {"buttonOK", overwrite ? "buttonOK" : "buttonCancel"});
+        if (how == Change::None) {
+            QCOMPARE(texts(seen), QStringList{SaveGerman});
+            QCOMPARE(bytesOf(german), GermanEdited);
+            return;
+        }
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));
+        QCOMPARE(seen[1]->caption, QString("Warning"));
+        QCOMPARE(seen[1]->buttons, (QStringList{"OK", "Cancel"}));
+        QCOMPARE(seen[1]->focusedButton, QString("buttonCancel"));
+        if (overwrite) {
+            QVERIFY(!form->isVisible());
+            QCOMPARE(bytesOf(written), GermanEdited);
+            if (linked) QVERIFY(QFileInfo(german).isSymLink());
+            return;
+        }
+        QVERIFY(form->isVisible());
+        QCOMPARE(bytesOf(written), otherBytes);
+        QCOMPARE(form->StringGrid1->Cells(2, rowOf(*form, "Main.Title")), QString("Neu"));
+        QVERIFY(form->comparison().Modified[1]);
+        // The next close asks again, and OK now writes.
+        seen = closeAnswering(*form, {"buttonOK", "buttonOK"});
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(bytesOf(written), GermanEdited);
+    }
+
+    // Cancel on the changed question stops the whole close: a second language file is
+    // neither asked about nor written.
+    void cancelOnChangedStopsTheClose() {
+        folder->write("French.ini", "[Main]\r\nTitle=Titre\r\n");
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        typeInto(*form, 2, "Main.Title", "Neu");
+        typeInto(*form, 3, "Main.Title", "Nouveau");
+        change(Change::RewrittenInPlace);
+        auto seen = closeAnswering(*form, {"buttonOK", "Esc"});
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));
+        QVERIFY(form->isVisible());
+        QCOMPARE(bytesOf(folder->file("German.ini")), QByteArray("[Main]\r\nTitle=Anders\r\n"));
+        QCOMPARE(bytesOf(folder->file("French.ini")), QByteArray("[Main]\r\nTitle=Titre\r\n"));
+    }
+
+    // Our own save is no change by another program: a later close of the same window asks
+    // only whether to save, whether the file was replaced or, having two names, written in
+    // place.
+    void ownSaveIsNoChange_data() {
+        QTest::addColumn<bool>("hardLinked");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("written in place") << true;
+    }
+    void ownSaveIsNoChange() {
+        QFETCH(bool, hardLinked);
+        if (hardLinked)
+            QVERIFY(::link(QFile::encodeName(folder->file("German.ini")).constData(),
+                           QFile::encodeName(folder->file("Second.ini")).constData()) == 0);
+        folder->write("French.ini", "[Main]\r\nTitle=Titre\r\n");
+        QVERIFY(QFile::setPermissions(folder->file("French.ini"), QFileDevice::ReadOwner));
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        typeInto(*form, 2, "Main.Title", "Neu");
+        typeInto(*form, 3, "Main.Title", "Nouveau");
+        // German is saved; French is read-only and its question cancelled: the window stays.
+        auto seen = closeAnswering(*form, {"buttonOK", "buttonOK", "buttonCancel"});
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, SaveFrench, ReadOnlyFrench}));
+        QVERIFY(form->isVisible());
+        QCOMPARE(bytesOf(folder->file("German.ini")), GermanEdited);
+        if (hardLinked) QCOMPARE(bytesOf(folder->file("Second.ini")), GermanEdited);
+
+        typeInto(*form, 2, "Main.Open", "Auf");
+        QVERIFY(QFile::setPermissions(folder->file("French.ini"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        seen = closeAnswering(*form, {"buttonOK", "buttonOK"});
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, SaveFrench}));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(bytesOf(folder->file("German.ini")),
+                 QByteArray("[Main]\r\nTitle=Neu\r\nOpen=Auf\r\n\r\n"));
+        QCOMPARE(bytesOf(folder->file("French.ini")),
+                 QByteArray("[Main]\r\nTitle=Nouveau\r\n\r\n"));
     }
 };
 

@@ -421,6 +421,90 @@ TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Another program's changes: what FileChangedOnDisk sees, without reading the file.
+
+enum class Meddle { None, Chmod, SameBytesLater, SameSizeOneNsLater, Replaced, Deleted, Created };
+
+struct ChangeCase {
+    const char* name;
+    Meddle meddle;
+    bool changed;
+};
+
+class ChangedOnDiskTest : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangedOnDiskTest, SeesWhatAnotherProgramDid) {
+    const ChangeCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir / "Lang.ini";
+    if (c.meddle != Meddle::Created) WriteBytes(path, kOld);
+    TMemIniFile doc(path);
+    EXPECT_FALSE(doc.FileChangedOnDisk());
+    const struct stat before = StatOf(c.meddle == Meddle::Created ? dir / "." : path);
+    auto setMtime = [&](timespec t) {
+        const timespec times[2] = {{0, UTIME_OMIT}, t};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    switch (c.meddle) {
+        case Meddle::None:
+            break;
+        case Meddle::Chmod:
+            ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+            break;
+        case Meddle::SameBytesLater:
+            setMtime({before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec});
+            break;
+        case Meddle::SameSizeOneNsLater: {
+            WriteBytes(path, "[Old]\r\nk=OLD\r\n\r\n");
+            timespec t = before.st_mtim;
+            t.tv_nsec = t.tv_nsec == 999999999 ? 0 : t.tv_nsec + 1;
+            if (t.tv_nsec == 0) ++t.tv_sec;
+            setMtime(t);
+            break;
+        }
+        case Meddle::Replaced: {
+            // The same bytes and time in another file, renamed over it.
+            const std::string other = dir / "Other.ini";
+            WriteBytes(other, kOld);
+            const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+            ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+            break;
+        }
+        case Meddle::Deleted:
+            ASSERT_EQ(::unlink(path.c_str()), 0);
+            break;
+        case Meddle::Created:
+            WriteBytes(path, kOld);
+            break;
+    }
+    EXPECT_EQ(doc.FileChangedOnDisk(), c.changed);
+    // Once the document wrote the file, that file is the one it compares with.
+    if (c.meddle != Meddle::Chmod) {
+        doc.UpdateFile();
+        EXPECT_FALSE(doc.FileChangedOnDisk());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, ChangedOnDiskTest,
+    testing::Values(ChangeCase{"Unchanged", Meddle::None, false},
+                    ChangeCase{"ModeChangedOnly", Meddle::Chmod, false},
+                    ChangeCase{"SameBytesOneSecondLater", Meddle::SameBytesLater, true},
+                    ChangeCase{"SameSizeOneNanosecondLater", Meddle::SameSizeOneNsLater, true},
+                    ChangeCase{"ReplacedBySameBytesAndTime", Meddle::Replaced, true},
+                    ChangeCase{"Deleted", Meddle::Deleted, true},
+                    ChangeCase{"CreatedWhereThereWasNone", Meddle::Created, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangedOnDisk, NeverForADocumentMadeInMemory) {
+    TempDir dir;
+    WriteBytes(dir / "Lang.ini", kOld);
+    const TMemIniFile doc = DocumentOf(kOld, dir / "Lang.ini");
+    EXPECT_FALSE(doc.FileChangedOnDisk());
+}
+
+// ---------------------------------------------------------------------------------------
 // A full disk: a 64 KiB tmpfs in a private mount namespace. The test runs itself again
 // inside `unshare -m`, where only the FullDiskInside tests do their work.
 
