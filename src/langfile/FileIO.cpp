@@ -134,22 +134,27 @@ bool ResolveLinks(std::string path, std::string& out) {
     return false;
 }
 
+// A hidden name beside `path` for a new file, different at each call.
+std::string TempName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    static std::atomic<unsigned long long> seed{static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count())};
+    const unsigned long long mixed =
+        seed.fetch_add(1442695040888963407ULL) * 6364136223846793005ULL;
+    const std::string dir = DirName(path);
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, "%lx%llx%x.tmp", static_cast<long>(::getpid()),
+                  (mixed >> 40) & 0xffffffULL, counter.fetch_add(1));
+    return (dir == "/" ? "/" : dir + "/") + "." + BaseName(path) + "." + suffix;
+}
+
 // A fresh file beside `path`, created with the usual 0666 less umask, so that a new
 // language file gets the permissions any other new file would.
 int CreateTemp(const std::string& path, std::string& tempName) {
-    static std::atomic<unsigned> counter{0};
-    const std::string dir = DirName(path);
-    const std::string prefix = (dir == "/" ? "/" : dir + "/") + "." + BaseName(path) + ".";
-    auto seed = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[48];
-        std::snprintf(suffix, sizeof suffix, "%lx%llx%x.tmp", static_cast<long>(::getpid()),
-                      (seed * 2654435761ULL) & 0xffffffULL, counter.fetch_add(1));
-        tempName = prefix + suffix;
+        tempName = TempName(path);
         int fd = ::open(tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
     }
     errno = EEXIST;
     return -1;
@@ -256,6 +261,66 @@ FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, std:
     return WrittenIdentity(fd, name);
 }
 
+enum class LinkResult { Linked, Taken, Unsupported, Failed };
+
+// Gives the unnamed file open as fd (O_TMPFILE) the name `to`. Unsupported when this system
+// cannot link such a file; Failed leaves the reason in errno.
+LinkResult LinkUnnamed(int fd, const std::string& to) {
+    char proc[48];
+    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+    if (::linkat(AT_FDCWD, proc, AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return LinkResult::Linked;
+    }
+    if (errno == EEXIST) return LinkResult::Taken;
+    if (errno != ENOENT) return LinkResult::Failed;
+    // No /proc: the descriptor itself, which older kernels allow only with a privilege.
+    if (::linkat(fd, "", AT_FDCWD, to.c_str(), AT_EMPTY_PATH) == 0) return LinkResult::Linked;
+    if (errno == EEXIST) return LinkResult::Taken;
+    return errno == ENOENT || errno == EPERM || errno == EINVAL ? LinkResult::Unsupported
+                                                                : LinkResult::Failed;
+}
+
+[[noreturn]] void ThrowPlacing(const std::string& name) {
+    if (IsSpaceError(errno)) ThrowWrite();
+    ThrowCreate(name);
+}
+
+// Gives the unnamed new file open as fd the name `path`, so that the name holds the old
+// file or the new one at every moment. A link cannot replace a file: the new file is linked
+// to a hidden name beside the target and renamed over it, so only between these two calls
+// does a name of its own exist. False, with nothing named, when this system cannot link an
+// unnamed file.
+bool PlaceUnnamed(int fd, const std::string& path, bool exists, const std::string& name) {
+    if (!exists) {
+        switch (LinkUnnamed(fd, path)) {
+            case LinkResult::Linked:
+                return true;
+            case LinkResult::Unsupported:
+                return false;
+            case LinkResult::Failed:
+                ThrowPlacing(name);
+            case LinkResult::Taken:
+                break;  // created by another program meanwhile: replaced as any file
+        }
+    }
+    std::string tempName;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 100) ThrowCreate(name);
+        tempName = TempName(path);
+        const LinkResult linked = LinkUnnamed(fd, tempName);
+        if (linked == LinkResult::Linked) break;
+        if (linked == LinkResult::Unsupported) return false;
+        if (linked == LinkResult::Failed) ThrowPlacing(name);
+    }
+    if (::rename(tempName.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tempName.c_str());
+        errno = err;
+        ThrowCreate(name);
+    }
+    return true;
+}
+
 // Makes a rename in the folder durable. The new file is in place by then, so a folder that
 // cannot be flushed (some file systems refuse) does not turn the save into a failure.
 void SyncFolder(const std::string& dir) {
@@ -348,7 +413,22 @@ FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
         if (st.st_nlink > 1) return WriteInPlace(old.get(), data, name);
     }
 
+    // The new file is written unnamed where the file system can (O_TMPFILE) and named only
+    // at the end, so that a crash meanwhile leaves no file behind.
     const std::string dir = DirName(path);
+    Fd unnamed(::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (unnamed.get() >= 0) {
+        const FileIdentity written = FillNewFile(unnamed.get(), old, st, data, name);
+        if (PlaceUnnamed(unnamed.get(), path, exists, name)) {
+            // Flushed already: closing can lose nothing any more.
+            unnamed.Reset();
+            SyncFolder(dir);
+            return written;
+        }
+    }
+    unnamed.Reset();
+
+    // Elsewhere a named temporary file, removed again on any failure.
     std::string tempName;
     Fd temp(CreateTemp(path, tempName));
     if (temp.get() < 0) {

@@ -86,7 +86,9 @@ public:
     // cannot be created or replaced: an empty name, a read-only file (FileIsReadOnly), a
     // lock held by another program, no regular file, a missing or unwritable folder. Throws
     // EWriteError "Stream write error" when the bytes cannot be stored, on a full disk say.
-    // Once written, the file is the one FileChangedOnDisk compares with.
+    // Where the file system allows, the new file has no name until it is complete, so a
+    // crash meanwhile leaves no temporary file behind. Once written, the file is the one
+    // FileChangedOnDisk compares with.
     void UpdateFile() const;
     // Whether the file that FileName names now, seen through its symbolic links as
     // UpdateFile sees them, is not the one this document read (or last wrote): another file
