@@ -14,7 +14,7 @@ struct Options {
     unsigned threads = 0;  // 0: one per core
 };
 
-// Reads the folder's reference and language files (ListLanguageFolder) and checks every
+// Reads the folder's reference and language files (ListLanguageFiles) and checks every
 // language file against the reference. Files that cannot be read are named in readErrors;
 // the others are still checked.
 Report CheckFolder(const Options& options);

@@ -1,7 +1,7 @@
 // Nothing typed and nothing stored is lost through the comparison window: values of any
 // length, every character of a value, a language file that is missing when the window closes,
-// and a file that another program changed after the window opened. After each case the bytes
-// on disk are checked.
+// a file that another program changed after the window opened, and a reference file named in
+// another letter case. After each case the bytes on disk are checked.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -505,6 +505,54 @@ private slots:
                  QByteArray("[Main]\r\nTitle=Neu\r\nOpen=Auf\r\n\r\n"));
         QCOMPARE(bytesOf(folder->file("French.ini")),
                  QByteArray("[Main]\r\nTitle=Nouveau\r\n\r\n"));
+    }
+
+    // Without an entry named exactly English.ini, the window opens the one langcheck takes:
+    // English.ini in another letter case, the first by name, a folder of that name passed
+    // over. Its name heads the column, its rows show, and it is never written.
+    void referenceInAnyLetterCase_data() {
+        QTest::addColumn<QStringList>("files");  // reference files, each holding its own name
+        QTest::addColumn<QString>("folderNamed");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("english.ini") << QStringList{"english.ini"} << QString() << "english.ini";
+        QTest::newRow("ENGLISH.INI") << QStringList{"ENGLISH.INI"} << QString() << "ENGLISH.INI";
+        QTest::newRow("the exact name before the first by name")
+            << QStringList{"english.ini", "English.ini", "ENGLISH.INI"} << QString()
+            << "English.ini";
+        QTest::newRow("two other spellings: the first by name")
+            << QStringList{"english.ini", "ENGLISH.INI"} << QString() << "ENGLISH.INI";
+        QTest::newRow("a folder first by name passed over")
+            << QStringList{"english.ini"} << "ENGLISH.INI"
+            << "english.ini";
+    }
+    void referenceInAnyLetterCase() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, folderNamed);
+        QFETCH(QString, opened);
+        QVERIFY(QFile::remove(folder->file("English.ini")));
+        auto referenceBytes = [](const QString& name) {
+            return "[Main]\r\nTitle=" + name.toUtf8() + "\r\nOpen=Open\r\n";
+        };
+        for (const QString& name : files) folder->write(name, referenceBytes(name));
+        if (!folderNamed.isEmpty()) QVERIFY(QDir(folder->path()).mkdir(folderNamed));
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        StringGrid& grid = *form->StringGrid1;
+        QCOMPARE(grid.Cells(1, 0), opened);
+        const int title = rowOf(*form, "Main.Title");
+        QVERIFY(title > 0);
+        QCOMPARE(grid.Cells(1, title), opened);
+        QCOMPARE(grid.Cells(2, title), QString("Titel"));
+        QCOMPARE(grid.Cells(2, rowOf(*form, "Main.Open")), QString("Offen"));
+
+        typeInto(*form, 2, "Main.Title", "Neu");
+        const auto seen = closeAnswering(*form, {"buttonOK"});
+        QCOMPARE(texts(seen), QStringList{SaveGerman});
+        QVERIFY(!form->isVisible());
+        QCOMPARE(bytesOf(folder->file("German.ini")), GermanEdited);
+        for (const QString& name : files)
+            QCOMPARE(bytesOf(folder->file(name)), referenceBytes(name));
+        if (!files.contains("English.ini")) QVERIFY(!QFile::exists(folder->file("English.ini")));
     }
 };
 
