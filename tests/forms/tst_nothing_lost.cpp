@@ -126,6 +126,7 @@ enum class Change {
     ReplacedByRename,    // same bytes and time, another file renamed over it
     Deleted,
     LinkRetargeted,  // German.ini is a link; now it names another file with the same bytes
+    Created,         // German.ini did not exist when the window opened
 };
 
 }  // namespace
@@ -170,6 +171,9 @@ class TestNothingLost : public QObject {
                 break;
             case Change::Deleted:
                 QVERIFY(QFile::remove(german));
+                break;
+            case Change::Created:
+                writeBytes(german, "[Main]\r\nTitle=Anders\r\n");
                 break;
             case Change::LinkRetargeted: {
                 const QString target = folder->file("Target.ini");
@@ -401,6 +405,7 @@ private slots:
             {"link now names another file", Change::LinkRetargeted, true, German},
             {"link's target rewritten in place", Change::RewrittenInPlace, true,
              "[Main]\r\nTitle=Anders\r\n"},
+            {"created where there was none", Change::Created, false, "[Main]\r\nTitle=Anders\r\n"},
         };
         for (const auto& c : changes) {
             for (const bool overwrite : {true, false}) {
@@ -420,16 +425,20 @@ private slots:
             QVERIFY(QFile::remove(german));
             QVERIFY(QFile::link("Target.ini", german));
         }
+        if (how == Change::Created) QVERIFY(QFile::remove(german));
         auto form = openWindow("German.ini");
         QVERIFY(form);
         typeInto(*form, 2, "Main.Title", "Neu");
         change(how);
+        // The edited document: of an empty one where the file was missing.
+        const QByteArray edited =
+            how == Change::Created ? QByteArray("[Main]\r\nTitle=Neu\r\n\r\n") : GermanEdited;
         // The file a save writes: the link's present target.
         const QString written = how == Change::LinkRetargeted ? folder->file("Other.ini") : german;
         auto seen = closeAnswering(*form, {"buttonOK", overwrite ? "buttonOK" : "buttonCancel"});
         if (how == Change::None) {
             QCOMPARE(texts(seen), QStringList{SaveGerman});
-            QCOMPARE(bytesOf(german), GermanEdited);
+            QCOMPARE(bytesOf(german), edited);
             return;
         }
         QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));
@@ -438,7 +447,7 @@ private slots:
         QCOMPARE(seen[1]->focusedButton, QString("buttonCancel"));
         if (overwrite) {
             QVERIFY(!form->isVisible());
-            QCOMPARE(bytesOf(written), GermanEdited);
+            QCOMPARE(bytesOf(written), edited);
             if (linked) QVERIFY(QFileInfo(german).isSymLink());
             return;
         }
@@ -450,7 +459,7 @@ private slots:
         seen = closeAnswering(*form, {"buttonOK", "buttonOK"});
         QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));
         QVERIFY(!form->isVisible());
-        QCOMPARE(bytesOf(written), GermanEdited);
+        QCOMPARE(bytesOf(written), edited);
     }
 
     // Cancel on the changed question stops the whole close: a second language file is

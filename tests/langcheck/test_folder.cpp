@@ -102,9 +102,9 @@ TEST(LangcheckJson, NamesBytesOfALegacyFileInUtf8) {
 // a byte-order mark. The bytes are checked, as Qt's own JSON reader drops it again.
 TEST(LangcheckJson, KeepsAU_FEFFThatBeginsAName) {
     TempFolder dir;
-    dir.Write("English.ini", "[\xef\xbb\xbfMain]\nA=x\n\xef\xbb\xbfKey=Text\n");
-    dir.Write("German.ini", "[\xef\xbb\xbfMain]\nA=y\n");
-    const std::string out = RunCheck({"--format=json", dir.Path()}).out;
+    dir.write("English.ini", "[\xef\xbb\xbfMain]\nA=x\n\xef\xbb\xbfKey=Text\n");
+    dir.write("German.ini", "[\xef\xbb\xbfMain]\nA=y\n");
+    const std::string out = RunCheck({"--format=json", dir.path()}).out;
     const QJsonArray problems =
         ParseJson(out)["languages"].toArray()[0].toObject()["problems"].toArray();
     ASSERT_EQ(problems.size(), 1);

@@ -442,9 +442,9 @@ class ChangedOnDiskTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangedOnDiskTest, SeesWhatAnotherProgramDid) {
     const ChangeCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Lang.ini";
-    if (c.meddle != Meddle::Created) WriteBytes(path, kOld);
+    if (c.meddle != Meddle::Created) writeFile(path, kOld);
     TMemIniFile doc(path);
     EXPECT_FALSE(doc.FileChangedOnDisk());
     const struct stat before = StatOf(c.meddle == Meddle::Created ? dir / "." : path);
@@ -462,7 +462,7 @@ TEST_P(ChangedOnDiskTest, SeesWhatAnotherProgramDid) {
             setMtime({before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec});
             break;
         case Meddle::SameSizeOneNsLater: {
-            WriteBytes(path, "[Old]\r\nk=OLD\r\n\r\n");
+            writeFile(path, "[Old]\r\nk=OLD\r\n\r\n");
             timespec t = before.st_mtim;
             t.tv_nsec = t.tv_nsec == 999999999 ? 0 : t.tv_nsec + 1;
             if (t.tv_nsec == 0) ++t.tv_sec;
@@ -472,7 +472,7 @@ TEST_P(ChangedOnDiskTest, SeesWhatAnotherProgramDid) {
         case Meddle::Replaced: {
             // The same bytes and time in another file, renamed over it.
             const std::string other = dir / "Other.ini";
-            WriteBytes(other, kOld);
+            writeFile(other, kOld);
             const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
             ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
             ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
@@ -482,7 +482,7 @@ TEST_P(ChangedOnDiskTest, SeesWhatAnotherProgramDid) {
             ASSERT_EQ(::unlink(path.c_str()), 0);
             break;
         case Meddle::Created:
-            WriteBytes(path, kOld);
+            writeFile(path, kOld);
             break;
     }
     EXPECT_EQ(doc.FileChangedOnDisk(), c.changed);
@@ -505,8 +505,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChangedOnDisk, NeverForADocumentMadeInMemory) {
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", kOld);
+    TempFolder dir;
+    writeFile(dir / "Lang.ini", kOld);
     const TMemIniFile doc = DocumentOf(kOld, dir / "Lang.ini");
     EXPECT_FALSE(doc.FileChangedOnDisk());
 }
@@ -527,7 +527,7 @@ bool FolderTakesUnnamedFiles(const std::string& dir) {
     return true;
 }
 
-// The whole file in one read (the stream iterator of ReadBytes is slow on megabytes).
+// The whole file in one read (the stream iterator of readFile is slow on megabytes).
 std::string ReadBig(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "<cannot open>";
@@ -592,8 +592,8 @@ class CrashTest : public testing::TestWithParam<CrashCase> {};
 
 TEST_P(CrashTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
     const Crashing what = GetParam().what;
-    TempDir dir;
-    const bool unnamed = FolderTakesUnnamedFiles(dir.path().string());
+    TempFolder dir;
+    const bool unnamed = FolderTakesUnnamedFiles(dir.path());
     const std::string name = what == Crashing::ThroughALink ? "Link.ini" : "Lang.ini";
     const std::string path = dir / "Lang.ini";
     if (what == Crashing::ThroughALink) {
@@ -603,7 +603,7 @@ TEST_P(CrashTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
     const std::string b = BigText(4 << 20, 'b');
     const TMemIniFile docA = DocumentOf(a, dir / name);
     const TMemIniFile docB = DocumentOf(b, dir / name);
-    WrittenNames written(dir.path().string());
+    WrittenNames written(dir.path());
 
     // How long one save takes here, to spread the kills over a few of them.
     const auto start = std::chrono::steady_clock::now();
@@ -620,7 +620,7 @@ TEST_P(CrashTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
         if (what == Crashing::Creating) {
             ::unlink(path.c_str());
         } else {
-            WriteBytes(path, a);
+            writeFile(path, a);
         }
         written.Take();  // the writes above are the test's own
         const pid_t child = ::fork();
@@ -656,7 +656,7 @@ TEST_P(CrashTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
             EXPECT_TRUE(S_ISLNK(StatOf(dir / name).st_mode));
         }
         for (const std::string& n : written.Take()) writtenUnderAName.insert(n);
-        for (const std::string& n : dir.Names()) {
+        for (const std::string& n : dir.names()) {
             if (std::find(expected.begin(), expected.end(), n) != expected.end()) continue;
             ++strays;
             const std::string left = ReadBig(dir / n);
