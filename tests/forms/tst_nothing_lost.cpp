@@ -307,7 +307,7 @@ private slots:
         StringGrid& grid = *form->StringGrid1;
         const int title = rowOf(*form, "Main.Title");
         QCOMPARE(grid.Cells(2, title), shown);
-        QCOMPARE(FindRowBelow(form->comparison().StringGrid1, 1, shown), std::optional<int>(title));
+        QCOMPARE(FindRowBelow(form->comparison().Table, 1, shown), std::optional<int>(title));
         editCell(grid, 2, title);
         QVERIFY(grid.EditorMode());
         QCOMPARE(grid.InplaceEditor()->text(), shown);
