@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     const double longKeyMs = double(timer.nsecsElapsed()) / 1e6 / typed.size();
     std::printf("keystroke at a 100,000-char end  %8.3f ms each  ratio %.1fx to a short value\n",
                 longKeyMs, longKeyMs / shortKeyMs);
-    if (form.comparison().StringGrid1.Cells(2, longRow) != longValue + typed) {
+    if (form.comparison().Table.Cells(2, longRow) != longValue + typed) {
         std::printf("typing at the end of the long value lost text\n");
         return 1;
     }
