@@ -1,6 +1,7 @@
 // From LoadFiles to the comparison window painted, against the comparison's own LoadFiles
 // in the same run, on a million-entry reference and two translations; then repaints and
-// typing at a row near the end. Run offscreen: QT_QPA_PLATFORM=offscreen bench_forms.
+// typing at a row near the end, into a short value and at the end of a 100,000-character
+// one. Run offscreen: QT_QPA_PLATFORM=offscreen bench_forms.
 // BENCH_ENTRIES overrides the number of entries.
 
 #include <QApplication>
@@ -123,6 +124,31 @@ int main(int argc, char** argv) {
                 double(timer.nsecsElapsed()) / 1e6 / typed.size(), row, rows);
     if (form.comparison().Table.Cells(2, row) != typed) {
         std::printf("typing did not reach the cell\n");
+        return 1;
+    }
+    const double shortKeyMs = double(timer.nsecsElapsed()) / 1e6 / typed.size();
+
+    // The same at the end of a value of 100,000 characters: the editor, its check of the
+    // text and the report each take the whole text at every keystroke.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(grid.InplaceEditor(), &enter);
+    int longRow = row - 1;
+    while (longRow > 1 && !form.comparison().CanEditCell(2, longRow)) --longRow;
+    const QString longValue(100000, u'x');
+    form.comparison().StringGrid1SetEditText(2, longRow, longValue);
+    grid.setCurrentCell(2, longRow);
+    grid.showEditor(false);
+    timer.restart();
+    for (const QChar ch : typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(grid.InplaceEditor(), &press);
+        benchmarkSink = grid.viewport()->grab().width();
+    }
+    const double longKeyMs = double(timer.nsecsElapsed()) / 1e6 / typed.size();
+    std::printf("keystroke at a 100,000-char end  %8.3f ms each  ratio %.1fx to a short value\n",
+                longKeyMs, longKeyMs / shortKeyMs);
+    if (form.comparison().Table.Cells(2, longRow) != longValue + typed) {
+        std::printf("typing at the end of the long value lost text\n");
         return 1;
     }
     return 0;

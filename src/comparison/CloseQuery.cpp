@@ -50,6 +50,26 @@ QString ReadOnlyQuestionText(const std::string& fileName) {
         .arg(DisplayFileName(fileName));
 }
 
+QString ChangedQuestionText(const std::string& fileName) {
+    return QStringLiteral(
+               "File %1 was changed by another program after it was opened. Overwrite it with "
+               "your edits?")
+        .arg(DisplayFileName(fileName));
+}
+
+namespace {
+// Writes a document whose save the user confirmed; false, writing nothing, when another
+// program changed the file meanwhile and the user keeps that version.
+bool SaveConfirmed(const TMemIniFile& document, CloseQuestions& questions) {
+    if (document.FileChangedOnDisk() &&
+        questions.AskChanged(ChangedQuestionText(document.FileName())) !=
+            CloseQuestions::ChangedAnswer::Overwrite)
+        return false;
+    Save(document);
+    return true;
+}
+}  // namespace
+
 bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
                     const std::vector<bool>& modified, CloseQuestions& questions) {
     using SaveAnswer = CloseQuestions::SaveAnswer;
@@ -60,7 +80,7 @@ bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
         const std::string& fileName = document.FileName();
         if (questions.AskSave(SaveQuestionText(fileName)) != SaveAnswer::Ok) continue;
         if (!questions.IsReadOnly(fileName)) {
-            Save(document);
+            if (!SaveConfirmed(document, questions)) return false;
             continue;
         }
         // The test is made again before every showing, so the file may become writable
@@ -72,8 +92,7 @@ bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
                 break;
             }
         }
-        if (cancelled) return false;
-        Save(document);
+        if (cancelled || !SaveConfirmed(document, questions)) return false;
     }
     return true;
 }

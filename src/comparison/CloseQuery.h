@@ -13,13 +13,21 @@ class CloseQuestions {
 public:
     enum class SaveAnswer { Ok, Cancel };
     enum class ReadOnlyAnswer { Cancel, Retry };
+    enum class ChangedAnswer { Overwrite, Cancel };
 
     virtual ~CloseQuestions() = default;
     // "File %s is changed! do you wish save them?": OK or Cancel (also Esc, the close box).
     virtual SaveAnswer AskSave(const QString& message) = 0;
     // "File %s is read only! do you wish save them?": Cancel (also Enter, Esc) or Retry.
     virtual ReadOnlyAnswer AskReadOnly(const QString& message) = 0;
-    virtual bool IsReadOnly(const std::string& fileName) { return FileIsReadOnly(fileName); }
+    // "File %s was changed by another program after it was opened. Overwrite it with your
+    // edits?": OK overwrites; Cancel (also Enter, Esc, the close box) keeps the file.
+    virtual ChangedAnswer AskChanged(const QString& message) = 0;
+    // A name of no file is not read-only here, though FileIsReadOnly says so: saving creates
+    // it, where the read-only question would come back after every Retry.
+    virtual bool IsReadOnly(const std::string& fileName) {
+        return FileExists(fileName) && FileIsReadOnly(fileName);
+    }
 };
 
 // The part of a file name after its last "\" or ":", the whole name when it has neither.
@@ -35,10 +43,13 @@ QString DisplayFileName(const std::string& fileName);
 
 QString SaveQuestionText(const std::string& fileName);
 QString ReadOnlyQuestionText(const std::string& fileName);
+QString ChangedQuestionText(const std::string& fileName);
 
 // The close query: offers every modified language file (index 1 on; the reference file 0 is
-// never offered) for saving and writes the confirmed ones at once. Gives whether the window
-// may close: false when a read-only question was cancelled. An error of UpdateFile leaves as
-// its exception, with the files after it neither asked about nor written.
+// never offered) for saving and writes the confirmed ones at once; a file that another
+// program changed since it was read (or last written) is overwritten only when the user says
+// so. Gives whether the window may close: false when a read-only or changed question was
+// cancelled. An error of UpdateFile leaves as its exception, with the files after it neither
+// asked about nor written.
 bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
                     const std::vector<bool>& modified, CloseQuestions& questions);

@@ -31,7 +31,8 @@ void Comparison::LoadFiles() {
     Modified.clear();
     Codecs.clear();
 
-    FileNames = {kReferenceFileName, FirstLanguage};
+    // The reference in any letter case: the chooser leaves it out so, and langcheck finds it.
+    FileNames = {ReferenceFileName(""), FirstLanguage};
     if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
     try {
         for (const std::string& name : FileNames) {

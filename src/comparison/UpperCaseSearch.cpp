@@ -218,7 +218,12 @@ const UpperCaseSearch::Upper& UpperCaseSearch::ComputeUpper(char32_t c) {
         slot->unit[slot->size++] = static_cast<char16_t>(c);
         return *slot;
     }
-    const QString upper = QString::fromUcs4(&c, 1).toUpper();
+    // From the character's own units: QString::fromUcs4 would take U+FEFF for a byte-order
+    // mark and drop it, so that it matched nothing, not even itself.
+    const QChar units[2] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+    const QString upper = (QChar::requiresSurrogates(c) ? QString(units, 2)
+                                                        : QString(QChar(static_cast<char16_t>(c))))
+                              .toUpper();
     if (upper.size() > 3) {
         // No character upper-cases to more than three units; should one, its slot says so
         // and the caller takes the QString path.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -330,6 +331,13 @@ public:
         return MessageDlg(message, mtError, TMsgDlgButtons(mbCancel) | mbRetry) == mrRetry
                    ? ReadOnlyAnswer::Retry
                    : ReadOnlyAnswer::Cancel;
+    }
+    // The focus starts on Cancel, so that Enter does not overwrite another program's work.
+    ChangedAnswer AskChanged(const QString& message) override {
+        MessageDialog* dialog =
+            CreateMessageDialog(message, mtWarning, TMsgDlgButtons(mbOK) | mbCancel);
+        dialog->button(mbCancel)->setFocus();
+        return ExecAndDelete(dialog) == mrOK ? ChangedAnswer::Overwrite : ChangedAnswer::Cancel;
     }
 };
 }  // namespace

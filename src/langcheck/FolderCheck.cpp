@@ -43,7 +43,7 @@ void ParallelFor(std::size_t n, unsigned threads, const std::function<void(std::
 Report CheckFolder(const Options& options) {
     Report report;
     report.folder = options.folder.empty() ? "." : options.folder;
-    const Listing listing = ListLanguageFolder(options.folder, options.reference);
+    const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
     if (!listing.error.empty()) {
         report.readErrors.push_back(listing.error);
         return report;

@@ -16,7 +16,7 @@ struct Options {
     EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
 };
 
-// Reads the folder's reference and language files (ListLanguageFolder) and checks every
+// Reads the folder's reference and language files (ListLanguageFiles) and checks every
 // language file against the reference. Files that cannot be read are named in readErrors;
 // the others are still checked.
 Report CheckFolder(const Options& options);

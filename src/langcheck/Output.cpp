@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 #include "Wording.h"
 
@@ -41,10 +42,14 @@ void AppendProblem(std::string& out, const Problem& p) {
     out += '\n';
 }
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+// Every character kept: QString::fromUtf8 would drop a U+FEFF at the start, as a byte-order
+// mark, from a key or value that begins with one.
 QString Q(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
+QString Q(const std::string& utf8) { return Q(std::string_view(utf8)); }
 
 QJsonArray ProblemsJson(const FileReport& f) {
     QJsonArray problems;

@@ -18,8 +18,12 @@ std::uint32_t TableSize(std::size_t n) {
 
 }  // namespace
 
-DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size)
-    : fileName_(std::move(fileName)), bytes_(std::move(bytes)), size_(bytes_ ? size : 0) {
+DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size,
+                             std::optional<FileIdentity> disk)
+    : fileName_(std::move(fileName)),
+      disk_(disk),
+      bytes_(std::move(bytes)),
+      size_(bytes_ ? size : 0) {
     const auto* u = reinterpret_cast<const unsigned char*>(bytes_.get());
     const char* kind = nullptr;
     if (size_ >= 4 && ((u[0] == 0xFF && u[1] == 0xFE && u[2] == 0 && u[3] == 0) ||

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileIO.h"
 #include "LineScan.h"
 #include "TextCodec.h"
 #include "TextScan.h"
@@ -28,14 +29,19 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // Takes over `size` bytes of a whole file (null for no file), byte-order mark included,
-    // and reads its lines. Throws EFOpenError for wide text (a UTF-16 or UTF-32 byte-order
-    // mark), naming `fileName`.
-    DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size);
+    // and reads its lines. `disk` is the identity of the file the bytes came from, nothing
+    // for bytes that came from no file. Throws EFOpenError for wide text (a UTF-16 or
+    // UTF-32 byte-order mark), naming `fileName`.
+    DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size,
+                  std::optional<FileIdentity> disk = std::nullopt);
     ~DocumentStore();
     DocumentStore(const DocumentStore&) = delete;
     DocumentStore& operator=(const DocumentStore&) = delete;
 
     const std::string& FileName() const { return fileName_; }
+    // The file last read or written under FileName, as it was then.
+    const std::optional<FileIdentity>& Disk() const { return disk_; }
+    void SetDisk(const FileIdentity& disk) { disk_ = disk; }
     bool HasByteOrderMark() const { return bom_; }
     std::string_view Bytes() const;
 
@@ -118,6 +124,7 @@ private:
     std::size_t StoredSize(const Line& line) const;
 
     std::string fileName_;
+    std::optional<FileIdentity> disk_;
     std::unique_ptr<char[]> bytes_;  // the file as read, BOM included
     std::size_t size_ = 0;
     bool bom_ = false;

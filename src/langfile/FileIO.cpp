@@ -134,28 +134,51 @@ bool ResolveLinks(std::string path, std::string& out) {
     return false;
 }
 
+// A hidden name beside `path` for a new file, different at each call.
+std::string TempName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    static std::atomic<unsigned long long> seed{static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count())};
+    const unsigned long long mixed =
+        seed.fetch_add(1442695040888963407ULL) * 6364136223846793005ULL;
+    const std::string dir = DirName(path);
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, "%lx%llx%x.tmp", static_cast<long>(::getpid()),
+                  (mixed >> 40) & 0xffffffULL, counter.fetch_add(1));
+    return (dir == "/" ? "/" : dir + "/") + "." + BaseName(path) + "." + suffix;
+}
+
 // A fresh file beside `path`, created with the usual 0666 less umask, so that a new
 // language file gets the permissions any other new file would.
 int CreateTemp(const std::string& path, std::string& tempName) {
-    static std::atomic<unsigned> counter{0};
-    const std::string dir = DirName(path);
-    const std::string prefix = (dir == "/" ? "/" : dir + "/") + "." + BaseName(path) + ".";
-    auto seed = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[48];
-        std::snprintf(suffix, sizeof suffix, "%lx%llx%x.tmp", static_cast<long>(::getpid()),
-                      (seed * 2654435761ULL) & 0xffffffULL, counter.fetch_add(1));
-        tempName = prefix + suffix;
+        tempName = TempName(path);
         int fd = ::open(tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
     }
     errno = EEXIST;
     return -1;
 }
 
 bool IsSpaceError(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+FileIdentity IdentityOf(const struct stat& st) {
+    FileIdentity id;
+    id.exists = true;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::int64_t>(st.st_size);
+    id.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    id.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return id;
+}
+
+// The identity of the file open as fd, once written.
+FileIdentity WrittenIdentity(int fd, const std::string& name) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) ThrowCreate(name);
+    return IdentityOf(st);
+}
 
 // Copies extended attributes (ACLs live there). Attributes the target file system cannot
 // hold are passed over; any other failure is a failure of the save.
@@ -192,7 +215,7 @@ bool CopyXattrs(int from, int to) {
 // Writes over an existing file in place (used where a rename would break hard links or the
 // folder takes no new file). Space is reserved first; if a write fails anyway, the old
 // bytes are put back.
-void WriteInPlace(int fd, std::string_view data, const std::string& name) {
+FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& name) {
     struct stat st;
     if (::fstat(fd, &st) != 0) ThrowCreate(name);
     std::string old(static_cast<std::size_t>(st.st_size), '\0');
@@ -218,6 +241,91 @@ void WriteInPlace(int fd, std::string_view data, const std::string& name) {
         }
         ThrowWrite();
     }
+    return WrittenIdentity(fd, name);
+}
+
+// Gives the new file open as fd the old one's owner (when root), mode and extended
+// attributes, then its bytes, and flushes it to disk.
+FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, std::string_view data,
+                         const std::string& name) {
+    if (old.get() >= 0) {
+        // Owner first: a change of owner clears the set-id bits that chmod then restores.
+        if (::geteuid() == 0 && ::fchown(fd, oldStat.st_uid, oldStat.st_gid) != 0) {
+            ThrowCreate(name);
+        }
+        if (::fchmod(fd, oldStat.st_mode & 07777) != 0) ThrowCreate(name);
+        if (!CopyXattrs(old.get(), fd)) ThrowCreate(name);
+    }
+    if (!WriteAll(fd, data.data(), data.size(), 0, false)) ThrowWrite();
+    if (::fsync(fd) != 0) ThrowWrite();
+    return WrittenIdentity(fd, name);
+}
+
+enum class LinkResult { Linked, Taken, Unsupported, Failed };
+
+// Gives the unnamed file open as fd (O_TMPFILE) the name `to`. Unsupported when this system
+// cannot link such a file; Failed leaves the reason in errno.
+LinkResult LinkUnnamed(int fd, const std::string& to) {
+    char proc[48];
+    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+    if (::linkat(AT_FDCWD, proc, AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return LinkResult::Linked;
+    }
+    if (errno == EEXIST) return LinkResult::Taken;
+    if (errno != ENOENT) return LinkResult::Failed;
+    // No /proc: the descriptor itself, which older kernels allow only with a privilege.
+    if (::linkat(fd, "", AT_FDCWD, to.c_str(), AT_EMPTY_PATH) == 0) return LinkResult::Linked;
+    if (errno == EEXIST) return LinkResult::Taken;
+    return errno == ENOENT || errno == EPERM || errno == EINVAL ? LinkResult::Unsupported
+                                                                : LinkResult::Failed;
+}
+
+[[noreturn]] void ThrowPlacing(const std::string& name) {
+    if (IsSpaceError(errno)) ThrowWrite();
+    ThrowCreate(name);
+}
+
+// Gives the unnamed new file open as fd the name `path`, so that the name holds the old
+// file or the new one at every moment. A link cannot replace a file: the new file is linked
+// to a hidden name beside the target and renamed over it, so only between these two calls
+// does a name of its own exist. False, with nothing named, when this system cannot link an
+// unnamed file.
+bool PlaceUnnamed(int fd, const std::string& path, bool exists, const std::string& name) {
+    if (!exists) {
+        switch (LinkUnnamed(fd, path)) {
+            case LinkResult::Linked:
+                return true;
+            case LinkResult::Unsupported:
+                return false;
+            case LinkResult::Failed:
+                ThrowPlacing(name);
+            case LinkResult::Taken:
+                break;  // created by another program meanwhile: replaced as any file
+        }
+    }
+    std::string tempName;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 100) ThrowCreate(name);
+        tempName = TempName(path);
+        const LinkResult linked = LinkUnnamed(fd, tempName);
+        if (linked == LinkResult::Linked) break;
+        if (linked == LinkResult::Unsupported) return false;
+        if (linked == LinkResult::Failed) ThrowPlacing(name);
+    }
+    if (::rename(tempName.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tempName.c_str());
+        errno = err;
+        ThrowCreate(name);
+    }
+    return true;
+}
+
+// Makes a rename in the folder durable. The new file is in place by then, so a folder that
+// cannot be flushed (some file systems refuse) does not turn the save into a failure.
+void SyncFolder(const std::string& dir) {
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) (void)::fsync(fd.get());
 }
 
 }  // namespace
@@ -274,10 +382,13 @@ FileBytes ReadWholeFile(const std::string& name) {
     result.exists = true;
     result.data = std::move(data);
     result.size = size;
+    // As it was before the first byte was read: a change made during the read then shows
+    // as a change afterwards.
+    result.identity = IdentityOf(st);
     return result;
 }
 
-void SaveWholeFile(const std::string& name, std::string_view data) {
+FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
     if (name.empty()) ThrowCreate(name);
     std::string path;
     if (!ResolveLinks(name, path)) ThrowCreate(name);
@@ -299,21 +410,31 @@ void SaveWholeFile(const std::string& name, std::string_view data) {
         if (::fstat(old.get(), &st) != 0 || !S_ISREG(st.st_mode)) ThrowCreate(name);
         if (!LockFile(old.get(), true)) ThrowCreate(name);
         // More than one name for the file: replacing it would split the names apart.
-        if (st.st_nlink > 1) {
-            WriteInPlace(old.get(), data, name);
-            return;
-        }
+        if (st.st_nlink > 1) return WriteInPlace(old.get(), data, name);
     }
 
+    // The new file is written unnamed where the file system can (O_TMPFILE) and named only
+    // at the end, so that a crash meanwhile leaves no file behind.
+    const std::string dir = DirName(path);
+    Fd unnamed(::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (unnamed.get() >= 0) {
+        const FileIdentity written = FillNewFile(unnamed.get(), old, st, data, name);
+        if (PlaceUnnamed(unnamed.get(), path, exists, name)) {
+            // Flushed already: closing can lose nothing any more.
+            unnamed.Reset();
+            SyncFolder(dir);
+            return written;
+        }
+    }
+    unnamed.Reset();
+
+    // Elsewhere a named temporary file, removed again on any failure.
     std::string tempName;
     Fd temp(CreateTemp(path, tempName));
     if (temp.get() < 0) {
         int err = errno;
         // A folder that takes no new file: a writable file in it is still written, in place.
-        if (exists && (err == EACCES || err == EPERM)) {
-            WriteInPlace(old.get(), data, name);
-            return;
-        }
+        if (exists && (err == EACCES || err == EPERM)) return WriteInPlace(old.get(), data, name);
         if (IsSpaceError(err)) ThrowWrite();
         ThrowCreate(name);
     }
@@ -326,26 +447,33 @@ void SaveWholeFile(const std::string& name, std::string_view data) {
         }
     } guard{tempName};
 
-    if (exists) {
-        // Owner first: a change of owner clears the set-id bits that chmod then restores.
-        if (::geteuid() == 0 && ::fchown(temp.get(), st.st_uid, st.st_gid) != 0) {
-            ThrowCreate(name);
-        }
-        if (::fchmod(temp.get(), st.st_mode & 07777) != 0) ThrowCreate(name);
-        if (!CopyXattrs(old.get(), temp.get())) ThrowCreate(name);
-    }
-    if (!WriteAll(temp.get(), data.data(), data.size(), 0, false)) ThrowWrite();
-    if (::fsync(temp.get()) != 0) ThrowWrite();
+    const FileIdentity written = FillNewFile(temp.get(), old, st, data, name);
     if (::close(temp.Release()) != 0) ThrowWrite();
     if (::rename(tempName.c_str(), path.c_str()) != 0) ThrowCreate(name);
     guard.armed = false;
-    // Make the rename itself durable. The new file is in place by now, so a folder that
-    // cannot be flushed (some file systems refuse) does not turn the save into a failure.
-    Fd dir(::open(DirName(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) (void)::fsync(dir.get());
+    SyncFolder(dir);
+    return written;
+}
+
+std::optional<FileIdentity> CurrentFileIdentity(const std::string& name) {
+    if (name.empty()) return FileIdentity{};
+    std::string path;
+    if (!ResolveLinks(name, path)) return std::nullopt;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return FileIdentity{};
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) return FileIdentity{};
+    return IdentityOf(st);
 }
 
 }  // namespace langfile
+
+bool FileExists(const std::string& fileName) {
+    struct stat st;
+    return !fileName.empty() && ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
 
 bool FileIsReadOnly(const std::string& fileName) {
     if (fileName.empty()) return true;

@@ -66,3 +66,37 @@ FolderListing ListFolder(const std::string& folder) {
     if (error) listing.error = "Cannot read folder " + shown + ": " + error.message();
     return listing;
 }
+
+LanguageFiles ListLanguageFiles(const std::string& folder, std::string_view reference) {
+    LanguageFiles files;
+    FolderListing entries = ListFolder(folder);
+    if (!entries.error.empty()) {
+        files.error = std::move(entries.error);
+        return files;
+    }
+    std::vector<std::string> names;
+    for (std::string& name : entries.names) {
+        if (!IsLanguageFileName(name, reference) && !IsReferenceName(name, reference)) continue;
+        // A name that cannot be examined is kept: reading it says why it fails.
+        std::error_code error;
+        const std::filesystem::path path =
+            folder.empty() ? std::filesystem::path(name) : std::filesystem::path(folder) / name;
+        if (std::filesystem::is_directory(path, error)) continue;
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    const std::optional<std::size_t> found = FindReferenceEntry(names, reference);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i == found) {
+            files.reference = std::move(names[i]);
+        } else if (IsLanguageFileName(names[i], reference)) {
+            files.languages.push_back(std::move(names[i]));
+        }
+    }
+    return files;
+}
+
+std::string ReferenceFileName(const std::string& folder, std::string_view reference) {
+    std::string found = ListLanguageFiles(folder, reference).reference;
+    return found.empty() ? std::string(reference) : found;
+}

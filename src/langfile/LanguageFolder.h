@@ -31,6 +31,26 @@ std::optional<std::size_t> FindReferenceEntry(const std::vector<std::string>& li
 // bytes, so that a sorted list is the same on every machine.
 bool LessIgnoringCase(std::string_view a, std::string_view b);
 
+// The files of a folder that are compared: the language files (IsLanguageFileName) and the
+// reference, found by FindReferenceEntry. Entries that are folders hold no text and are left
+// out. Sorted by name (LessIgnoringCase), so that reports come out in the same order on every
+// machine and a reference in another letter case is the same entry everywhere. The comparison
+// window and langcheck both take their files from here. An empty folder name means the
+// current folder.
+struct LanguageFiles {
+    std::string reference;  // empty when the folder has none
+    std::vector<std::string> languages;
+    std::string error;  // not empty: the folder could not be read (ListFolder's message)
+};
+LanguageFiles ListLanguageFiles(const std::string& folder,
+                                std::string_view reference = kReferenceFileName);
+
+// The name under which the comparison window opens a folder's reference: the one
+// ListLanguageFiles finds, or `reference` itself when the folder has none or cannot be
+// listed (it then reads as a file that does not exist).
+std::string ReferenceFileName(const std::string& folder,
+                              std::string_view reference = kReferenceFileName);
+
 // The names of a folder's entries ("." and ".." left out), byte for byte, in the order the
 // directory lists them. An empty folder name means the current folder.
 struct FolderListing {

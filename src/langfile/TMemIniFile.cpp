@@ -7,7 +7,8 @@
 
 TMemIniFile::TMemIniFile(const std::string& fileName) {
     langfile::FileBytes file = langfile::ReadWholeFile(fileName);
-    d_ = std::make_unique<langfile::DocumentStore>(fileName, std::move(file.data), file.size);
+    d_ = std::make_unique<langfile::DocumentStore>(fileName, std::move(file.data), file.size,
+                                                   file.identity);
 }
 
 TMemIniFile::TMemIniFile(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size)
@@ -43,7 +44,16 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
     d_->WriteString(section, key, value);
 }
 
-void TMemIniFile::UpdateFile() const { langfile::SaveWholeFile(d_->FileName(), d_->Text()); }
+void TMemIniFile::UpdateFile() const {
+    // From now on the file written is the one to compare with.
+    d_->SetDisk(langfile::SaveWholeFile(d_->FileName(), d_->Text()));
+}
+
+bool TMemIniFile::FileChangedOnDisk() const {
+    if (!d_->Disk()) return false;
+    const std::optional<langfile::FileIdentity> now = langfile::CurrentFileIdentity(FileName());
+    return !now || *now != *d_->Disk();
+}
 
 std::string TMemIniFile::Text() const { return d_->Text(); }
 

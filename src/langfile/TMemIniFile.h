@@ -20,6 +20,9 @@ class DocumentStore;
 // names no file at all.
 bool FileIsReadOnly(const std::string& fileName);
 
+// True when the name names a file that exists and is no directory (symbolic links followed).
+bool FileExists(const std::string& fileName);
+
 // One language file in memory: ordered sections of stored lines, read once when the document
 // is created, changed only in memory, and written back whole by UpdateFile. The document
 // holds bytes; it never converts a character set.
@@ -39,8 +42,8 @@ bool FileIsReadOnly(const std::string& fileName);
 // match a key, the last one wins. The earlier ones stay: ReadSections and ReadSectionValues
 // list them and UpdateFile writes them.
 //
-// Threads: const operations may run on several threads at once; WriteString needs the
-// document to itself.
+// Threads: const operations may run on several threads at once; WriteString and UpdateFile
+// need the document to themselves.
 class TMemIniFile {
 public:
     // Create: reads the whole file `fileName` once (a relative name from the current folder)
@@ -84,7 +87,17 @@ public:
     // cannot be created or replaced: an empty name, a read-only file (FileIsReadOnly), a
     // lock held by another program, no regular file, a missing or unwritable folder. Throws
     // EWriteError "Stream write error" when the bytes cannot be stored, on a full disk say.
+    // Where the file system allows, the new file has no name until it is complete, so a
+    // crash meanwhile leaves no temporary file behind. Once written, the file is the one
+    // FileChangedOnDisk compares with.
     void UpdateFile() const;
+    // Whether the file that FileName names now, seen through its symbolic links as
+    // UpdateFile sees them, is not the one this document read (or last wrote): another file
+    // (one renamed over it, or a link that now names another), another size or
+    // modification time (to the nanosecond), a file where there was none, or none where
+    // there was one. Reads no byte of it. True when it cannot be told (a loop of links, a
+    // folder that may not be searched); false for a document made in memory.
+    bool FileChangedOnDisk() const;
     // The bytes UpdateFile writes: for each section "[" name "]", its stored lines, then an
     // empty line, every line ended by CR LF; behind the byte-order mark when the file had
     // one. Empty for a document without sections. Comments, blank lines, spacing, the line

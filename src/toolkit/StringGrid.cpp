@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 #include "toolkit/GridNavigation.h"
 #include "toolkit/GridPainter.h"
@@ -43,6 +44,8 @@ StringGrid::StringGrid(QWidget* parent)
     verticalScrollBar()->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
     connect(editor_, &QLineEdit::textEdited, this, &StringGrid::editorEdited);
+    // A cell's text may be of any length: the line editor would cut it at 32,767 characters.
+    editor_->setMaxLength(std::numeric_limits<int>::max());
 
     attachModel(ownModel_.get());
     setOptions(options_);

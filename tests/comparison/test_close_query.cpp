@@ -24,7 +24,7 @@ class ScriptedQuestions : public CloseQuestions {
 public:
     struct Step {
         QString question;
-        bool yes;  // OK on the save question, Retry on the read-only question
+        bool yes;  // OK on the save and changed questions, Retry on the read-only question
         std::function<void()> before;
     };
     std::deque<Step> script;
@@ -35,6 +35,9 @@ public:
     }
     ReadOnlyAnswer AskReadOnly(const QString& message) override {
         return Next(message) ? ReadOnlyAnswer::Retry : ReadOnlyAnswer::Cancel;
+    }
+    ChangedAnswer AskChanged(const QString& message) override {
+        return Next(message) ? ChangedAnswer::Overwrite : ChangedAnswer::Cancel;
     }
     bool IsReadOnly(const std::string& fileName) override {
         return readOnlyOverride ? *readOnlyOverride : CloseQuestions::IsReadOnly(fileName);
@@ -58,6 +61,9 @@ const QString SaveGerman = "File German.ini is changed! do you wish save them?";
 const QString SaveFrench = "File French.ini is changed! do you wish save them?";
 const QString ReadOnlyGerman = "File German.ini is read only! do you wish save them?";
 const QString ReadOnlyFrench = "File French.ini is read only! do you wish save them?";
+const QString ChangedGerman =
+    "File German.ini was changed by another program after it was opened. Overwrite it with "
+    "your edits?";
 
 class CloseQueryTest : public ::testing::Test {
 protected:
@@ -163,26 +169,23 @@ TEST_F(CloseQueryTest, CancelOnTheReadOnlyQuestionStopsTheClose) {
     EXPECT_TRUE(Close());
 }
 
-TEST_F(CloseQueryTest, AFileDeletedAfterLoadingCountsAsReadOnly) {
+// A file deleted after loading is no read-only file: it was changed by another program,
+// and once the user says so, saving creates it again. Cancel keeps it deleted and stops the
+// close.
+TEST_F(CloseQueryTest, AFileDeletedAfterLoadingIsAskedAboutAndCreated) {
     Load(true, true);
     ASSERT_EQ(std::remove("German.ini"), 0);
-    questions.script = {
-        {SaveGerman, true, {}},
-        {ReadOnlyGerman, true, {}},
-        {ReadOnlyGerman, false, {}},
-    };
+    questions.script = {{SaveGerman, true, {}}, {ChangedGerman, false, {}}};
     EXPECT_FALSE(Close());
     EXPECT_FALSE(folder.exists("German.ini"));
     EXPECT_EQ(folder.read("French.ini"), French);
 
-    // Once the file is back, Retry writes it.
     questions.script = {
         {SaveGerman, true, {}},
-        {ReadOnlyGerman, true, [this] { folder.write("German.ini", "back"); }},
-        {SaveFrench, false, {}},
+        {ChangedGerman, true, {}},
+        {SaveFrench, false, [this] { EXPECT_EQ(folder.read("German.ini"), GermanSaved); }},
     };
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.read("German.ini"), GermanSaved);
 }
 
 TEST_F(CloseQueryTest, AWriteErrorLeavesTheRestUnasked) {

@@ -136,6 +136,28 @@ TEST(UpperCaseSearch, ASecondByteIsNoSign) {
     EXPECT_TRUE(UpperCaseSearch(QStringLiteral("\\")).Matches(TextCodec::Windows1252, cell.View()));
 }
 
+// U+FEFF is a character like any other, also where a byte-order mark could stand: it
+// matches itself and keeps the letters on either side apart.
+TEST(UpperCaseSearch, UFeffIsACharacterOfTheText) {
+    const QString feff(QChar(0xfeff));
+    const struct {
+        const char* cell;
+        QString text;
+        bool matches;
+    } cases[] = {
+        {"Ti\xef\xbb\xbftel", "titel", false},
+        {"Ti\xef\xbb\xbftel", "i" + feff + "T", true},
+        {"\xef\xbb\xbfx", feff, true},
+        {"\xef\xbb\xbfx", feff + "X", true},
+        {"x", feff, false},
+    };
+    for (const auto& c : cases) {
+        const Bytes bytes(c.cell);
+        EXPECT_EQ(UpperCaseSearch(c.text).Matches(TextCodec::Utf8, bytes.View()), c.matches)
+            << c.cell << " / " << c.text.toStdString();
+    }
+}
+
 // Every length and offset around the blocks of 8 and 16 bytes the test reads at a time.
 TEST(UpperCaseSearch, QuickTestFindsTheKeyAtEveryOffset) {
     struct Case {

@@ -365,6 +365,7 @@ private slots:
         auto chooser = std::make_unique<TForm2>();
         chooser->show();
         QVERIFY(QTest::qWaitForWindowActive(chooser.get()));
+        // The chooser lists each name on one line, with its escape.
         chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Ger\\nman.ini"));
         auto error = DialogDriver::clickOnNextMessage("buttonOK");
         pressOk(*chooser, [](TForm1&) {});

@@ -98,6 +98,21 @@ TEST(LangcheckJson, NamesBytesOfALegacyFileInUtf8) {
     EXPECT_TRUE(subjects.contains(QString::fromUtf8("Men\xc3\xbc.A")));
 }
 
+// A name that begins with U+FEFF keeps it in the report: it is a character of the name, not
+// a byte-order mark. The bytes are checked, as Qt's own JSON reader drops it again.
+TEST(LangcheckJson, KeepsAU_FEFFThatBeginsAName) {
+    TempFolder dir;
+    dir.write("English.ini", "[\xef\xbb\xbfMain]\nA=x\n\xef\xbb\xbfKey=Text\n");
+    dir.write("German.ini", "[\xef\xbb\xbfMain]\nA=y\n");
+    const std::string out = RunCheck({"--format=json", dir.path()}).out;
+    const QJsonArray problems =
+        ParseJson(out)["languages"].toArray()[0].toObject()["problems"].toArray();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].toObject()["check"].toString(), "missing");
+    EXPECT_NE(out.find("\"section\": \"\xef\xbb\xbfMain\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"key\": \"\xef\xbb\xbfKey\""), std::string::npos) << out;
+}
+
 TEST(LangcheckFolder, TakesIniFilesInAnyLetterCaseSortedByName) {
     TempFolder dir;
     dir.write("english.ini", "[S]\nK=Text to translate\n");

@@ -5,16 +5,23 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <future>
+#include <iostream>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
@@ -419,6 +426,265 @@ TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
     EXPECT_EQ(StatOf(path).st_ino, inode);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});
 }
+
+// ---------------------------------------------------------------------------------------
+// Another program's changes: what FileChangedOnDisk sees, without reading the file.
+
+enum class Meddle { None, Chmod, SameBytesLater, SameSizeOneNsLater, Replaced, Deleted, Created };
+
+struct ChangeCase {
+    const char* name;
+    Meddle meddle;
+    bool changed;
+};
+
+class ChangedOnDiskTest : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangedOnDiskTest, SeesWhatAnotherProgramDid) {
+    const ChangeCase& c = GetParam();
+    TempFolder dir;
+    const std::string path = dir / "Lang.ini";
+    if (c.meddle != Meddle::Created) writeFile(path, kOld);
+    TMemIniFile doc(path);
+    EXPECT_FALSE(doc.FileChangedOnDisk());
+    const struct stat before = StatOf(c.meddle == Meddle::Created ? dir / "." : path);
+    auto setMtime = [&](timespec t) {
+        const timespec times[2] = {{0, UTIME_OMIT}, t};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    switch (c.meddle) {
+        case Meddle::None:
+            break;
+        case Meddle::Chmod:
+            ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+            break;
+        case Meddle::SameBytesLater:
+            setMtime({before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec});
+            break;
+        case Meddle::SameSizeOneNsLater: {
+            writeFile(path, "[Old]\r\nk=OLD\r\n\r\n");
+            timespec t = before.st_mtim;
+            t.tv_nsec = t.tv_nsec == 999999999 ? 0 : t.tv_nsec + 1;
+            if (t.tv_nsec == 0) ++t.tv_sec;
+            setMtime(t);
+            break;
+        }
+        case Meddle::Replaced: {
+            // The same bytes and time in another file, renamed over it.
+            const std::string other = dir / "Other.ini";
+            writeFile(other, kOld);
+            const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+            ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+            break;
+        }
+        case Meddle::Deleted:
+            ASSERT_EQ(::unlink(path.c_str()), 0);
+            break;
+        case Meddle::Created:
+            writeFile(path, kOld);
+            break;
+    }
+    EXPECT_EQ(doc.FileChangedOnDisk(), c.changed);
+    // Once the document wrote the file, that file is the one it compares with.
+    if (c.meddle != Meddle::Chmod) {
+        doc.UpdateFile();
+        EXPECT_FALSE(doc.FileChangedOnDisk());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, ChangedOnDiskTest,
+    testing::Values(ChangeCase{"Unchanged", Meddle::None, false},
+                    ChangeCase{"ModeChangedOnly", Meddle::Chmod, false},
+                    ChangeCase{"SameBytesOneSecondLater", Meddle::SameBytesLater, true},
+                    ChangeCase{"SameSizeOneNanosecondLater", Meddle::SameSizeOneNsLater, true},
+                    ChangeCase{"ReplacedBySameBytesAndTime", Meddle::Replaced, true},
+                    ChangeCase{"Deleted", Meddle::Deleted, true},
+                    ChangeCase{"CreatedWhereThereWasNone", Meddle::Created, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangedOnDisk, NeverForADocumentMadeInMemory) {
+    TempFolder dir;
+    writeFile(dir / "Lang.ini", kOld);
+    const TMemIniFile doc = DocumentOf(kOld, dir / "Lang.ini");
+    EXPECT_FALSE(doc.FileChangedOnDisk());
+}
+
+// ---------------------------------------------------------------------------------------
+// Crashes: a child process saves a large file again and again and is killed (SIGKILL) at
+// random moments. The file must be the old or the new bytes every time, never torn nor
+// missing. Where the file system has unnamed files, the new file must never be written while
+// it has a name of its own (inotify sees every write under a name), so a killed save leaves
+// nothing behind; only a kill that falls between the last two steps (the link to a hidden
+// name and the rename over the target, some microseconds) can leave that hidden name, holding
+// the complete new file.
+
+bool FolderTakesUnnamedFiles(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// The whole file in one read (the stream iterator of readFile is slow on megabytes).
+std::string ReadBig(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "<cannot open>";
+    std::string bytes(static_cast<std::size_t>(StatOf(path).st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
+// A document of about `bytes` bytes whose values are all `fill`.
+std::string BigText(std::size_t bytes, char fill) {
+    std::string text = "[Big]\r\n";
+    for (std::size_t i = 0; text.size() < bytes; ++i) {
+        text += "Key" + std::to_string(i) + "=" + std::string(100, fill) + "\r\n";
+    }
+    return text + "\r\n";
+}
+
+// The names under which files in a folder were written since the last call. An unnamed file
+// (O_TMPFILE) is reported as "#" and its inode number, which is no name.
+class WrittenNames {
+public:
+    explicit WrittenNames(const std::string& dir) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0 || ::inotify_add_watch(fd_, dir.c_str(), IN_MODIFY) < 0) {
+            throw std::runtime_error("inotify");
+        }
+    }
+    ~WrittenNames() { ::close(fd_); }
+    std::set<std::string> Take() {
+        std::set<std::string> names;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return names;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_Q_OVERFLOW) names.insert("<events lost>");
+                if (event->len > 0 && event->name[0] != '#') names.insert(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+enum class Crashing { Replacing, Creating, ThroughALink };
+
+struct CrashCase {
+    const char* name;
+    Crashing what;
+};
+
+class CrashTest : public testing::TestWithParam<CrashCase> {};
+
+TEST_P(CrashTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
+    const Crashing what = GetParam().what;
+    TempFolder dir;
+    const bool unnamed = FolderTakesUnnamedFiles(dir.path());
+    const std::string name = what == Crashing::ThroughALink ? "Link.ini" : "Lang.ini";
+    const std::string path = dir / "Lang.ini";
+    if (what == Crashing::ThroughALink) {
+        ASSERT_EQ(::symlink("Lang.ini", (dir / "Link.ini").c_str()), 0);
+    }
+    const std::string a = BigText(4 << 20, 'a');
+    const std::string b = BigText(4 << 20, 'b');
+    const TMemIniFile docA = DocumentOf(a, dir / name);
+    const TMemIniFile docB = DocumentOf(b, dir / name);
+    WrittenNames written(dir.path());
+
+    // How long one save takes here, to spread the kills over a few of them.
+    const auto start = std::chrono::steady_clock::now();
+    docB.UpdateFile();
+    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
+    std::vector<std::string> expected = {"Lang.ini"};
+    if (what == Crashing::ThroughALink) expected = {"Lang.ini", "Link.ini"};
+    std::srand(static_cast<unsigned>(::getpid()));
+    int torn = 0, missing = 0, strays = 0, lastStepStrays = 0;
+    std::set<std::string> writtenUnderAName;
+    for (int round = 0; round < 40; ++round) {
+        if (what == Crashing::Creating) {
+            ::unlink(path.c_str());
+        } else {
+            writeFile(path, a);
+        }
+        written.Take();  // the writes above are the test's own
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Creating: one save of a file that is not there; else saves back and forth.
+            try {
+                for (;;) {
+                    docB.UpdateFile();
+                    if (what == Crashing::Creating) break;
+                    docA.UpdateFile();
+                }
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(what == Crashing::Creating ? 0 : 1);
+        }
+        const long delay = std::rand() % ((what == Crashing::Creating ? 1 : 3) * once + 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << "the child's save failed";
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            if (what != Crashing::Creating) ++missing;
+        } else {
+            const std::string now = ReadBig(path);
+            if (now != b && (now != a || what == Crashing::Creating)) ++torn;
+        }
+        if (what == Crashing::ThroughALink) {
+            EXPECT_TRUE(S_ISLNK(StatOf(dir / name).st_mode));
+        }
+        for (const std::string& n : written.Take()) writtenUnderAName.insert(n);
+        for (const std::string& n : dir.names()) {
+            if (std::find(expected.begin(), expected.end(), n) != expected.end()) continue;
+            ++strays;
+            const std::string left = ReadBig(dir / n);
+            if (writtenUnderAName.count(n) == 0 && (left == a || left == b)) ++lastStepStrays;
+            ::unlink((dir / n).c_str());
+        }
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(missing, 0);
+    if (!unnamed) {
+        std::cout << "[          ] this file system has no unnamed files: " << strays
+                  << " temporary files were left\n";
+        return;
+    }
+    std::vector<std::string> named(writtenUnderAName.begin(), writtenUnderAName.end());
+    EXPECT_EQ(named, std::vector<std::string>{}) << "the new file was written under a name";
+    EXPECT_EQ(strays, lastStepStrays) << "temporary files left behind by killed saves";
+    if (lastStepStrays > 0) {
+        std::cout << "[          ] " << lastStepStrays
+                  << " kills fell between the link and the rename of the last step\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, CrashTest,
+                         testing::Values(CrashCase{"ReplacingAFile", Crashing::Replacing},
+                                         CrashCase{"CreatingAFile", Crashing::Creating},
+                                         CrashCase{"ThroughASymbolicLink", Crashing::ThroughALink}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // A full disk: a 64 KiB tmpfs in a private mount namespace. The test runs itself again
