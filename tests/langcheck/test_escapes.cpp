@@ -82,7 +82,8 @@ class EscapedReportTest : public testing::TestWithParam<ReportCase> {};
 TEST_P(EscapedReportTest, TextShowsEscapesAndJsonTheTrueText) {
     TempFolder dir;
     for (const auto& [name, bytes] : GetParam().files) dir.Write(name, bytes);
-    const RunResult text = RunCheck({dir.Path()});
+    // Not in a git work tree: the outdated check would say so on a line of its own.
+    const RunResult text = RunCheck({"--disable=outdated", dir.Path()});
     EXPECT_EQ(text.out, GetParam().text);
     EXPECT_EQ(text.err, "");
 
