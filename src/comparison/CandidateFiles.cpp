@@ -11,5 +11,3 @@ std::vector<std::string> CandidateLanguageFiles(const std::string& folder) {
                          [](const std::string& name) { return IsLanguageFileName(name); });
     return names;
 }
-
-bool IsReferenceFileName(const std::string& name) { return IsReferenceName(name); }

@@ -9,6 +9,3 @@
 // listing gives them, unsorted; directories and hidden entries are offered like files. An
 // unreadable folder offers nothing.
 std::vector<std::string> CandidateLanguageFiles(const std::string& folder);
-
-// True when name is the reference kReferenceFileName in any letter case (IsReferenceName).
-bool IsReferenceFileName(const std::string& name);

@@ -156,3 +156,7 @@ std::optional<SearchHit> Comparison::FindDialog1Find(int topRow, const QString& 
     TakeEditTarget(*row);
     return SearchHit{*row, 0, StringGrid1.ColCount() - 1, *row};
 }
+
+bool Comparison::HasUnsavedChanges() const {
+    return std::any_of(Modified.begin(), Modified.end(), [](bool modified) { return modified; });
+}

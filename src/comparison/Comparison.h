@@ -100,6 +100,10 @@ public:
     std::optional<SearchHit> FindDialog1Find(int topRow, const QString& text);
     static QString SearchDoneText() { return QStringLiteral("Search done."); }
 
+    // Whether an edit has changed a language file's document since loading: what closing
+    // would offer to save.
+    bool HasUnsavedChanges() const;
+
     // OnCloseQuery: whether the window may close; errors of UpdateFile leave as exceptions.
     bool FormCloseQuery(CloseQuestions& questions) const {
         return ::FormCloseQuery(IniList, Modified, questions);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QComboBox;
+class QKeyEvent;
 class QPushButton;
 class TForm1;
 
@@ -32,6 +33,13 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Enter and Esc, wherever the focus is: true when the key was one of them.
+    bool enterOrEscape(const QKeyEvent* event);
+
     std::unique_ptr<TForm1> form1_;
 };

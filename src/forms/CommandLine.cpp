@@ -4,9 +4,10 @@
 #include <QFile>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
-#include "comparison/CandidateFiles.h"
+#include "langfile/LanguageFolder.h"
 
 namespace {
 
@@ -106,7 +107,9 @@ StartFolder LocateStartFolder(const QByteArray& path) {
     }
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
-    if (!name.toLower().endsWith(".ini")) {
+    const std::string_view bareName(name.constData(), static_cast<std::size_t>(name.size()));
+    const bool reference = IsReferenceName(bareName);
+    if (!reference && !IsLanguageFileName(bareName)) {
         start.error = QStringLiteral(
                           "\"%1\" is not a language file (*.ini): give its folder, or a "
                           "language file in it")
@@ -115,7 +118,7 @@ StartFolder LocateStartFolder(const QByteArray& path) {
     }
     start.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
     // The reference is always the first column; its folder opens with the chooser's own pick.
-    if (!IsReferenceFileName(name.toStdString())) start.firstLanguage = name;
+    if (!reference) start.firstLanguage = name;
     return start;
 }
 

@@ -123,7 +123,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     move(193, 106);
-    resize(696, 480);
+    resize(DesignSize);
 
     model_ = std::make_unique<ComparisonGridModel>(comparison_);
 
@@ -212,16 +212,23 @@ void TForm1::ShowModal() {
     modalLoop_ = nullptr;
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (sized_) return;
-    sized_ = true;
-    // The designed size is the outer one, frame included; the frame is known once shown.
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - size();
-        if (frame.width() > 0 || frame.height() > 0)
-            resize(696 - frame.width(), 480 - frame.height());
-    });
+bool TForm1::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+        event->type() == QEvent::Resize)
+        fitFrameToDesign();
+    return result;
+}
+
+void TForm1::fitFrameToDesign() {
+    // The designed size is the outer one, frame included. A window manager frames the window
+    // only after it is shown, and its move into the frame is the first sign of it: so look at
+    // each show, move and resize until a frame is there.
+    if (frameFitted_ || !isVisible() || windowState() != Qt::WindowNoState) return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    frameFitted_ = true;
+    resize(DesignSize - frame);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -346,9 +353,7 @@ bool TForm1::SessionMayEnd(bool interactionAllowed) {
     if (!isVisible()) return true;
     if (interactionAllowed) return FormCloseQuery();
     // Nobody can be asked: unsaved edits refuse the end rather than be lost unasked.
-    for (std::size_t i = 1; i < comparison_.Modified.size(); ++i)
-        if (comparison_.Modified[i]) return false;
-    return true;
+    return !comparison_.HasUnsavedChanges();
 }
 
 void TForm1::commitData(QSessionManager& manager) {

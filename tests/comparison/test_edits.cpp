@@ -6,7 +6,8 @@
 
 #include <QStringList>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 #include "comparison/RowLabel.h"
 
@@ -70,10 +71,10 @@ const std::string English = Lines({
 class EditFixture : public ::testing::Test {
 protected:
     void Load(bool twoLanguages) {
-        folder.Write("English.ini", English);
-        folder.Write("German.ini", Lines({"[Main]", "Title=Titel"}));
+        folder.write("English.ini", English);
+        folder.write("German.ini", Lines({"[Main]", "Title=Titel"}));
         // Windows-1252, for the codec refusal.
-        folder.Write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
+        folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
         comparison.FirstLanguage = "German.ini";
         if (twoLanguages) comparison.SecondLanguage = "French.ini";
         comparison.LoadFiles();
@@ -89,7 +90,7 @@ protected:
                                                                               "<none>");
     }
 
-    LanguageFolder folder;
+    WorkingFolder folder;
     Comparison comparison;
 };
 
@@ -207,6 +208,7 @@ TEST_F(EditFixture, RowsWithoutAnEntryAndFixedColumnsReachNoDocument) {
         EXPECT_FALSE(comparison.CanEditCell(cell.col, cell.row));
     }
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
     EXPECT_EQ(comparison.IniList[1]->ReadSections(), std::vector<std::string>{"Main"});
     EXPECT_EQ(comparison.IniList[2]->ReadSections(), std::vector<std::string>{"Main"});
     EXPECT_EQ(Value(0, "Main", "Title"), "Title");
@@ -223,8 +225,10 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     EXPECT_EQ(comparison.StringGrid1.Cells(2, row), QString::fromUtf8("Titré"));
     EXPECT_EQ(comparison.FileOfColumn(2), 2);
 
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
     comparison.StringGrid1SetEditText(2, row, QString::fromUtf8("Titre"));
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(comparison.HasUnsavedChanges());
     EXPECT_EQ(Value(2, "Main", "Title"), "Titre");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
 
@@ -283,6 +287,7 @@ TEST_F(EditFixture, RefusesTextTheFileCannotHold) {
     EXPECT_EQ(Value(2, "Main", "Title"), "Titr\xE9");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
 }
 
 }  // namespace

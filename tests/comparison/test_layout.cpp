@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -67,10 +68,10 @@ const std::string German = Lines({
 const std::string French = Lines({"[menu]", "key=\xE9t\xE9", "gone=parti"});
 
 TEST(LoadFiles, LaysOutRowsOfTheReferenceWithEveryFilesValues) {
-    LanguageFolder folder;
-    folder.Write("English.ini", English);
-    folder.Write("German.ini", German);
-    folder.Write("French.ini", French);
+    WorkingFolder folder;
+    folder.write("English.ini", English);
+    folder.write("German.ini", German);
+    folder.write("French.ini", French);
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";
     comparison.SecondLanguage = "French.ini";
@@ -121,8 +122,8 @@ class LoadFilesCases : public ::testing::TestWithParam<FilesCase> {};
 
 TEST_P(LoadFilesCases, GivesTheTable) {
     const FilesCase& c = GetParam();
-    LanguageFolder folder;
-    for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
+    WorkingFolder folder;
+    for (const auto& [name, bytes] : c.files) folder.write(name, bytes);
     Comparison comparison;
     comparison.FirstLanguage = c.first;
     comparison.SecondLanguage = c.second;
@@ -210,8 +211,8 @@ TEST(LoadFiles, HeaderShowsTheNameAfterTheLastBackslashOrColon) {
 }
 
 TEST(LoadFiles, AnUnreadableFileStopsTheLoadWithEFOpenError) {
-    LanguageFolder folder;
-    folder.Write("English.ini", Small);
+    WorkingFolder folder;
+    folder.write("English.ini", Small);
     ASSERT_EQ(::mkfifo("German.ini", 0644), 0);
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";

@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
+#include "common/TempFolder.h"
 #include "langfile/VisibleText.h"
 
 using namespace langcheck;
@@ -81,13 +82,13 @@ class EscapedReportTest : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(EscapedReportTest, TextShowsEscapesAndJsonTheTrueText) {
     TempFolder dir;
-    for (const auto& [name, bytes] : GetParam().files) dir.Write(name, bytes);
+    for (const auto& [name, bytes] : GetParam().files) dir.write(name, bytes);
     // Not in a git work tree: the outdated check would say so on a line of its own.
-    const RunResult text = RunCheck({"--disable=outdated", dir.Path()});
+    const RunResult text = RunCheck({"--disable=outdated", dir.path()});
     EXPECT_EQ(text.out, GetParam().text);
     EXPECT_EQ(text.err, "");
 
-    const RunResult json = RunCheck({"--format=json", dir.Path()});
+    const RunResult json = RunCheck({"--format=json", dir.path()});
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
     const QJsonObject language = root["languages"].toArray()[0].toObject();
     EXPECT_EQ(language["file"].toString().toStdString(), GetParam().language);
@@ -150,15 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
 // A file that cannot be read is named on one line of standard error; JSON has its true name.
 TEST(EscapedReport, UnreadableFileNamesItOnOneLine) {
     TempFolder dir;
-    dir.Write("English.ini", "[S]\nK=V\n");
-    dir.Write(kNewline, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
-    const RunResult text = RunCheck({dir.Path()});
+    dir.write("English.ini", "[S]\nK=V\n");
+    dir.write(kNewline, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
+    const RunResult text = RunCheck({dir.path()});
     EXPECT_EQ(text.status, 2);
     const std::string shown = VisibleText(dir / kNewline);
     EXPECT_EQ(text.err.rfind("Cannot open file " + shown, 0), 0u) << text.err;
     EXPECT_EQ(std::count(text.err.begin(), text.err.end(), '\n'), 1) << text.err;
 
-    const RunResult json = RunCheck({"--format=json", dir.Path()});
+    const RunResult json = RunCheck({"--format=json", dir.path()});
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
     const std::string unreadable = root["unreadable"].toArray()[0].toString().toStdString();
     EXPECT_EQ(unreadable.rfind("Cannot open file " + dir / kNewline, 0), 0u) << unreadable;

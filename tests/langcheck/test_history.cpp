@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "TestRepository.h"
+#include "common/TempFolder.h"
 
 using namespace langcheck;
 
@@ -37,14 +37,14 @@ class HistoryTest : public testing::Test {
 protected:
     void SetUp() override {
         // The temporary folder must not be found inside some repository around it.
-        ::setenv("GIT_CEILING_DIRECTORIES", std::filesystem::path(dir.Path()).parent_path().c_str(),
+        ::setenv("GIT_CEILING_DIRECTORIES", std::filesystem::path(dir.path()).parent_path().c_str(),
                  1);
     }
 
     // Reads the history of `names` in `folder` (under the work tree), names[0] the reference.
     void Read(const std::vector<std::string>& names, const std::string& folder = "") {
-        loaded = Load(folder.empty() ? dir.Path() : dir / folder, names);
-        history = FolderHistory::Read(folder.empty() ? dir.Path() : dir / folder, loaded, 0, why);
+        loaded = Load(folder.empty() ? dir.path() : dir / folder, names);
+        history = FolderHistory::Read(folder.empty() ? dir.path() : dir / folder, loaded, 0, why);
     }
 
     // The last change of the reachable entry Section.Key of file `file`.
@@ -83,7 +83,7 @@ void ExpectCommit(const ValueChange& change, const git_oid& commit) {
 }
 
 TEST_F(HistoryTest, AValueChangesWhenItsTextDoesNotWhenItsLineDoes) {
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     repo.Write("English.ini", "[Menu]\nOpen=Open\nSave=Save\nQuit=Quit\nHelp=Help\n");
     const git_oid first = repo.Commit("first", Day(0));
     // Saved by the program: CR LF, no spacing, comments gone; and sorted by a tool.
@@ -110,7 +110,7 @@ TEST_F(HistoryTest, AValueChangesWhenItsTextDoesNotWhenItsLineDoes) {
 // Merges are followed into every parent: a change keeps the commit that made it, on its
 // branch; a value that differs from both parents' was made by the merge.
 TEST_F(HistoryTest, FollowsEveryParentOfAMerge) {
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     repo.Write("English.ini", "[S]\nA=a\nB=b\nC=c\nD=d\n");
     const git_oid base = repo.Commit("base", Day(0));
     repo.Write("English.ini", "[S]\nA=a\nB=b main\nC=c main\nD=d\n");
@@ -131,7 +131,7 @@ TEST_F(HistoryTest, FollowsEveryParentOfAMerge) {
 
 // A file renamed, and the folder moved, in a subfolder of the repository.
 TEST_F(HistoryTest, FollowsRenamedFilesAndFolders) {
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     repo.Write("lang/English.ini", "[S]\nA=one\nB=two\nC=three\nD=four\nE=five\n");
     repo.Write("lang/Deutsch.ini", "[S]\nA=eins\nB=zwei\nC=drei\nD=vier\nE=fuenf\n");
     const git_oid first = repo.Commit("first", Day(0));
@@ -148,7 +148,7 @@ TEST_F(HistoryTest, FollowsRenamedFilesAndFolders) {
 }
 
 TEST_F(HistoryTest, WorkTreeAndIndexAreNewerThanEveryCommit) {
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     repo.Write("English.ini", "[S]\nA=a\nB=b\nC=c\n");
     repo.Write("Deutsch.ini", "[S]\nA=x\n");
     const git_oid first = repo.Commit("first", Day(0));
@@ -166,7 +166,7 @@ TEST_F(HistoryTest, WorkTreeAndIndexAreNewerThanEveryCommit) {
 }
 
 TEST_F(HistoryTest, AShallowHistoryEndsAtItsCut) {
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     repo.Write("English.ini", "[S]\nA=a\nB=b\n");
     const git_oid first = repo.Commit("first", Day(0));
     repo.Write("English.ini", "[S]\nA=a\nB=b2\n");
@@ -184,7 +184,7 @@ TEST_F(HistoryTest, AShallowHistoryEndsAtItsCut) {
 
 // Converting a file from Windows-1252 to UTF-8 changes its bytes, not its text.
 TEST_F(HistoryTest, ARecodedFileKeepsItsValues) {
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     repo.Write("English.ini", "[S]\nSize=Size\nName=Name\n");
     repo.Write("German.ini",
                "[S]\nSize=Gr\xf6\xdf"
@@ -207,7 +207,7 @@ TEST_F(HistoryTest, ARecodedFileKeepsItsValues) {
 // For a translation: the reference's text when the translation was last changed, where it
 // differs from the reference's text now.
 TEST_F(HistoryTest, KeepsTheReferenceTextATranslationWasMadeFor) {
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     repo.Write("English.ini", "[S]\nA=Open...\nB=Save\nC=Close\n");
     repo.Write("German.ini",
                "[S]\nA=\xc3\x96"
@@ -241,12 +241,12 @@ TEST_F(HistoryTest, KeepsTheReferenceTextATranslationWasMadeFor) {
 }
 
 TEST_F(HistoryTest, SaysWhyThereIsNoHistory) {
-    dir.Write("English.ini", "[S]\nA=a\n");
+    dir.write("English.ini", "[S]\nA=a\n");
     Read({"English.ini"});
     EXPECT_FALSE(history);
     EXPECT_EQ(why.reason, NoHistory::Reason::NoWorkTree);
 
-    TestRepository repo(dir.Path());
+    TestRepository repo(dir.path());
     Read({"English.ini"});
     EXPECT_FALSE(history);
     EXPECT_EQ(why.reason, NoHistory::Reason::NoCommits);

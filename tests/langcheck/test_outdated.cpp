@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
 #include "TestRepository.h"
+#include "common/TempFolder.h"
 
 namespace {
 
@@ -220,14 +221,14 @@ const OutdatedCase kCases[] = {
 class OutdatedTest : public testing::TestWithParam<OutdatedCase> {
 protected:
     void SetUp() override {
-        ::setenv("GIT_CEILING_DIRECTORIES", std::filesystem::path(dir.Path()).parent_path().c_str(),
+        ::setenv("GIT_CEILING_DIRECTORIES", std::filesystem::path(dir.path()).parent_path().c_str(),
                  1);
     }
     TempFolder dir;
 };
 
 TEST_P(OutdatedTest, GivesTheExactReport) {
-    const Commits commits = GetParam().build(dir.Path());
+    const Commits commits = GetParam().build(dir.path());
     std::string expected = GetParam().expected;
     for (std::size_t i = 0; i < commits.size(); ++i) {
         const std::string mark = "{c" + std::to_string(i + 1) + "}";
@@ -236,7 +237,7 @@ TEST_P(OutdatedTest, GivesTheExactReport) {
             expected.replace(at, mark.size(), TestRepository::Short(commits[i]));
         }
     }
-    const RunResult r = RunCheck({dir.Path()});
+    const RunResult r = RunCheck({dir.path()});
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -255,8 +256,8 @@ QJsonObject FirstProblem(const std::string& json) {
 }
 
 TEST_F(OutdatedReport, JsonHasTheFactsAsFields) {
-    const Commits commits = kCases[0].build(dir.Path());
-    const QJsonObject p = FirstProblem(RunCheck({"--format=json", dir.Path()}).out);
+    const Commits commits = kCases[0].build(dir.path());
+    const QJsonObject p = FirstProblem(RunCheck({"--format=json", dir.path()}).out);
     EXPECT_EQ(p["check"].toString(), "outdated");
     EXPECT_EQ(p["key"].toString(), "Open");
     const QJsonObject reference = p["referenceChange"].toObject();
@@ -272,11 +273,11 @@ TEST_F(OutdatedReport, JsonHasTheFactsAsFields) {
 }
 
 TEST_F(OutdatedReport, JsonSaysWhyTheCheckWasNotMade) {
-    kCases[0].build(dir.Path());
+    kCases[0].build(dir.path());
     // HEAD names a branch that has no commit.
     std::filesystem::remove_all(dir / ".git/refs");
     std::filesystem::create_directories(dir / ".git/refs/heads");
-    const std::string json = RunCheck({"--format=json", dir.Path()}).out;
+    const std::string json = RunCheck({"--format=json", dir.path()}).out;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     const QJsonArray notices = root["notices"].toArray();
     ASSERT_EQ(notices.size(), 1);
@@ -290,16 +291,16 @@ TEST_F(OutdatedReport, JsonSaysWhyTheCheckWasNotMade) {
 // A repository that cannot be read is said once, as information; turned off, the check reads
 // no history at all, and says nothing.
 TEST_F(OutdatedReport, DisabledReadsNoHistory) {
-    const Commits commits = kCases[0].build(dir.Path());
+    const Commits commits = kCases[0].build(dir.path());
     const std::string hex = TestRepository::Hex(commits[2]);
     std::filesystem::remove(dir / (".git/objects/" + hex.substr(0, 2) + "/" + hex.substr(2)));
-    const RunResult on = RunCheck({dir.Path()});
+    const RunResult on = RunCheck({dir.path()});
     EXPECT_EQ(on.status, 0);
     EXPECT_NE(on.out.find("\nlangcheck: info: outdated: not checked: the git history could not "
                           "be read: "),
               std::string::npos)
         << on.out;
-    const RunResult off = RunCheck({"--disable", "outdated", dir.Path()});
+    const RunResult off = RunCheck({"--disable", "outdated", dir.path()});
     EXPECT_EQ(off.out, kNoWarning);
     EXPECT_EQ(off.err, "");
 }

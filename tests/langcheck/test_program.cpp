@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
+#include "common/TempFolder.h"
 
 using namespace langcheck;
 
@@ -136,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LangcheckProgramTest,
 
 TEST(LangcheckProgram, RunsInTheCurrentFolderByDefault) {
     TempFolder dir;
-    dir.Write("English.ini", "[S]\nK=Value\n");
-    dir.Write("German.ini", "[S]\n");
+    dir.write("English.ini", "[S]\nK=Value\n");
+    dir.write("German.ini", "[S]\n");
     const std::string command =
-        "cd '" + dir.Path() + "' && '" + LANGCHECK_EXECUTABLE + "' > out.txt 2>&1";
+        "cd '" + dir.path() + "' && '" + LANGCHECK_EXECUTABLE + "' > out.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadFile(dir / "out.txt").rfind("English.ini:2: error: missing: S.K: ", 0), 0u);
+    EXPECT_EQ(readFile(dir / "out.txt").rfind("English.ini:2: error: missing: S.K: ", 0), 0u);
 }
 
 void PrintTo(const ArgumentCase& c, std::ostream* os) {
