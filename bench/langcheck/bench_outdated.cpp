@@ -32,6 +32,7 @@
 #include "TestRepository.h"
 #include "common/GenerateLanguageFiles.h"
 #include "langcheck/FolderCheck.h"
+#include "langcheck/History.h"
 #include "langcheck/Output.h"
 
 extern char** environ;
@@ -190,4 +191,11 @@ BENCHMARK(BM_OutdatedAgainstBlame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    langcheck::KeepFreedMemoryForHistory();  // as langcheck's main does
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -97,7 +97,8 @@ Report CheckFolder(const Options& options) {
         f.entries = {};
         f.dropped = {};
     };
-    if (options.disabled[static_cast<std::size_t>(Check::Outdated)]) {
+    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
+    if (!outdated || !FolderHistory::InWorkTree(options.folder)) {
         // Each language file is loaded and compared by one task, so that its bytes are still
         // in the cache when compared; tasks wait for the reference, which the first task loads.
         std::promise<void> referenceLoaded;
@@ -112,6 +113,9 @@ Report CheckFolder(const Options& options) {
             referenceReady.wait();
             compare(i, nullptr);
         });
+        if (outdated && files[0].error.empty()) {
+            report.notices.push_back({Check::Outdated, NoHistoryMessage(NoHistory{})});
+        }
     } else {
         // The history is read for all files at once, between loading and comparing.
         ParallelFor(files.size(), threads, [&](std::size_t i) { LoadAndScan(files[i], i == 0); });

@@ -9,6 +9,7 @@
 
 #include "History.h"
 
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -438,6 +439,21 @@ std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
         why.reason = NoHistory::Reason::ReadError;
         why.detail = e.what();
         return nullptr;
+    }
+}
+
+void KeepFreedMemoryForHistory() {
+    // Buffers up to 32 MB from the heap, not from their own mappings; and up to 256 MB freed
+    // at the top of the heap kept.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
+
+bool FolderHistory::InWorkTree(const std::string& folder) {
+    try {
+        return GitRepository::Open(folder) != nullptr;
+    } catch (const GitError&) {
+        return true;
     }
 }
 

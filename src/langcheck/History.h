@@ -55,6 +55,13 @@ struct NoHistory {
 
 class GitRepository;
 
+// Reading a history, libgit2 rebuilds every version of a packed file in a new buffer of the
+// file's size; by default glibc hands each such buffer back to the kernel when it is freed,
+// and the next version pays page faults for it again (half the time of the outdated check on
+// a packed repository). This keeps freed memory for reuse. It tunes the whole process's
+// allocator, so the program calls it, not the library.
+void KeepFreedMemoryForHistory();
+
 class FolderHistory {
 public:
     // Reads the history of the entries of `files` (loaded from `folder`, files[reference] the
@@ -65,6 +72,9 @@ public:
     static std::unique_ptr<FolderHistory> Read(const std::string& folder,
                                                const std::vector<ScannedFile>& files,
                                                std::size_t reference, NoHistory& why);
+    // Whether `folder` is in a git work tree, or in a repository that cannot be opened (Read
+    // says why): without one, files need not be held for a history that will not come.
+    static bool InWorkTree(const std::string& folder);
 
     // The last change of the value of files[file].entries[entry].
     const ValueChange& LastChange(std::size_t file, std::size_t entry) const {
