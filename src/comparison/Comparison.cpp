@@ -26,7 +26,7 @@ std::optional<int> FindRowBelow(const CellTable& table, int topRow, const QStrin
 Comparison::Comparison() = default;
 
 void Comparison::LoadFiles() {
-    StringGrid1 = CellTable(0, 2);
+    Table = CellTable(0, 2);
     IniList.clear();
     Modified.clear();
 
@@ -40,15 +40,15 @@ void Comparison::LoadFiles() {
     }
 
     const int files = static_cast<int>(FileNames.size());
-    StringGrid1.SetColCount(files + 1);
-    StringGrid1.SetFixedCols(FixedColCount);
+    Table.SetColCount(files + 1);
+    Table.SetFixedCols(FixedColCount);
     Modified.assign(static_cast<std::size_t>(files), false);
     const TMemIniFile& reference = *IniList[0];
-    StringGrid1.SetColumnCodec(0, reference.Codec());
+    Table.SetColumnCodec(0, reference.Codec());
     for (int f = 0; f < files; ++f) {
-        StringGrid1.SetCells(f + 1, 0, DisplayFileName(FileNames[static_cast<std::size_t>(f)]));
-        StringGrid1.SetColumnTag(f + 1, f);
-        StringGrid1.SetColumnCodec(f + 1, IniList[static_cast<std::size_t>(f)]->Codec());
+        Table.SetCells(f + 1, 0, DisplayFileName(FileNames[static_cast<std::size_t>(f)]));
+        Table.SetColumnTag(f + 1, f);
+        Table.SetColumnCodec(f + 1, IniList[static_cast<std::size_t>(f)]->Codec());
     }
 
     // Each listed section shows the lines of the section its name finds (the last of that
@@ -63,34 +63,34 @@ void Comparison::LoadFiles() {
         for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l)
             if (!reference.LineKey(found[s], l).empty()) ++rows;
     }
-    StringGrid1.ReserveRows(static_cast<int>(rows));
+    Table.ReserveRows(static_cast<int>(rows));
 
     for (std::size_t s = 0; s < sections; ++s) {
         const std::string_view name = reference.SectionName(s);
-        const std::uint32_t label = StringGrid1.AddSectionName(name);
-        StringGrid1.SetSectionRow(StringGrid1.AppendRow(), label);
+        const std::uint32_t label = Table.AddSectionName(name);
+        Table.SetSectionRow(Table.AppendRow(), label);
         if (found[s] == TMemIniFile::npos) continue;
         for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l) {
             const std::string_view key = reference.LineKey(found[s], l);
             if (key.empty()) continue;
-            const int row = StringGrid1.AppendRow();
-            StringGrid1.SetEntryRow(row, label, key);
+            const int row = Table.AppendRow();
+            Table.SetEntryRow(row, label, key);
             for (int f = 0; f < files; ++f) {
                 const auto value = IniList[static_cast<std::size_t>(f)]->FindValue(name, key);
-                if (value && !value->empty()) StringGrid1.SetLoadedText(f + 1, row, *value);
+                if (value && !value->empty()) Table.SetLoadedText(f + 1, row, *value);
             }
         }
     }
 }
 
 void Comparison::TakeEditTarget(int row) {
-    const EditTarget target = EditTargetOfLabel(StringGrid1.Cells(0, row));
+    const EditTarget target = EditTargetOfLabel(Table.Cells(0, row));
     CurSection = target.section;
     CurKey = target.key;
 }
 
 bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
-    if (SplitRowLabel(StringGrid1.Cells(0, row)).size() < 2) {
+    if (SplitRowLabel(Table.Cells(0, row)).size() < 2) {
         CurSection.clear();
         CurKey.clear();
         return false;
@@ -101,9 +101,8 @@ bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
 
 bool Comparison::CanEditCell(int col, int row) const {
     const int file = FileOfColumn(col);
-    return col >= FixedColCount && file >= 1 && row >= 1 && row < StringGrid1.RowCount() &&
-           static_cast<std::size_t>(file) < IniList.size() &&
-           StringGrid1.EntryOfRow(row).has_value();
+    return col >= FixedColCount && file >= 1 && row >= 1 && row < Table.RowCount() &&
+           static_cast<std::size_t>(file) < IniList.size() && Table.EntryOfRow(row).has_value();
 }
 
 QString Comparison::CheckEditText(int col, int row, const QString& text) const {
@@ -130,12 +129,11 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
 }
 
 EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
-    if (col < FixedColCount || col >= StringGrid1.ColCount() || row < 1 ||
-        row >= StringGrid1.RowCount())
+    if (col < FixedColCount || col >= Table.ColCount() || row < 1 || row >= Table.RowCount())
         return {EditResult::Status::NotEditable, {}};
     TakeEditTarget(row);
     // The edit goes to the row's own entry, which the label may not give back.
-    const std::optional<RowEntry> entry = StringGrid1.EntryOfRow(row);
+    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
     if (!entry) return {EditResult::Status::NoEntry, {}};
     if (!CanEditCell(col, row)) return {EditResult::Status::NotEditable, {}};
     const QString refusal = CheckEditText(col, row, text);
@@ -143,7 +141,7 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
 
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
     TMemIniFile& document = *IniList[file];
-    StringGrid1.SetCells(col, row, text);
+    Table.SetCells(col, row, text);
     document.WriteString(std::string(entry->section), std::string(entry->key),
                          EncodeText(document.Codec(), text));
     Modified[file] = true;
@@ -151,10 +149,10 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
 }
 
 std::optional<SearchHit> Comparison::FindDialog1Find(int topRow, const QString& text) {
-    const std::optional<int> row = FindRowBelow(StringGrid1, topRow, text);
+    const std::optional<int> row = FindRowBelow(Table, topRow, text);
     if (!row) return std::nullopt;
     TakeEditTarget(*row);
-    return SearchHit{*row, 0, StringGrid1.ColCount() - 1, *row};
+    return SearchHit{*row, 0, Table.ColCount() - 1, *row};
 }
 
 bool Comparison::HasUnsavedChanges() const {

@@ -63,8 +63,9 @@ public:
     QString CurSection;
     QString CurKey;
 
-    // Column 0 labels, column f + 1 the values of file f; rows 0 and 1 before loading.
-    CellTable StringGrid1{0, 2};
+    // The cells the window's grid StringGrid1 shows: column 0 labels, column f + 1 the values of
+    // file f; rows 0 and 1 before loading.
+    CellTable Table{0, 2};
 
     Comparison();
 
@@ -73,9 +74,9 @@ public:
 
     bool TwoLanguages() const { return !SecondLanguage.empty(); }
     // The file index a column shows (it follows moved columns); -1 for the label column.
-    int FileOfColumn(int col) const { return StringGrid1.ColumnTag(col); }
+    int FileOfColumn(int col) const { return Table.ColumnTag(col); }
     // Moves a language column among the language columns, with its cells and its file.
-    bool MoveColumn(int from, int to) { return StringGrid1.MoveColumn(from, to); }
+    bool MoveColumn(int from, int to) { return Table.MoveColumn(from, to); }
 
     // OnSelectCell: whether the current cell may move to row; sets or empties the edit target.
     bool StringGrid1SelectCell(int col, int row);
@@ -92,7 +93,7 @@ public:
 
     // OnDrawCell: the mark of a cell.
     CellMark StringGrid1DrawCell(int col, int row) const {
-        return MarkOfCell(StringGrid1, col, row, TwoLanguages());
+        return MarkOfCell(Table, col, row, TwoLanguages());
     }
 
     // OnFind: the next matching row below topRow, with the edit target taken from it; none

@@ -1,7 +1,6 @@
 #include "forms/ChooseLanguage.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "comparison/CandidateFiles.h"
 #include "forms/DesignFont.h"
 #include "forms/Unit1.h"
+#include "langfile/VisibleText.h"
 #include "toolkit/ErrorBox.h"
 
 namespace {
@@ -75,7 +75,9 @@ TForm2::~TForm2() = default;
 
 void TForm2::FormCreate() {
     for (const std::string& name : CandidateLanguageFiles(".")) {
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
+        // The whole name, with a line break or other control character shown as its escape (as
+        // in the column headers), so that each name is one line of the list.
+        const QString shown = QString::fromStdString(VisibleText(name));
         const QByteArray listed = QByteArray::fromStdString(name);
         ComboBox1->addItem(shown, listed);
         ComboBox2->addItem(shown, listed);

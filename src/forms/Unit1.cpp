@@ -31,22 +31,22 @@ class ComparisonGridModel final : public GridModel {
 public:
     explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
 
-    int rowCount() const override { return c_.StringGrid1.RowCount(); }
-    int columnCount() const override { return c_.StringGrid1.ColCount(); }
-    QString cell(int col, int row) const override { return c_.StringGrid1.Cells(col, row); }
+    int rowCount() const override { return c_.Table.RowCount(); }
+    int columnCount() const override { return c_.Table.ColCount(); }
+    QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
     // The grid stores the editor's text here before each report. Text the cell's file cannot
     // take, or a row without an entry, leaves the cell as it was: the report refuses it.
     void setCell(int col, int row, const QString& text) override {
         if (!c_.CanEditCell(col, row) || !c_.CheckEditText(col, row, text).isEmpty()) return;
-        c_.StringGrid1.SetCells(col, row, text);
+        c_.Table.SetCells(col, row, text);
         cellChanged(col, row);
     }
     void setRowCount(int rows) override {
-        c_.StringGrid1.SetRowCount(rows);
+        c_.Table.SetRowCount(rows);
         changed();
     }
     void setColumnCount(int cols) override {
-        c_.StringGrid1.SetColCount(cols);
+        c_.Table.SetColCount(cols);
         changed();
     }
     void moveColumn(int from, int to) override {
@@ -56,7 +56,7 @@ public:
     // A cell's text changed: the last column's mark may follow the cell to its left.
     void cellChanged(int col, int row) {
         changed(col, row);
-        const int last = c_.StringGrid1.ColCount() - 1;
+        const int last = c_.Table.ColCount() - 1;
         if (col != last) changed(last, row);
     }
     void reset() { changed(); }
@@ -270,7 +270,7 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
-        editor->setText(comparison_.StringGrid1.Cells(aCol, aRow));
+        editor->setText(comparison_.Table.Cells(aCol, aRow));
     if (result.status == EditResult::Status::Refused)
         explainRefusal(result.message);
     else if (result.status == EditResult::Status::NoEntry && !value.isEmpty())
@@ -295,7 +295,7 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
             canvas.setPen(InkOn(ChangedColor, canvas.pen().color()));
             const QFontMetrics metrics(canvas.font());
             canvas.drawText(QPoint(rect.left(), rect.top() + 4 + metrics.ascent()),
-                            comparison_.StringGrid1.Cells(aCol, aRow));
+                            comparison_.Table.Cells(aCol, aRow));
             break;
         }
     }
@@ -345,7 +345,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormDestroy() {
     // The table refers into the documents' bytes: it goes with them.
-    comparison_.StringGrid1 = CellTable(0, 2);
+    comparison_.Table = CellTable(0, 2);
     comparison_.IniList.clear();
 }
 

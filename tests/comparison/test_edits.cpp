@@ -80,8 +80,8 @@ protected:
         comparison.LoadFiles();
     }
     int RowOf(const char* label) const {
-        for (int row = 0; row < comparison.StringGrid1.RowCount(); ++row)
-            if (comparison.StringGrid1.Cells(0, row) == QString::fromUtf8(label)) return row;
+        for (int row = 0; row < comparison.Table.RowCount(); ++row)
+            if (comparison.Table.Cells(0, row) == QString::fromUtf8(label)) return row;
         ADD_FAILURE() << "no row " << label;
         return -1;
     }
@@ -148,7 +148,7 @@ TEST_P(EditOwnEntryCases, WritesTheRowsEntryUnchanged) {
     const EditResult result = comparison.StringGrid1SetEditText(2, row, text);
     EXPECT_EQ(result.status, EditResult::Status::Written) << result.message.toStdString();
     EXPECT_EQ(Value(1, c.section, c.key), "  new = value  ");
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), text);
+    EXPECT_EQ(comparison.Table.Cells(2, row), text);
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true}));
     // The split target is kept as the edit target, but no entry is made for it.
     const EditTarget split = EditTargetOfLabel(QString::fromUtf8(c.label));
@@ -201,10 +201,10 @@ TEST_F(EditFixture, RowsWithoutAnEntryAndFixedColumnsReachNoDocument) {
         {4, RowOf("Main.Title"), EditResult::Status::NotEditable},
     };
     for (const Cell& cell : cells) {
-        const QString before = comparison.StringGrid1.Cells(cell.col, cell.row);
+        const QString before = comparison.Table.Cells(cell.col, cell.row);
         EXPECT_EQ(comparison.StringGrid1SetEditText(cell.col, cell.row, "x").status, cell.status)
             << cell.col << "," << cell.row;
-        EXPECT_EQ(comparison.StringGrid1.Cells(cell.col, cell.row), before);
+        EXPECT_EQ(comparison.Table.Cells(cell.col, cell.row), before);
         EXPECT_FALSE(comparison.CanEditCell(cell.col, cell.row));
     }
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
@@ -220,9 +220,9 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     EXPECT_FALSE(comparison.MoveColumn(1, 3));  // the reference column is fixed
     EXPECT_FALSE(comparison.MoveColumn(3, 1));
     ASSERT_TRUE(comparison.MoveColumn(3, 2));
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, 0), "French.ini");
-    EXPECT_EQ(comparison.StringGrid1.Cells(3, 0), "German.ini");
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.Table.Cells(2, 0), "French.ini");
+    EXPECT_EQ(comparison.Table.Cells(3, 0), "German.ini");
+    EXPECT_EQ(comparison.Table.Cells(2, row), QString::fromUtf8("Titré"));
     EXPECT_EQ(comparison.FileOfColumn(2), 2);
 
     EXPECT_FALSE(comparison.HasUnsavedChanges());
@@ -236,7 +236,7 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     ASSERT_TRUE(comparison.MoveColumn(2, 3));
     comparison.StringGrid1SetEditText(2, row, "Kopf");
     EXPECT_EQ(Value(1, "Main", "Title"), "Kopf");
-    EXPECT_EQ(comparison.StringGrid1.Cells(3, row), "Titre");
+    EXPECT_EQ(comparison.Table.Cells(3, row), "Titre");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
 }
 
@@ -282,8 +282,8 @@ TEST_F(EditFixture, RefusesTextTheFileCannotHold) {
         EXPECT_EQ(result.message, refusal.message);
     }
     EXPECT_EQ(comparison.CheckEditText(3, row, QString::fromUtf8("Été")), "");
-    EXPECT_EQ(comparison.StringGrid1.Cells(3, row), QString::fromUtf8("Titré"));
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), "Titel");
+    EXPECT_EQ(comparison.Table.Cells(3, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.Table.Cells(2, row), "Titel");
     EXPECT_EQ(Value(2, "Main", "Title"), "Titr\xE9");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));

@@ -82,30 +82,29 @@ TEST(LoadFiles, LaysOutRowsOfTheReferenceWithEveryFilesValues) {
     ASSERT_EQ(comparison.IniList.size(), 3u);
     EXPECT_EQ(comparison.IniList[2]->FileName(), "French.ini");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(comparison.StringGrid1.FixedCols(), 2);
-    ExpectTable(comparison.StringGrid1,
-                {
-                    {"", "English.ini", "German.ini", "French.ini"},
-                    {"", "", "", ""},
-                    {"[Main]", "", "", ""},
-                    {"Main.Title", "Main title", "Titel", ""},
-                    {"Main.Extra", "Extra", "", ""},
-                    {"[Empty]", "", "", ""},
-                    {"[main]", "", "", ""},
-                    {"main.Title", "Main title", "Titel", ""},
-                    {"main.Extra", "Extra", "", ""},
-                    {"[Menu]", "", "", ""},
-                    {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
-                    {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
-                    {"Menu.Gone", "", "", "parti"},
-                });
+    EXPECT_EQ(comparison.Table.FixedCols(), 2);
+    ExpectTable(comparison.Table, {
+                                      {"", "English.ini", "German.ini", "French.ini"},
+                                      {"", "", "", ""},
+                                      {"[Main]", "", "", ""},
+                                      {"Main.Title", "Main title", "Titel", ""},
+                                      {"Main.Extra", "Extra", "", ""},
+                                      {"[Empty]", "", "", ""},
+                                      {"[main]", "", "", ""},
+                                      {"main.Title", "Main title", "Titel", ""},
+                                      {"main.Extra", "Extra", "", ""},
+                                      {"[Menu]", "", "", ""},
+                                      {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                                      {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                                      {"Menu.Gone", "", "", "parti"},
+                                  });
     // Each entry row keeps the reference's own section and key.
-    const auto entry = comparison.StringGrid1.EntryOfRow(7);
+    const auto entry = comparison.Table.EntryOfRow(7);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->section, "main");
     EXPECT_EQ(entry->key, "Title");
-    EXPECT_FALSE(comparison.StringGrid1.EntryOfRow(6));
-    EXPECT_FALSE(comparison.StringGrid1.EntryOfRow(1));
+    EXPECT_FALSE(comparison.Table.EntryOfRow(6));
+    EXPECT_FALSE(comparison.Table.EntryOfRow(1));
 }
 
 struct FilesCase {
@@ -131,7 +130,7 @@ TEST_P(LoadFilesCases, GivesTheTable) {
     const std::size_t files = c.second.empty() ? 2 : 3;
     EXPECT_EQ(comparison.IniList.size(), files);
     EXPECT_EQ(comparison.Modified.size(), files);
-    ExpectTable(comparison.StringGrid1, c.expected);
+    ExpectTable(comparison.Table, c.expected);
 }
 
 const std::string Small = Lines({"[S]", "a=A", "b="});

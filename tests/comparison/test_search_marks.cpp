@@ -93,7 +93,7 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
     comparison.FirstLanguage = "German.ini";
     comparison.SecondLanguage = "French.ini";
     comparison.LoadFiles();
-    CellTable& table = comparison.StringGrid1;
+    CellTable& table = comparison.Table;
     table.SetCells(2, table.RowCount() - 1, QString::fromUtf8("edited ǅ"));
 
     const char* texts[] = {

@@ -56,8 +56,8 @@ TEST_P(ShownNameTest, HeaderAndRefusalOfAText) {
     Comparison comparison;
     comparison.FirstLanguage = GetParam().name;
     comparison.LoadFiles();
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, 0), Shown());
-    ASSERT_EQ(comparison.StringGrid1.Cells(0, 3), QStringLiteral("S.k"));
+    EXPECT_EQ(comparison.Table.Cells(2, 0), Shown());
+    ASSERT_EQ(comparison.Table.Cells(0, 3), QStringLiteral("S.k"));
     EXPECT_EQ(comparison.CheckEditText(2, 3, QStringLiteral("a\nb")),
               QStringLiteral("The text cannot be saved in %1: a value cannot hold a line break.")
                   .arg(Shown()));

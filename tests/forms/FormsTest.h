@@ -103,7 +103,7 @@ inline void ctrlKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = {
 
 // The row whose label is this text, or -1.
 inline int rowOf(const TForm1& form, const QString& label) {
-    const CellTable& table = form.comparison().StringGrid1;
+    const CellTable& table = form.comparison().Table;
     for (int r = 0; r < table.RowCount(); ++r)
         if (table.Cells(0, r) == label) return r;
     return -1;

@@ -68,6 +68,21 @@ private slots:
         QCOMPARE(chooser.ComboBox2->count(), 1);
     }
 
+    // A name with a control character is one line of the list, with its escape as in the
+    // column header; the file chosen is the real one.
+    void showsControlCharactersAsEscapes() {
+        LanguageFolder folder;
+        folder.write("English.ini", "[S]\r\nk=v\r\n");
+        folder.write("Evil\nEnglish.ini:1: error: fake.ini", "[S]\r\nk=w\r\n");
+        TForm2 chooser;
+        QCOMPARE(chooser.ComboBox1->count(), 1);
+        QCOMPARE(chooser.ComboBox1->itemText(0),
+                 QStringLiteral("Evil\\nEnglish.ini:1: error: fake.ini"));
+        QCOMPARE(chooser.ComboBox2->itemText(0), chooser.ComboBox1->itemText(0));
+        QCOMPARE(chooser.ComboBox1->itemData(0, Qt::UserRole).toByteArray(),
+                 QByteArray("Evil\nEnglish.ini:1: error: fake.ini"));
+    }
+
     void layoutAndKeys() {
         LanguageFolder folder;
         TForm2 chooser;
