@@ -57,6 +57,13 @@ inline constexpr const char* const kFewerNameWords[] = {
     "Help",  "Window",  "Print", "Export", "Import",  "Dialog", "Button",  "Label",
     "Title", "Message", "Error", "Status", "Toolbar", "Find",   "Replace", "Undo"};
 
+// Words of Russian interface texts (UTF-8), for files in a Cyrillic code page.
+inline constexpr const char* const kRussianWords[] = {
+    "файл",      "не",        "удалось",    "сохранить",  "открыть", "закрыть",  "окно",
+    "настройки", "изменения", "документ",   "недавние",   "папка",   "выберите", "все",
+    "имя",       "программа", "поиск",      "завершён",   "язык",    "перевод",  "строка",
+    "таблица",   "значение",  "пожалуйста", "попробуйте", "ещё",     "раз",      "%s"};
+
 struct LanguageFileOptions {
     std::vector<std::string> files;  // the reference first, then the translations
     int entries = 0;                 // entries of the reference
@@ -69,6 +76,8 @@ struct LanguageFileOptions {
     int sectionMin = 20;
     int sectionMax = 50;
     ValueStyle values = ValueStyle::Words;
+    // ValueStyle::Words: the words values are made of; empty for the mixed default list.
+    std::span<const char* const> valueWords;
     std::string lastMarker;  // ends the reference's last value
 
     // For each translation and entry.
@@ -223,7 +232,10 @@ private:
         std::string value;
         while (value.size() < want) {
             if (!value.empty()) value.push_back(' ');
-            value += kText[Pick(kText)];
+            if (o_.valueWords.empty())
+                value += kText[Pick(kText)];
+            else
+                value += o_.valueWords[static_cast<std::size_t>(Next() % o_.valueWords.size())];
         }
         return value;
     }

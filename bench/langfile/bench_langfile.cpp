@@ -22,6 +22,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <new>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
+#include "langfile/CodecDecision.h"
 #include "langfile/TMemIniFile.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -293,12 +296,88 @@ void BM_DetectCodec(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 
+// A reference of `entries` Russian entries in Windows-1251, written once.
+const std::string& Windows1251File(int entries) {
+    static std::map<int, std::string> files;
+    auto it = files.find(entries);
+    if (it != files.end()) return it->second;
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("bench-langfile-" + std::to_string(::getpid()) + "-1251-" + std::to_string(entries));
+    benchfiles::LanguageFileOptions options = benchfiles::LoadSet(entries, {"Russian.ini"});
+    options.valueWords = benchfiles::kRussianWords;
+    const benchfiles::WrittenFiles written = benchfiles::WriteLanguageFiles(dir, options);
+    const std::string path = written.paths[0].string();
+    std::string utf8;
+    {
+        std::ifstream in(path, std::ios::binary);
+        utf8.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string bytes = EncodeText(TextCodec::Windows1251, QString::fromUtf8(utf8));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::atexit([] {
+        for (auto& [n, file] : files) {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(file).parent_path(), ec);
+        }
+    });
+    return files.emplace(entries, path).first->second;
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+// Decodes every line of bytes, each into its own text, as the window and the search decode
+// cells; gives the number of units. (One text of the whole file would mostly measure the
+// kernel handing out a buffer twice the file's size, which the program never asks for.)
+std::size_t DecodeLines(TextCodec codec, std::string_view bytes) {
+    std::size_t units = 0;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        units += static_cast<std::size_t>(DecodeText(codec, bytes.substr(0, end)).size());
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    }
+    return units;
+}
+
+// (d) A file in Windows-1251: deciding its code page (the UTF-8 check, then the detector)
+// and decoding all of its lines, against loading it (target: no more than 1x the load).
+// Medians of the iterations, both measured in each iteration.
+void BM_Windows1251DecideAndDecode(benchmark::State& state) {
+    const std::string& path = Windows1251File(static_cast<int>(state.range(0)));
+    std::vector<double> loads;
+    std::vector<double> decodes;
+    TextCodec codec = TextCodec::Utf8;
+    for (auto _ : state) {
+        double t0 = Now();
+        const TMemIniFile doc(path);
+        loads.push_back(Now() - t0);
+        t0 = Now();
+        const CodecDecision decision = DecideCodec(doc.Bytes(), false, std::nullopt);
+        benchmark::DoNotOptimize(DecodeLines(decision.codec, doc.Bytes()));
+        decodes.push_back(Now() - t0);
+        codec = decision.codec;
+    }
+    state.counters["load_ms"] = Median(loads) * 1e3;
+    state.counters["decide_decode_ms"] = Median(decodes) * 1e3;
+    state.counters["ratio"] = Median(decodes) / Median(loads);
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    state.SetLabel(CodecName(codec));
+}
+
 #define SIZES Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 BENCHMARK(BM_MemchrFloor)->SIZES;
 BENCHMARK(BM_Load)->SIZES;
 BENCHMARK(BM_Lookup)->SIZES;
 BENCHMARK(BM_LoadAndLookup)->SIZES;
 BENCHMARK(BM_DetectCodec)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Windows1251DecideAndDecode)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // One load of a set and one look-up pass, for counting instructions, which unlike time does
 // not depend on what else the machine runs:

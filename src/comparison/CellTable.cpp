@@ -79,8 +79,8 @@ QString CellTable::LoadedText(int col, int row) const {
     const int count = LoadedParts(col, row, parts);
     const TextCodec codec = columns_[static_cast<std::size_t>(col)].codec;
     if (count == 1) return DecodeText(codec, parts[0]);
-    // Each part lies on character boundaries of a file valid in its codec, so decoding the
-    // parts one by one gives the text of the whole label.
+    // The parts are decoded one by one, as the search reads them: a section name that ends
+    // in the first byte of a wider character shows it as an escape, not joined to the ".".
     QString text;
     for (int i = 0; i < count; ++i) text += DecodeText(codec, parts[i]);
     return text;

@@ -29,12 +29,15 @@ void Comparison::LoadFiles() {
     Table = CellTable(0, 2);
     IniList.clear();
     Modified.clear();
+    Codecs.clear();
 
     FileNames = {kReferenceFileName, FirstLanguage};
     if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
     try {
-        for (const std::string& name : FileNames)
+        for (const std::string& name : FileNames) {
             IniList.push_back(std::make_unique<TMemIniFile>(name));
+            Codecs.push_back(IniList.back()->Codec(Encodings.For(name)));
+        }
     } catch (...) {
         RethrowForDialog();
     }
@@ -44,11 +47,11 @@ void Comparison::LoadFiles() {
     Table.SetFixedCols(FixedColCount);
     Modified.assign(static_cast<std::size_t>(files), false);
     const TMemIniFile& reference = *IniList[0];
-    Table.SetColumnCodec(0, reference.Codec());
+    Table.SetColumnCodec(0, Codecs[0].codec);
     for (int f = 0; f < files; ++f) {
         Table.SetCells(f + 1, 0, DisplayFileName(FileNames[static_cast<std::size_t>(f)]));
         Table.SetColumnTag(f + 1, f);
-        Table.SetColumnCodec(f + 1, IniList[static_cast<std::size_t>(f)]->Codec());
+        Table.SetColumnCodec(f + 1, Codecs[static_cast<std::size_t>(f)].codec);
     }
 
     // Each listed section shows the lines of the section its name finds (the last of that
@@ -83,6 +86,18 @@ void Comparison::LoadFiles() {
     }
 }
 
+QString Comparison::ColumnCodecText(int col) const {
+    const int file = FileOfColumn(col);
+    if (file < 0 || static_cast<std::size_t>(file) >= Codecs.size()) return {};
+    const CodecDecision& decision = Codecs[static_cast<std::size_t>(file)];
+    QString text =
+        QStringLiteral("%1: %2").arg(DisplayFileName(FileNames[static_cast<std::size_t>(file)]),
+                                     QString::fromLatin1(CodecName(decision.codec)));
+    if (decision.source != CodecSource::Utf8)
+        text += QStringLiteral(", ") + QString::fromLatin1(CodecSourceName(decision.source));
+    return text;
+}
+
 void Comparison::TakeEditTarget(int row) {
     const EditTarget target = EditTargetOfLabel(Table.Cells(0, row));
     CurSection = target.section;
@@ -108,7 +123,7 @@ bool Comparison::CanEditCell(int col, int row) const {
 QString Comparison::CheckEditText(int col, int row, const QString& text) const {
     if (!CanEditCell(col, row)) return {};
     const std::string& fileName = FileNames[static_cast<std::size_t>(FileOfColumn(col))];
-    const TextCodec codec = IniList[static_cast<std::size_t>(FileOfColumn(col))]->Codec();
+    const TextCodec codec = Codecs[static_cast<std::size_t>(FileOfColumn(col))].codec;
     const QString prefix =
         QStringLiteral("The text cannot be saved in %1: ").arg(DisplayFileName(fileName));
     // A line break would come back from the file as lines of their own, which could even
@@ -124,6 +139,15 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
                                 .arg(QString::fromLatin1(CodecName(codec)), VisibleText(character));
         i += length - 1;
     }
+    // Every character has bytes, but kept bytes of escapes would join what stands beside
+    // them into other characters.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return IsEscape(c.unicode()); }))
+        return prefix + QStringLiteral(
+                            "\u201c\uFFFD\u201d stands for bytes that its encoding (%1) "
+                            "does not define, and next to the new text they would read "
+                            "as other characters. Delete \u201c\uFFFD\u201d to change "
+                            "this value.")
+                            .arg(QString::fromLatin1(CodecName(codec)));
     return prefix + QStringLiteral("its encoding (%1) cannot hold it.")
                         .arg(QString::fromLatin1(CodecName(codec)));
 }
@@ -143,7 +167,7 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
     TMemIniFile& document = *IniList[file];
     Table.SetCells(col, row, text);
     document.WriteString(std::string(entry->section), std::string(entry->key),
-                         EncodeText(document.Codec(), text));
+                         EncodeText(Codecs[file].codec, text));
     Modified[file] = true;
     return {EditResult::Status::Written, {}};
 }

@@ -8,6 +8,8 @@
 
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
+#include "langfile/CodecDecision.h"
+#include "langfile/EncodingChoice.h"
 #include "langfile/TMemIniFile.h"
 
 // How a cell is marked when painted.
@@ -53,11 +55,15 @@ public:
     // Set before LoadFiles; SecondLanguage empty in one-language mode.
     std::string FirstLanguage;
     std::string SecondLanguage;
+    // The code pages the user chose, for files that are not UTF-8.
+    EncodingChoice Encodings;
 
     // Filled by LoadFiles, indexed by file index (0 the reference).
     std::vector<std::string> FileNames;
     std::vector<std::unique_ptr<TMemIniFile>> IniList;
     std::vector<bool> Modified;
+    // Each file's code page and where it came from.
+    std::vector<CodecDecision> Codecs;
 
     // The edit target: section and key named by the label of the row being edited.
     QString CurSection;
@@ -73,6 +79,9 @@ public:
     void LoadFiles();
 
     bool TwoLanguages() const { return !SecondLanguage.empty(); }
+    // The code page of the file a column shows, for its header's tooltip:
+    // "German.ini: Windows-1251, detected"; empty for the label column.
+    QString ColumnCodecText(int col) const;
     // The file index a column shows (it follows moved columns); -1 for the label column.
     int FileOfColumn(int col) const { return Table.ColumnTag(col); }
     // Moves a language column among the language columns, with its cells and its file.

@@ -72,7 +72,29 @@ int Commonness(char16_t unit) {
 
 }  // namespace
 
-UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(text.toUpper()) {
+QString SearchUpper(const QString& text) {
+    const auto unpaired = [&](qsizetype i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate()) return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+        return c.isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate());
+    };
+    qsizetype i = 0;
+    while (i < text.size() && !unpaired(i)) ++i;
+    if (i == text.size()) return text.toUpper();
+    QString upper;
+    upper.reserve(text.size());
+    qsizetype run = 0;
+    for (i = 0; i < text.size(); ++i) {
+        if (!unpaired(i)) continue;
+        upper += text.mid(run, i - run).toUpper();
+        upper += text[i];
+        run = i + 1;
+    }
+    upper += text.mid(run).toUpper();
+    return upper;
+}
+
+UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(SearchUpper(text)) {
     lineBreak_ = upper_.contains(u'\r') || upper_.contains(u'\n');
     needle_.assign(reinterpret_cast<const char16_t*>(upper_.utf16()),
                    static_cast<std::size_t>(upper_.size()));
@@ -97,12 +119,6 @@ UpperCaseSearch::UpperCaseSearch(const QString& text) : upper_(text.toUpper()) {
         while (k > 0 && needle_[i] != needle_[k]) k = fail_[k - 1];
         if (needle_[i] == needle_[k]) ++k;
         fail_[i] = k;
-    }
-    for (int b = 0x80; b < 0x100; ++b) {
-        const char byte = static_cast<char>(b);
-        const QString decoded = DecodeText(TextCodec::Windows1252, std::string_view(&byte, 1));
-        windows1252_[b - 0x80] =
-            decoded.size() == 1 ? decoded[0].unicode() : static_cast<char32_t>(0xFFFD);
     }
 }
 
@@ -196,8 +212,13 @@ const UpperCaseSearch::Upper& UpperCaseSearch::ComputeUpper(char32_t c) {
         if (!page) page = std::make_unique<Upper[]>(0x100);
         slot = &page[c & 0xFF];
     }
-    const QString upper = QString::fromUcs4(&c, 1).toUpper();
     slot->size = 0;
+    if (c >= 0xD800 && c <= 0xDFFF) {
+        // An escape (a byte the code page does not define) is itself in upper case too.
+        slot->unit[slot->size++] = static_cast<char16_t>(c);
+        return *slot;
+    }
+    const QString upper = QString::fromUcs4(&c, 1).toUpper();
     if (upper.size() > 3) {
         // No character upper-cases to more than three units; should one, its slot says so
         // and the caller takes the QString path.
@@ -208,42 +229,10 @@ const UpperCaseSearch::Upper& UpperCaseSearch::ComputeUpper(char32_t c) {
     return *slot;
 }
 
-inline bool UpperCaseSearch::Next(TextCodec codec, const unsigned char*& p,
-                                  const unsigned char* end, char32_t& c) {
-    const unsigned char lead = *p;
-    if (codec == TextCodec::Windows1252) {
-        ++p;
-        c = lead < 0x80 ? lead : windows1252_[lead - 0x80];
-        return c != 0xFFFD;
-    }
-    int length = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        c = lead;
-        ++p;
-        return true;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, least = 0x10000;
-    } else {
-        return false;
-    }
-    if (end - p < length) return false;
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return false;
-        c = (c << 6) | (p[i] & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    p += length;
-    return true;
-}
-
 bool UpperCaseSearch::Matches(TextCodec codec, const std::string_view* parts, int count) {
     const std::size_t m = needle_.size();
     if (m == 0) return false;
+    const CodePage& page = CodePage::Of(codec);
     // Knuth-Morris-Pratt over the stream of upper-case units: one pass, no backtracking, so a
     // match may begin inside the upper-case form of one character (as "SS" of "ß"), and the
     // parts of a cell follow each other without being joined.
@@ -281,9 +270,9 @@ bool UpperCaseSearch::Matches(TextCodec codec, const std::string_view* parts, in
                 if (step(Fold[*p++])) return true;
                 continue;
             }
-            char32_t c = 0;
-            if (!Next(codec, p, end, c)) return MatchesDecoded(codec, parts, count);
-            const Upper& upper = UpperOf(c);
+            // Every first byte of a wider character is 0x80 or above, so p stands at the
+            // start of a character here, and its other bytes are never read as ASCII.
+            const Upper& upper = UpperOf(page.Next(p, end));
             if (upper.size == Unknown) return MatchesDecoded(codec, parts, count);
             for (std::uint8_t i = 0; i < upper.size; ++i)
                 if (step(upper.unit[i])) return true;

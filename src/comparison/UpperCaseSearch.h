@@ -16,9 +16,15 @@
 #include "langfile/TextCodec.h"
 
 // Tells whether the upper-cased form of a cell contains an upper-cased search text, exactly as
-// DecodeText(codec, bytes).toUpper().contains(text.toUpper()) does, but on the cell's bytes
-// without building a QString per cell. Upper-casing maps each character on its own, so the
-// upper-case form of each character met is computed once (with QString::toUpper) and kept.
+// SearchUpper(DecodeText(codec, bytes)).contains(SearchUpper(text)) does, but on the cell's
+// bytes without building a QString per cell. Upper-casing maps each character on its own, so
+// the upper-case form of each character met is computed once (with QString::toUpper) and kept.
+
+// QString::toUpper, except that an unpaired surrogate (an escape: a byte the file's code page
+// does not define) stays itself; toUpper turns some of them into U+FFFD, which would let a
+// search for "\uFFFD" find some cells with such bytes and not others.
+QString SearchUpper(const QString& text);
+
 class UpperCaseSearch {
 public:
     explicit UpperCaseSearch(const QString& text);
@@ -32,13 +38,16 @@ public:
     bool Matches(TextCodec codec, std::string_view bytes) { return Matches(codec, &bytes, 1); }
     // The cell whose bytes are the parts one after the other, each on character boundaries.
     bool Matches(TextCodec codec, const std::string_view* parts, int count);
-    bool Matches(const QString& cell) const { return cell.toUpper().contains(upper_); }
+    bool Matches(const QString& cell) const { return SearchUpper(cell).contains(upper_); }
 
-    // A quick test before Matches: false only when the cell's bytes, in either codec, cannot
+    // A quick test before Matches: false only when the cell's bytes, in any code page, cannot
     // hold a match. A match holds the text's key: best two adjacent ASCII units that no wider
     // character upper-cases into, which then come only from two adjacent bytes, each in either
-    // case; else one ASCII unit, from its own bytes or (when keyHigh_) perhaps from a wider
-    // character, whose bytes are all 0x80 or above in both codecs.
+    // case (every code page keeps ASCII bytes as ASCII, and no character of several bytes
+    // decodes to ASCII); else one ASCII unit, from its own byte or (when keyHigh_) perhaps
+    // from a wider character, whose first byte is 0x80 or above in every code page. A byte
+    // below 0x80 that belongs to a wider character (Shift_JIS's second bytes) may let a cell
+    // pass that then does not match, never the other way round.
     bool MayMatch(std::string_view bytes) const {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         switch (key_) {
@@ -70,9 +79,6 @@ private:
     const Upper& UpperOf(char32_t c);
     const Upper& ComputeUpper(char32_t c);
     bool MatchesDecoded(TextCodec codec, const std::string_view* parts, int count) const;
-    // The next character of bytes at p, moving p past it; false for bytes the codec does not
-    // decode one to one (then the QString path decides).
-    bool Next(TextCodec codec, const unsigned char*& p, const unsigned char* end, char32_t& c);
 
     QString upper_;
     bool lineBreak_ = false;
@@ -93,7 +99,6 @@ private:
     // Computed forms of the Basic Multilingual Plane, by pages of 256 characters.
     std::array<std::unique_ptr<Upper[]>, 0x100> bmp_;
     Upper astral_{};
-    char32_t windows1252_[128] = {};
 };
 
 inline bool UpperCaseSearch::HasUnit(const unsigned char* p, std::size_t n) const {

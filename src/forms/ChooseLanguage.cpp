@@ -95,6 +95,7 @@ void TForm2::Button1Click() {
     form1_ = std::make_unique<TForm1>();
     form1_->comparison().FirstLanguage = ChosenFileName(ComboBox1);
     form1_->comparison().SecondLanguage = ChosenFileName(ComboBox2);
+    form1_->comparison().Encodings = Encodings;
     hide();
     if (!RunHandler([this] { form1_->LoadFiles(); })) {
         // A file that cannot be opened: the user picks again.

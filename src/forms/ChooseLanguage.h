@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "langfile/EncodingChoice.h"
+
 class QComboBox;
 class QKeyEvent;
 class QPushButton;
@@ -25,6 +27,9 @@ public:
 
     // The comparison window once OK has opened one.
     TForm1* Form1() const { return form1_.get(); }
+
+    // The code pages the user chose at start, for the files the comparison opens.
+    EncodingChoice Encodings;
 
     void FormCreate();
     // Picks this file, as listed, in the first list; a name the list does not hold changes

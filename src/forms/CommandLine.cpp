@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 
 namespace {
@@ -30,6 +31,14 @@ struct Parser {
     QCommandLineOption chooseFolder{
         QStringLiteral("choose-folder"),
         QStringLiteral("Without FOLDER or FILE, ask for the folder in a folder dialog first.")};
+    QCommandLineOption encoding{
+        QStringLiteral("encoding"),
+        QStringLiteral("Read every language file that is not UTF-8 in the code page NAME "
+                       "(windows-1251, koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, "
+                       "only that file. May be given more than once. Without it the code page "
+                       "is detected. LANGCOMPARE_ENCODING holds the same, separated by \";\", "
+                       "for a start from the desktop."),
+        QStringLiteral("NAME | FILE=NAME")};
 
     Parser() {
         parser.setApplicationDescription(QStringLiteral(
@@ -38,6 +47,7 @@ struct Parser {
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(chooseFolder);
+        parser.addOption(encoding);
         parser.addPositionalArgument(
             QStringLiteral("FOLDER"),
             QStringLiteral("The folder of language files to work in, or a language file\n"
@@ -68,8 +78,18 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
     options.version = p.parser.isSet(p.version);
     options.chooseFolder = p.parser.isSet(p.chooseFolder);
     const QStringList positional = p.parser.positionalArguments();
+    EncodingChoice check;
+    std::string encodingError;
+    if (parsed) {
+        for (const QString& value : p.parser.values(p.encoding)) {
+            options.encodings.push_back(ToBytes(value).toStdString());
+            if (encodingError.empty()) encodingError = check.Add(options.encodings.back());
+        }
+    }
     if (!parsed) {
         options.error = p.parser.errorText();
+    } else if (!encodingError.empty()) {
+        options.error = QStringLiteral("--encoding: ") + QString::fromStdString(encodingError);
     } else if (positional.size() > 1) {
         options.error = QStringLiteral(
                             "only one folder or language file can be opened (got "

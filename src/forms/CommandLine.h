@@ -3,13 +3,19 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <string>
+#include <vector>
 
-// What the command line asks for: `langcompare [--choose-folder] [FOLDER | FILE.ini]`.
+// What the command line asks for:
+// `langcompare [--choose-folder] [--encoding NAME | --encoding FILE=NAME]... [FOLDER | FILE.ini]`.
 // Arguments are taken as bytes, so a path reaches the file system exactly as typed, whatever
 // the locale's encoding.
 struct StartOptions {
     QByteArray path;            // FOLDER or FILE.ini; empty: the current folder
     bool chooseFolder = false;  // ask for a folder when no path is given
+    // The values of --encoding, each a code page for every file that is not UTF-8 (NAME) or
+    // for one file (FILE=NAME); known to name code pages when there is no error.
+    std::vector<std::string> encodings;
     bool help = false;
     bool version = false;
     QString error;  // not empty: the arguments were refused, for this reason

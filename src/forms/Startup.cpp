@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <cstdlib>
 
 #include "toolkit/ErrorBox.h"
 
@@ -42,5 +43,15 @@ Startup StartFromCommandLine(const StartOptions& options) {
     Startup start;
     start.chooser = std::make_unique<TForm2>();
     if (!firstLanguage.isEmpty()) start.chooser->PickFirstLanguage(firstLanguage);
+    // The options' code pages, else the environment's (a desktop start has no other way to
+    // say them), and the locale's where a legacy one is its character map. The options were
+    // checked; a wrong environment is reported and the rest of it used.
+    std::string error;
+    start.chooser->Encodings = StartupEncodingChoice(
+        options.encodings, std::getenv(kEncodingVariable), LocaleCharmap(), error);
+    if (!error.empty()) {
+        start.error = QString::fromStdString(error);
+        if (options.chooseFolder) ShowErrorBox(start.error);
+    }
     return start;
 }

@@ -34,6 +34,8 @@ public:
     int rowCount() const override { return c_.Table.RowCount(); }
     int columnCount() const override { return c_.Table.ColCount(); }
     QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
+    // The code page of the file a column shows: "German.ini: Windows-1251, detected".
+    QString headerToolTip(int col) const override { return c_.ColumnCodecText(col); }
     // The grid stores the editor's text here before each report. Text the cell's file cannot
     // take, or a row without an entry, leaves the cell as it was: the report refuses it.
     void setCell(int col, int row, const QString& text) override {

@@ -3,9 +3,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cstdlib>
 #include <ostream>
 
 #include "Output.h"
+#include "langfile/EncodingChoice.h"
 #include "langfile/VisibleText.h"
 
 namespace langcheck {
@@ -38,6 +40,15 @@ struct Parser {
         QStringLiteral("disable"),
         QStringLiteral("Do not make CHECK; may be repeated or take a list: a,b."),
         QStringLiteral("CHECK")};
+    QCommandLineOption encoding{
+        QStringLiteral("encoding"),
+        QStringLiteral("Read every file that is not UTF-8 in the code page NAME (windows-1251, "
+                       "koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, only that file. May "
+                       "be repeated. Without it, %1 holds the same, separated by \";\"; "
+                       "without either, a legacy code page of the locale counts, else the code "
+                       "page is detected.")
+            .arg(QLatin1StringView(kEncodingVariable)),
+        QStringLiteral("NAME | FILE=NAME")};
 
     Parser() {
         parser.setApplicationDescription(
@@ -52,6 +63,7 @@ struct Parser {
         parser.addOption(reference);
         parser.addOption(format);
         parser.addOption(disable);
+        parser.addOption(encoding);
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder to check."),
                                      QStringLiteral("[FOLDER]"));
@@ -78,8 +90,10 @@ std::string HelpEpilogue() {
         "the line in FILE. A missing entry has no line in the language file: it is reported at\n"
         "the reference's line (FILE is the reference) and the message names the language file.\n"
         "Each language file ends with a summary: entries of the reference, how many are\n"
-        "translated, missing, empty or untranslated. Keys inside a section that a later section\n"
-        "of the same name hides are not reported one by one: the section's finding covers them.\n"
+        "translated, missing, empty or untranslated, and the file's code page with where it\n"
+        "came from (chosen, detected, or the default Windows-1252 when nothing was found).\n"
+        "Keys inside a section that a later section of the same name hides are not reported\n"
+        "one by one: the section's finding covers them.\n"
         "\n"
         "Exit status: 0 no errors (warnings and info allowed), 1 errors found, 2 the folder,\n"
         "the reference or a language file could not be read (the message goes to standard\n"
@@ -139,6 +153,16 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         }
         a.options.reference = ToArgument(value);
     }
+    // Checked here, so that a wrong name is refused with the other arguments; the choice
+    // itself is made at the start, with the environment and the locale.
+    for (const QString& value : p.parser.values(p.encoding)) {
+        std::string name = ToArgument(value);
+        if (const std::string error = EncodingChoice().Add(name); !error.empty()) {
+            a.error = "--encoding: " + error;
+            return a;
+        }
+        a.encodings.push_back(std::move(name));
+    }
     return a;
 }
 
@@ -161,7 +185,15 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         out << HelpText();
         return 0;
     }
-    const Report report = CheckFolder(a.options);
+    Options options = a.options;
+    std::string encodingError;
+    options.encodings = StartupEncodingChoice(a.encodings, std::getenv(kEncodingVariable),
+                                              LocaleCharmap(), encodingError);
+    if (!encodingError.empty()) {
+        err << "langcheck: " << VisibleText(encodingError) << '\n';
+        return 2;
+    }
+    const Report report = CheckFolder(options);
     // The reader's messages hold file names: one line each, like the report.
     for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     out << (a.format == Format::Json ? FormatJson(report) : FormatText(report));

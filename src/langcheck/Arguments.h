@@ -13,6 +13,9 @@ enum class Format { Text, Json };
 struct Arguments {
     Options options;
     Format format = Format::Text;
+    // The values of --encoding, NAME or FILE=NAME, known to name code pages when there is no
+    // error; the choice itself is made with the environment and the locale at the start.
+    std::vector<std::string> encodings;
     bool help = false;
     std::string error;  // not empty: the arguments were refused, with this reason
 };

@@ -17,7 +17,7 @@ constexpr std::size_t kUntranslatedMinLetters = 2;  // "OK" stays as it is in mo
 
 std::string Utf8(TextCodec codec, std::string_view bytes) {
     if (codec == TextCodec::Utf8) return std::string(bytes);
-    return DecodeText(codec, bytes).toStdString();
+    return Utf8ForOutput(DecodeText(codec, bytes));
 }
 
 // A value in quotes, cut after its first kQuoteLength characters.
@@ -25,7 +25,7 @@ Message Quote(TextCodec codec, std::string_view value) {
     QString text = DecodeText(codec, value);
     const bool cut = text.size() > static_cast<qsizetype>(kQuoteLength);
     if (cut) text.truncate(static_cast<qsizetype>(kQuoteLength));
-    return Message("\"") + FromFile{text.toStdString()} + (cut ? "...\"" : "\"");
+    return Message("\"") + FromFile{Utf8ForOutput(text)} + (cut ? "...\"" : "\"");
 }
 
 class Findings {
@@ -138,10 +138,10 @@ std::size_t FirstLineBeyondAscii(const ScannedFile& f) {
 void ReportEncoding(const ScannedFile& ref, const ScannedFile& f, Findings& findings) {
     const FromFile reference{ref.name};
     if (f.codec != ref.codec) {
-        Message message("read as ");
-        message += CodecName(f.codec);
-        if (f.codec == TextCodec::Windows1252) message += " (not valid UTF-8)";
-        message += Message(", but the reference ") + reference + " is " + CodecName(ref.codec) +
+        Message message("read as " + CodecText(f.codec, f.codecSource));
+        if (f.codec != TextCodec::Utf8) message += ", not valid UTF-8";
+        message += Message(", but the reference ") + reference + " is " +
+                   CodecText(ref.codec, ref.codecSource) +
                    "; this line holds its first character beyond ASCII";
         findings.File(Check::Encoding, f, FirstLineBeyondAscii(f), std::move(message));
     }
@@ -168,15 +168,20 @@ std::string PlaceholderList(std::string_view value) {
 }
 
 // The format checks of one translated value against the reference's.
-void CompareFormat(const EntryInfo& r, const ValueProfile& rp, const ScannedFile& f,
-                   const EntryInfo& e, Findings& findings) {
-    const std::string_view value = e.value;
-    const ValueProfile p = ProfileOf(f.codec, value);
-    if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders) &&
-        !SamePlaceholders(r.value, value)) {
-        findings.Entry(Check::Placeholders, f, e,
-                       Message("placeholders here: ") + FromFile{PlaceholderList(value)} +
-                           "; in the reference: " + FromFile{PlaceholderList(r.value)});
+void CompareFormat(TextCodec refCodec, const EntryInfo& r, const ValueProfile& rp,
+                   const ScannedFile& f, const EntryInfo& e, Findings& findings) {
+    const ValueProfile p = ProfileOf(f.codec, e.value);
+    if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
+        // Signs only: no part of a character of two bytes counts as "%" or "{".
+        std::string refScratch;
+        std::string scratch;
+        const std::string_view refSigns = SignsOf(refCodec, r.value, refScratch);
+        const std::string_view signs = SignsOf(f.codec, e.value, scratch);
+        if (!SamePlaceholders(refSigns, signs)) {
+            findings.Entry(Check::Placeholders, f, e,
+                           Message("placeholders here: ") + FromFile{PlaceholderList(signs)} +
+                               "; in the reference: " + FromFile{PlaceholderList(refSigns)});
+        }
     }
     if (p.accelerators != rp.accelerators) {
         findings.Entry(Check::Accelerator, f, e,
@@ -272,7 +277,7 @@ void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, 
     }
     ++sum.translated;
     if (e.value == r.value) return;  // as short as "OK": nothing to check or review
-    CompareFormat(r, ref.profiles[ri], f, e, own);
+    CompareFormat(ref.codec, r, ref.profiles[ri], f, e, own);
     if (history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
 }
@@ -308,6 +313,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     FileReport report;
     report.file = f.name;
     report.codec = f.codec;
+    report.codecSource = f.codecSource;
     report.byteOrderMark = f.bom;
     std::vector<Problem> missing;
     Findings own(disabled, report.problems);

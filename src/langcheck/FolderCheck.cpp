@@ -105,11 +105,11 @@ Report CheckFolder(const Options& options) {
         const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
         ParallelFor(files.size(), threads, [&](std::size_t i) {
             if (i == 0) {
-                LoadAndScan(files[0], true);
+                LoadAndScan(files[0], true, options.encodings);
                 referenceLoaded.set_value();
                 return;
             }
-            LoadAndScan(files[i], false);
+            LoadAndScan(files[i], false, options.encodings);
             referenceReady.wait();
             compare(i, nullptr);
         });
@@ -118,7 +118,8 @@ Report CheckFolder(const Options& options) {
         }
     } else {
         // The history is read for all files at once, between loading and comparing.
-        ParallelFor(files.size(), threads, [&](std::size_t i) { LoadAndScan(files[i], i == 0); });
+        ParallelFor(files.size(), threads,
+                    [&](std::size_t i) { LoadAndScan(files[i], i == 0, options.encodings); });
         std::unique_ptr<FolderHistory> history;
         if (files[0].error.empty()) {
             NoHistory why;
@@ -138,6 +139,7 @@ Report CheckFolder(const Options& options) {
     const ScannedFile& ref = files[0];
     report.reference.file = ref.name;
     report.reference.codec = ref.codec;
+    report.reference.codecSource = ref.codecSource;
     report.reference.byteOrderMark = ref.bom;
     if (!ref.error.empty()) return report;
     report.referenceRead = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Report.h"
+#include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 
 namespace langcheck {
@@ -11,7 +12,8 @@ struct Options {
     std::string folder = ".";
     std::string reference = kReferenceFileName;
     CheckSet disabled;
-    unsigned threads = 0;  // 0: one per core
+    unsigned threads = 0;      // 0: one per core
+    EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
 };
 
 // Reads the folder's reference and language files (ListLanguageFolder) and checks every

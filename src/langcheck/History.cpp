@@ -35,9 +35,14 @@ bool IsAscii(std::string_view text) {
 
 // Values are the same when their bytes are, or, in files of different encodings, their text
 // is: a file converted to UTF-8 changes no value.
-bool SameValue(TextCodec codecA, std::string_view a, TextCodec codecB, std::string_view b) {
+// The code page of an earlier version is decided only when a value needs it (the decision reads
+// the whole file).
+template <typename CodecOfA>
+bool SameValue(const CodecOfA& codecOfA, std::string_view a, TextCodec codecB, std::string_view b) {
     if (a == b) return true;
-    if (codecA == codecB || (IsAscii(a) && IsAscii(b))) return false;
+    if (IsAscii(a) && IsAscii(b)) return false;
+    const TextCodec codecA = codecOfA();
+    if (codecA == codecB) return false;
     return DecodeText(codecA, a) == DecodeText(codecB, b);
 }
 
@@ -232,7 +237,16 @@ private:
     bool HasValueOf(const TMemIniFile& version, std::size_t f, std::uint32_t e) const {
         const Names n = NamesOf(f, e);
         const std::optional<std::string_view> v = version.FindValue(n.section, n.key);
-        return v && SameValue(version.Codec(), *v, codecs_[f], files_[f].entries[e].value);
+        return v && SameValue([&] { return CodecOf(version, f); }, *v, codecs_[f],
+                              files_[f].entries[e].value);
+    }
+
+    // An earlier version of file f is read in the code page the user chose for f, if any.
+    TextCodec CodecOf(const TMemIniFile& version, std::size_t f) const {
+        const ScannedFile& file = files_[f];
+        const std::optional<TextCodec> chosen =
+            file.codecSource == CodecSource::Chosen ? std::optional(file.codec) : std::nullopt;
+        return version.Codec(chosen).codec;
     }
 
     const CommitFacts& Facts(const git_oid& commit) {
@@ -341,11 +355,14 @@ private:
             if (!current) continue;  // the reference has no such entry now: nothing to follow
             const std::optional<std::string_view> then =
                 s.reference ? s.reference->FindValue(n.section, n.key) : std::nullopt;
-            if (then && SameValue(s.reference->Codec(), *then, codecs_[reference_], *current)) {
+            if (then && SameValue([&] { return CodecOf(*s.reference, reference_); }, *then,
+                                  codecs_[reference_], *current)) {
                 continue;
             }
             FolderHistory::ReferenceThen found;
-            if (then) found.value = DecodeText(s.reference->Codec(), *then).toStdString();
+            if (then) {
+                found.value = DecodeText(CodecOf(*s.reference, reference_), *then).toStdString();
+            }
             out_.referenceThen_.push_back(std::move(found));
             out_.then_[p.file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
             stale_.emplace_back(p.file, e);

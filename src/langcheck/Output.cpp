@@ -95,6 +95,7 @@ QJsonObject FileJson(const FileReport& f) {
     QJsonObject o;
     o[u"file"] = Q(f.file);
     o[u"encoding"] = QString::fromLatin1(CodecName(f.codec));
+    o[u"encodingSource"] = QString::fromLatin1(CodecSourceName(f.codecSource));
     o[u"byteOrderMark"] = f.byteOrderMark;
     o[u"problems"] = ProblemsJson(f);
     return o;
@@ -113,7 +114,7 @@ std::string FormatText(const Report& report) {
         out += ": " + Plural(s.entries, "entry", "entries") + ", " + std::to_string(s.translated) +
                " translated (" + PercentText(s) + "), " + std::to_string(s.missing) + " missing, " +
                std::to_string(s.empty) + " empty, " + std::to_string(s.untranslated) +
-               " untranslated\n";
+               " untranslated; " + CodecText(f.codec, f.codecSource) + "\n";
     }
     // Lines about the run, not the files: "langcheck: " like the totals, so that tools that
     // read FILE:LINE: findings pass them over.

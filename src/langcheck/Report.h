@@ -10,6 +10,7 @@
 #include "Checks.h"
 #include "History.h"
 #include "Wording.h"
+#include "langfile/CodecDecision.h"
 #include "langfile/TextCodec.h"
 
 namespace langcheck {
@@ -55,6 +56,7 @@ struct Summary {
 struct FileReport {
     std::string file;  // as listed in the folder
     TextCodec codec = TextCodec::Utf8;
+    CodecSource codecSource = CodecSource::Utf8;
     bool byteOrderMark = false;
     Summary summary;  // language files only
     std::vector<Problem> problems;

@@ -38,15 +38,17 @@ void FindHiddenEntries(ScannedFile& f, const SectionInfo& s, const std::vector<c
     }
 }
 
-void LoadAndScan(ScannedFile& f, bool isReference) {
+void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings) {
     try {
         f.doc = std::make_unique<TMemIniFile>(f.path);
     } catch (const std::exception& e) {
         f.error = e.what();
         return;
     }
-    f.codec = f.doc->Codec();
     f.bom = f.doc->HasByteOrderMark();
+    const CodecDecision decision = f.doc->Codec(encodings.For(f.name));
+    f.codec = decision.codec;
+    f.codecSource = decision.source;
     std::size_t lines = 0;
     for (std::size_t i = 0; i < f.doc->SectionCount(); ++i) lines += f.doc->LineCount(i);
     f.sections.reserve(f.doc->SectionCount());

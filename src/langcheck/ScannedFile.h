@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ValueChecks.h"
+#include "langfile/CodecDecision.h"
+#include "langfile/EncodingChoice.h"
 #include "langfile/LineScan.h"
 #include "langfile/TMemIniFile.h"
 
@@ -48,6 +50,7 @@ struct ScannedFile {
     std::unique_ptr<TMemIniFile> doc;
     std::string error;  // not empty: the file could not be read, with the reader's message
     TextCodec codec = TextCodec::Utf8;
+    CodecSource codecSource = CodecSource::Utf8;
     bool bom = false;
     std::vector<SectionInfo> sections;
     std::vector<EntryInfo> entries;
@@ -59,11 +62,12 @@ struct ScannedFile {
     }
 };
 
-// Loads f.path and scans it. A reference's duplicate entries are found at once and its
+// Loads f.path and scans it, in the code page DecideCodec gives with the user's choice for
+// f.name among `encodings`. A reference's duplicate entries are found at once and its
 // values profiled; a language file's entries are reached by the walk over the reference's,
 // and FindHiddenEntries finds its duplicates afterwards. A file that cannot be read sets
 // f.error.
-void LoadAndScan(ScannedFile& f, bool isReference);
+void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings);
 
 // The entry of a section whose value the document's look-up returned, or kNone. The
 // document's values are views into the same bytes the scan reads, so the value's address

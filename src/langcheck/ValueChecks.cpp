@@ -158,6 +158,23 @@ private:
 
 }  // namespace
 
+std::string_view SignsOf(TextCodec codec, std::string_view value, std::string& scratch) {
+    const CodePage& page = CodePage::Of(codec);
+    if (!page.MultiByte() || codec == TextCodec::Utf8) return value;  // ASCII bytes are ASCII
+    const auto* const begin = reinterpret_cast<const unsigned char*>(value.data());
+    const auto* const end = begin + value.size();
+    const auto* p = std::find_if(begin, end, [](unsigned char b) { return b >= 0x80; });
+    if (p == end) return value;
+    scratch.assign(value);
+    while (p < end) {
+        const auto* const start = p;
+        page.Next(p, end);
+        if (p - start > 1)
+            std::fill(scratch.begin() + (start - begin), scratch.begin() + (p - begin), '\x80');
+    }
+    return scratch;
+}
+
 std::vector<std::string_view> Placeholders(std::string_view s) {
     std::vector<std::string_view> found;
     ForEachPlaceholder(s, [&](std::string_view p) { found.push_back(p); });
@@ -197,7 +214,52 @@ std::size_t LineBreakCount(std::string_view s) {
     return count;
 }
 
+namespace {
+
+// The closing of a value's decoded text, by the same rules as for bytes.
+Closing ClosingOfText(QString text) {
+    for (;;) {
+        while (!text.isEmpty() && text.back().unicode() <= 0x20) text.chop(1);
+        if (text.endsWith(QLatin1String("\\n")) &&
+            (text.size() < 3 || text[text.size() - 3] != u'\\')) {
+            text.chop(2);
+            continue;
+        }
+        break;
+    }
+    if (text.isEmpty()) return Closing::None;
+    if (text.endsWith(QLatin1String("..."))) return Closing::Ellipsis;
+    switch (text.back().unicode()) {
+        case u'.':
+        case 0x3002:  // ideographic full stop
+        case 0xFF0E:  // full-width full stop
+            return Closing::Period;
+        case u':':
+        case 0xFF1A:
+            return Closing::Colon;
+        case u'!':
+        case 0xFF01:
+            return Closing::Exclamation;
+        case u'?':
+        case 0xFF1F:
+        case 0x061F:  // Arabic question mark
+            return Closing::Question;
+        case 0x2026:
+            return Closing::Ellipsis;
+        default:
+            return Closing::None;
+    }
+}
+
+}  // namespace
+
 Closing ClosingPunctuation(TextCodec codec, std::string_view s) {
+    // Beyond ASCII, in another page than UTF-8, the characters decide (a closing mark of
+    // that page, or the second byte of a character that only looks like one).
+    if (codec != TextCodec::Utf8 && std::any_of(s.begin(), s.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        }))
+        return ClosingOfText(DecodeText(codec, s));
     for (;;) {
         while (!s.empty() && static_cast<unsigned char>(s.back()) <= 0x20) s.remove_suffix(1);
         if (s.size() >= 2 && s.substr(s.size() - 2) == "\\n" &&
@@ -220,8 +282,6 @@ Closing ClosingPunctuation(TextCodec codec, std::string_view s) {
         if (endsWith("\xEF\xBC\x81")) return Closing::Exclamation;
         if (endsWith("\xEF\xBC\x9F")) return Closing::Question;
         if (endsWith("\xD8\x9F")) return Closing::Question;  // Arabic question mark
-    } else if (s.back() == '\x85') {
-        return Closing::Ellipsis;  // Windows-1252 ellipsis
     }
     switch (s.back()) {
         case '.':
@@ -255,10 +315,13 @@ const char* ClosingText(Closing closing) {
     return "no punctuation";
 }
 
-std::size_t LetterCount(TextCodec codec, std::string_view s, std::size_t limit) {
+std::size_t LetterCount(TextCodec codec, std::string_view original, std::size_t limit) {
     std::size_t count = 0;
-    bool beyondAscii = false;
-    for (char c : s) {
+    // In a page whose characters may end in an ASCII byte, only decoded letters count.
+    bool beyondAscii = CodePage::Of(codec).MultiByte() && codec != TextCodec::Utf8 &&
+                       std::any_of(original.begin(), original.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    for (char c : beyondAscii ? std::string_view() : original) {
         if (IsAsciiLetter(c)) {
             if (++count > limit) return count;
         } else if (static_cast<unsigned char>(c) >= 0x80) {
@@ -267,7 +330,7 @@ std::size_t LetterCount(TextCodec codec, std::string_view s, std::size_t limit) 
     }
     if (!beyondAscii) return count;
     count = 0;
-    const QString text = DecodeText(codec, s);
+    const QString text = DecodeText(codec, original);
     for (QChar ch : text) {
         // A letter outside the basic plane is two halves; either counts it once.
         if (ch.isLetter() || ch.isHighSurrogate()) {
@@ -277,9 +340,11 @@ std::size_t LetterCount(TextCodec codec, std::string_view s, std::size_t limit) 
     return count;
 }
 
-ValueProfile ProfileOf(TextCodec codec, std::string_view value) {
+ValueProfile ProfileOf(TextCodec codec, std::string_view original) {
     // One pass for the counts, visiting only the bytes "&\\%{": this runs for every
     // translated value of every file.
+    std::string scratch;
+    const std::string_view value = SignsOf(codec, original, scratch);
     ValueProfile p;
     const char* d = value.data();
     const std::size_t n = value.size();
@@ -310,7 +375,7 @@ ValueProfile ProfileOf(TextCodec codec, std::string_view value) {
             }
         }
     }
-    p.closing = ClosingPunctuation(codec, value);
+    p.closing = ClosingPunctuation(codec, original);
     return p;
 }
 

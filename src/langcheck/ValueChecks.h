@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,13 @@
 // codec where a character beyond ASCII matters.
 namespace langcheck {
 
+// The value as the checks read its signs. In a code page whose characters of two bytes may
+// end in an ASCII byte (Shift_JIS, GBK, GB18030, Big5, UHC: "表" is 0x95 "\\"), every byte of
+// such a character becomes 0x80 in a copy kept in scratch, so that no part of a character
+// counts as "\\", "{", "%" or "&"; the copy has the value's length, so positions stay. In
+// other code pages, and for plain ASCII, the value itself.
+std::string_view SignsOf(TextCodec codec, std::string_view value, std::string& scratch);
+
 // Placeholders in order of appearance: printf style (%s %d %5.2f %-10s %lu %1$s; "%%" is a
 // literal percent sign and "% " no placeholder), positional %1 .. %99, braces {0} {name}
 // ("{{" is a literal brace).
@@ -18,6 +26,7 @@ std::vector<std::string_view> Placeholders(std::string_view value);
 // True when the two values hold the same placeholders, in any order.
 bool SamePlaceholders(std::string_view a, std::string_view b);
 
+// These three read bytes: give them SignsOf(codec, value) for a value of a file.
 // Single "&" marks an accelerator key; "&&" is a literal ampersand.
 std::size_t AcceleratorCount(std::string_view value);
 

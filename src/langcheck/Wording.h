@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "langfile/CodecDecision.h"
 #include "langfile/VisibleText.h"
 
 namespace langcheck {
@@ -11,6 +12,13 @@ namespace langcheck {
 // "1 entry", "2 entries".
 inline std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+// A file's code page and where it came from: "Windows-1251 (detected)"; UTF-8 alone.
+inline std::string CodecText(TextCodec codec, CodecSource source) {
+    std::string text = CodecName(codec);
+    if (source != CodecSource::Utf8) text += std::string(" (") + CodecSourceName(source) + ")";
+    return text;
 }
 
 // Text taken from a file or a file name, for a Message.

@@ -293,11 +293,6 @@ std::string DocumentStore::Text() const {
     return out;
 }
 
-TextCodec DocumentStore::Codec() const {
-    if (!codec_) codec_ = DetectCodec(Bytes());
-    return *codec_;
-}
-
 std::string_view DocumentStore::Bytes() const {
     const std::size_t start = bom_ ? 3 : 0;
     return size_ > start ? std::string_view(bytes_.get() + start, size_ - start)

@@ -38,7 +38,6 @@ public:
     const std::string& FileName() const { return fileName_; }
     bool HasByteOrderMark() const { return bom_; }
     std::string_view Bytes() const;
-    TextCodec Codec() const;
 
     std::size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(std::size_t section) const;
@@ -133,7 +132,6 @@ private:
     // The section found last: callers look up many keys of one section in a row. Still the
     // last of its name after any WriteString, which appends only names that match nothing.
     mutable std::atomic<std::size_t> lastSection_{npos};
-    mutable std::optional<TextCodec> codec_;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -68,7 +68,9 @@ std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,
     return d_->FindValue(section, key);
 }
 
-TextCodec TMemIniFile::Codec() const { return d_->Codec(); }
+CodecDecision TMemIniFile::Codec(std::optional<TextCodec> chosen) const {
+    return DecideCodec(d_->Bytes(), d_->HasByteOrderMark(), chosen);
+}
 
 bool TMemIniFile::HasByteOrderMark() const { return d_->HasByteOrderMark(); }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CodecDecision.h"
 #include "Errors.h"
 #include "TextCodec.h"
 
@@ -38,8 +39,8 @@ bool FileIsReadOnly(const std::string& fileName);
 // match a key, the last one wins. The earlier ones stay: ReadSections and ReadSectionValues
 // list them and UpdateFile writes them.
 //
-// Threads: const operations may run on several threads at once, all but the first call of
-// Codec; WriteString needs the document to itself.
+// Threads: const operations may run on several threads at once; WriteString needs the
+// document to itself.
 class TMemIniFile {
 public:
     // Create: reads the whole file `fileName` once (a relative name from the current folder)
@@ -109,9 +110,11 @@ public:
     // What ReadString gives, or nothing where ReadString would give its default.
     std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
 
-    // How the file's bytes are shown as text, decided from the whole file on first use
-    // (edits do not change it).
-    TextCodec Codec() const;
+    // How the file's bytes are shown as text, and why: UTF-8 for a byte-order mark or a
+    // file valid UTF-8 as a whole; else the code page the user chose for this file; else
+    // the one detected; else Windows-1252 (DecideCodec). Decided from the bytes as read each
+    // time it is asked, so edits do not change it; callers keep the answer.
+    CodecDecision Codec(std::optional<TextCodec> chosen = std::nullopt) const;
     // Whether the file began with a UTF-8 byte-order mark (kept aside and written back).
     bool HasByteOrderMark() const;
     // The file's bytes as read, without the byte-order mark; empty for no file. For tools

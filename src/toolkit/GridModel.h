@@ -24,6 +24,8 @@ public:
     virtual void setColumnCount(int cols) = 0;
     // Moves column `from` with all its cells to index `to`; the columns between shift by one.
     virtual void moveColumn(int from, int to) = 0;
+    // What the grid shows when the mouse rests on column col's header: nothing by default.
+    virtual QString headerToolTip(int /*col*/) const { return {}; }
 
     // Views hear here about changes. (col, row) names one changed cell; (-1, -1) means the
     // counts or many cells changed. Returns an id for removeChangeHandler.

@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -344,6 +346,24 @@ bool StringGrid::event(QEvent* e) {
         }
     }
     return QAbstractScrollArea::event(e);
+}
+
+bool StringGrid::viewportEvent(QEvent* e) {
+    // A header cell's tooltip comes from the model; elsewhere there is none.
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        const GridGeometry& g = gridGeometry();
+        const std::optional<GridCell> cell = g.cellAt(help->pos());
+        const QString tip =
+            cell && cell->row < g.fixedRows() ? model_->headerToolTip(cell->col) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport(),
+                               g.cellRect(cell->col, cell->row));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* e) {

@@ -32,19 +32,26 @@ private:
 };
 
 bool Rule(TextCodec codec, std::string_view bytes, const QString& text) {
-    return DecodeText(codec, bytes).toUpper().contains(text.toUpper());
+    return SearchUpper(DecodeText(codec, bytes)).contains(SearchUpper(text));
 }
 
 // Texts whose keys are each kind: a pair of letters, of signs whose bytes differ from
 // others' by the case bit only ("[" and "{", "@" and "`"), a unit that wider characters also
 // give ("S" of "ß", "ſ", "ﬆ"), no ASCII unit at all.
-const char* const Texts[] = {"zq", "ZQX", "st", "SS", "fi", "I",   "[",   "{z", "@`", "a[",
-                             "éz", "м",   "Ÿ",  "ß",  "9 ", "ÉTÉ", "FFI", "ſt", "ıq", "a.b"};
+// Signs that are second bytes of Shift_JIS and Big5 characters ("表" is 0x95 "\\").
+const char* const Texts[] = {"zq", "ZQX", "st", "SS", "fi",  "I",    "[",   "{z",  "@`",
+                             "a[", "éz",  "м",  "Ÿ",  "ß",   "9 ",   "ÉTÉ", "FFI", "ſt",
+                             "ıq", "a.b", "\\", "]",  "\\n", "表示", "許"};
+
+// The code pages the cells are written in: one of each kind.
+const TextCodec Codecs[] = {TextCodec::Utf8,     TextCodec::Windows1252, TextCodec::Windows1251,
+                            TextCodec::ShiftJis, TextCodec::Big5,        TextCodec::Gb18030};
 
 TEST(UpperCaseSearch, QuickTestNeverDropsAMatch) {
-    const char* const pieces[] = {"a", "Z", "z", "q", "Q", "S", "s", "t",  "i", "f", "[",
-                                  "{", "@", "`", " ", ".", "b", "é", "ß",  "ﬆ", "ı", "ſ",
-                                  "ﬁ", "М", "м", "€", "ÿ", "Ÿ", "9", "\t", "X", "x"};
+    const char* const pieces[] = {"a",  "Z",  "z",  "q",  "Q",  "S",  "s", "t",  "i", "f", "[",
+                                  "{",  "@",  "`",  " ",  ".",  "b",  "é", "ß",  "ﬆ", "ı", "ſ",
+                                  "ﬁ",  "М",  "м",  "€",  "ÿ",  "Ÿ",  "9", "\t", "X", "x", "表",
+                                  "示", "ソ", "ゾ", "許", "功", "\\", "]", "n"};
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> length(0, 40);
@@ -60,7 +67,7 @@ TEST(UpperCaseSearch, QuickTestNeverDropsAMatch) {
             if (i % 4 == 0)
                 cell.insert(static_cast<qsizetype>(random() % (cell.size() + 1)),
                             i % 8 == 0 ? needle.toLower() : needle);
-            for (const TextCodec codec : {TextCodec::Utf8, TextCodec::Windows1252}) {
+            for (const TextCodec codec : Codecs) {
                 if (!CanEncode(codec, cell)) continue;
                 const Bytes bytes(EncodeText(codec, cell));
                 const bool expected = Rule(codec, bytes.View(), needle);
@@ -75,6 +82,58 @@ TEST(UpperCaseSearch, QuickTestNeverDropsAMatch) {
         }
         EXPECT_GT(matched, 0) << text;
     }
+}
+
+// Bytes as they come, broken sequences and stray first bytes included, in every code page.
+TEST(UpperCaseSearch, AnyBytesInAnyCodePageAgreeWithTheRule) {
+    const unsigned char pieces[] = {'A',  'a',  '\\', ']',  '[',  'n',  '0',  0x5C, 0x81, 0x95,
+                                    0x83, 0xA4, 0xB3, 0xE0, 0xFF, 0x80, 0xC3, 0x30, ' '};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 24);
+    for (const TextCodec codec : AllCodecs()) {
+        const QString texts[] = {QStringLiteral("\\"),          QStringLiteral("]"),
+                                 QStringLiteral("a]"),          QStringLiteral("\\N"),
+                                 DecodeText(codec, "\x95\x5C"), DecodeText(codec, "\xE0")};
+        for (const QString& text : texts) {
+            UpperCaseSearch search(text);
+            for (int i = 0; i < 200; ++i) {
+                std::string cell;
+                for (int n = length(random); n > 0; --n)
+                    cell.push_back(static_cast<char>(pieces[piece(random)]));
+                const Bytes bytes(cell);
+                const bool expected = Rule(codec, bytes.View(), text);
+                if (expected) {
+                    EXPECT_TRUE(search.MayMatch(bytes.View())) << CodecName(codec);
+                }
+                EXPECT_EQ(search.Matches(codec, bytes.View()), expected) << CodecName(codec);
+            }
+        }
+    }
+}
+
+TEST(UpperCaseSearch, EscapesStayThemselvesInUpperCase) {
+    QString text = QStringLiteral("a");
+    text += QChar(0xDC95);
+    text += QStringLiteral("b");
+    text += QChar(0xDCE0);
+    QString upper = QStringLiteral("A");
+    upper += QChar(0xDC95);
+    upper += QStringLiteral("B");
+    upper += QChar(0xDCE0);
+    EXPECT_EQ(SearchUpper(text), upper);
+    // Never the replacement mark they are drawn as.
+    EXPECT_FALSE(UpperCaseSearch(QStringLiteral("\uFFFD")).Matches(text));
+    EXPECT_FALSE(UpperCaseSearch(QStringLiteral("\uFFFD")).Matches(TextCodec::Utf8, "a\x95"));
+}
+
+TEST(UpperCaseSearch, ASecondByteIsNoSign) {
+    // "表" and "ソ" in Shift_JIS end in the byte of "\\", "ゾ" in that of "]".
+    const Bytes cell("\x95\x5C\x83\x5C\x83\x5D");
+    EXPECT_FALSE(UpperCaseSearch(QStringLiteral("\\")).Matches(TextCodec::ShiftJis, cell.View()));
+    EXPECT_FALSE(UpperCaseSearch(QStringLiteral("]")).Matches(TextCodec::ShiftJis, cell.View()));
+    EXPECT_TRUE(UpperCaseSearch(QString::fromUtf8("ソ")).Matches(TextCodec::ShiftJis, cell.View()));
+    EXPECT_TRUE(UpperCaseSearch(QStringLiteral("\\")).Matches(TextCodec::Windows1252, cell.View()));
 }
 
 // Every length and offset around the blocks of 8 and 16 bytes the test reads at a time.

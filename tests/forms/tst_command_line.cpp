@@ -222,6 +222,41 @@ private slots:
         QCOMPARE(start.chooser->ComboBox2->currentIndex(), -1);
     }
 
+    // --encoding, once or more, reaches the comparison's choice; a name of no code page is
+    // refused like any wrong argument. Without it, LANGCOMPARE_ENCODING is read.
+    void encodingOptions() {
+        Place place;
+        CurrentFolderGuard guard;
+        const StartOptions options = ParseCommandLine(
+            {"langcompare", "--encoding", "cp1251", "--encoding=German.ini=koi8-u", "x"});
+        QVERIFY(options.error.isEmpty());
+        QCOMPARE(options.encodings, (std::vector<std::string>{"cp1251", "German.ini=koi8-u"}));
+        const StartOptions wrong = ParseCommandLine({"langcompare", "--encoding", "klingon"});
+        QVERIFY2(wrong.error.contains(QLatin1String("--encoding: unknown encoding \"klingon\"")),
+                 qPrintable(wrong.error));
+        QVERIFY(ParseCommandLine({"langcompare", "--encoding"}).error.contains("--encoding"));
+
+        qputenv("LANGCOMPARE_ENCODING", "Polish.ini=cp1250;cp1257");
+        const Startup fromOptions = StartFromCommandLine(ParseCommandLine(
+            {"langcompare", "--encoding", "German.ini=koi8-u", QFile::encodeName(place.langs)}));
+        const Startup fromEnvironment =
+            StartFromCommandLine(ParseCommandLine({"langcompare", QFile::encodeName(place.langs)}));
+        qputenv("LANGCOMPARE_ENCODING", "klingon");
+        const Startup wrongEnvironment =
+            StartFromCommandLine(ParseCommandLine({"langcompare", QFile::encodeName(place.langs)}));
+        qunsetenv("LANGCOMPARE_ENCODING");
+        QVERIFY(fromOptions.chooser && fromEnvironment.chooser && wrongEnvironment.chooser);
+        // The options alone when given.
+        QCOMPARE(fromOptions.chooser->Encodings.For("german.ini"), TextCodec::Koi8U);
+        QCOMPARE(fromOptions.chooser->Encodings.For("Polish.ini"), std::nullopt);
+        QCOMPARE(fromEnvironment.chooser->Encodings.For("Polish.ini"), TextCodec::Windows1250);
+        QCOMPARE(fromEnvironment.chooser->Encodings.For("German.ini"), TextCodec::Windows1257);
+        // A wrong environment still starts, and says why it is not used.
+        QVERIFY2(wrongEnvironment.error.contains(QLatin1String("LANGCOMPARE_ENCODING")),
+                 qPrintable(wrongEnvironment.error));
+        QVERIFY(HelpText().contains(QLatin1String("--encoding <NAME | FILE=NAME>")));
+    }
+
     // OK after a start with a file: the comparison opens that file, by its bare name, in the
     // folder the program now works in.
     void okComparesThePickedFile() {

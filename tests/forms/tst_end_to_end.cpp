@@ -32,6 +32,13 @@ const QByteArray FrenchEdited =
     "[Main]\r\nTitle=Titre\r\nOpen=R\xe9gl\xe9\r\n\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler "
     "\xe9\r\n\r\n";
 
+// Russian in Windows-1251, which the detector knows from its letters: Редактор языковых
+// файлов, Открыть файл, Отмена.
+const QByteArray Russian1251 =
+    "[Main]\r\nTitle=\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0 \xFF\xE7\xFB\xEA\xEE\xE2\xFB\xF5 "
+    "\xF4\xE0\xE9\xEB\xEE\xE2\r\nOpen=\xCE\xF2\xEA\xF0\xFB\xF2\xFC \xF4\xE0\xE9\xEB\r\n"
+    "[Dialogs]\r\nCancel=\xCE\xF2\xEC\xE5\xED\xE0\r\n";
+
 const QString GermanQuestion = "File German.ini is changed! do you wish save them?";
 const QString FrenchQuestion = "File French.ini is changed! do you wish save them?";
 const QString GermanReadOnly = "File German.ini is read only! do you wish save them?";
@@ -316,6 +323,38 @@ private slots:
         QCOMPARE(header, QString("French.ini"));
         QCOMPARE(finished.size(), 1);
         if (!locked) QCOMPARE(folder->read("German.ini"), utf16);
+    }
+
+    // A Windows-1251 file found by detection: shown in Cyrillic, its code page named on the
+    // header, and Cyrillic typed into it saved as its bytes, the rest of the file unchanged.
+    void cyrillicTypedIntoAWindows1251File() {
+        folder->write("Russian.ini", Russian1251);
+        auto chooser = std::make_unique<TForm2>();
+        chooser->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser.get()));
+        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Russian.ini"));
+        std::vector<std::shared_ptr<SeenDialog>> seen;
+        QString shown, tip;
+        const RunResult run = pressOk(*chooser, [&](TForm1& form) {
+            StringGrid& grid = *form.StringGrid1;
+            const int title = rowOf(form, "Main.Title");
+            shown = grid.Cells(2, rowOf(form, "Main.Open"));
+            tip = grid.model()->headerToolTip(2);
+            clickCell(grid, 2, title);
+            typeText(&grid, QString("\u041f\u0440\u0438\u0432\u0435\u0442"));  // Привет
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            seen = answerInTurn({{"buttonOK"}});
+            form.close();
+        });
+        QVERIFY(run.windowClosed);
+        QCOMPARE(shown,
+                 QString("\u041e\u0442\u043a\u0440\u044b\u0442\u044c \u0444\u0430\u0439\u043b"));
+        QCOMPARE(tip, QString("Russian.ini: Windows-1251, detected"));
+        QCOMPARE(texts(seen), QStringList{"File Russian.ini is changed! do you wish save them?"});
+        QCOMPARE(folder->read("Russian.ini"),
+                 QByteArray("[Main]\r\nTitle=\xCF\xF0\xE8\xE2\xE5\xF2\r\nOpen=\xCE\xF2\xEA\xF0"
+                            "\xFB\xF2\xFC \xF4\xE0\xE9\xEB\r\n\r\n[Dialogs]\r\nCancel=\xCE\xF2"
+                            "\xEC\xE5\xED\xE0\r\n\r\n"));
     }
 
     // A file name with a line break shows on one line, with the escape, in the error box

@@ -28,7 +28,7 @@ std::vector<ScannedFile> Load(const std::string& folder, const std::vector<std::
     for (std::size_t i = 0; i < names.size(); ++i) {
         files[i].name = names[i];
         files[i].path = folder + "/" + names[i];
-        LoadAndScan(files[i], i == 0);
+        LoadAndScan(files[i], i == 0, EncodingChoice());
     }
     return files;
 }

@@ -27,7 +27,7 @@ const std::string kGerman =
 const std::string kEnglishChanged = "[Menu]\nOpen=Open File...\nSave=Save\n";
 
 const std::string kSummary =
-    "German.ini: 2 entries, 2 translated (100.0%), 0 missing, 0 empty, 0 untranslated\n";
+    "German.ini: 2 entries, 2 translated (100.0%), 0 missing, 0 empty, 0 untranslated; UTF-8\n";
 const std::string kNoWarning =
     kSummary + "langcheck: English.ini and 1 language file: 0 errors, 0 warnings, 0 info\n";
 const std::string kOneWarning =
@@ -214,7 +214,7 @@ const OutdatedCase kCases[] = {
      "German.ini:5: warning: outdated: S.D: the reference changed on 2025-11-22 ({c3}) after "
      "this translation (at or before 2025-11-21, {c2}, where the shallow history starts): "
      "\"d\" -> \"d2\"\n"
-     "German.ini: 4 entries, 4 translated (100.0%), 0 missing, 0 empty, 0 untranslated\n"
+     "German.ini: 4 entries, 4 translated (100.0%), 0 missing, 0 empty, 0 untranslated; UTF-8\n"
      "langcheck: English.ini and 1 language file: 0 errors, 2 warnings, 0 info\n"},
 };
 

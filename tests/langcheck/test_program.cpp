@@ -44,7 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{{"one", "two"},
                                  "only one folder can be checked at a time (got \"one\" and "
                                  "\"two\")"},
-                    ArgumentCase{{"--", "--odd-folder-name"}, ""}));
+                    ArgumentCase{{"--", "--odd-folder-name"}, ""},
+                    ArgumentCase{{"--encoding", "cp1251", "--encoding=German.ini=koi8-u"}, ""},
+                    ArgumentCase{{"--encoding", "klingon"},
+                                 "--encoding: unknown encoding \"klingon\" (known: UTF-8, "
+                                 "Windows-1250, Windows-1251, Windows-1252, Windows-1253, "
+                                 "Windows-1254, Windows-1255, Windows-1256, Windows-1257, "
+                                 "Windows-1258, ISO-8859-1, ISO-8859-2, ISO-8859-3, ISO-8859-4, "
+                                 "ISO-8859-5, ISO-8859-6, ISO-8859-7, ISO-8859-8, ISO-8859-9, "
+                                 "ISO-8859-10, ISO-8859-11, ISO-8859-13, ISO-8859-14, "
+                                 "ISO-8859-15, ISO-8859-16, KOI8-R, KOI8-U, IBM866, Shift_JIS, "
+                                 "GBK, GB18030, Big5, UHC)"},
+                    ArgumentCase{{"--encoding"}, "Missing value after '--encoding'."}));
 
 TEST(LangcheckArguments, ReadsEveryOption) {
     const Arguments a =
@@ -78,8 +89,8 @@ TEST(LangcheckArguments, HelpNamesEveryCheckWithItsDescription) {
     const RunResult r = RunCheck({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: langcheck [options] [FOLDER]\n", 0), 0u) << r.out;
-    for (const char* option :
-         {"-h, --help", "--reference <NAME>", "--format <FORMAT>", "--disable <CHECK>"}) {
+    for (const char* option : {"-h, --help", "--reference <NAME>", "--format <FORMAT>",
+                               "--disable <CHECK>", "--encoding <NAME | FILE=NAME>"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }
     for (Check check : kAllChecks) {
@@ -153,3 +164,53 @@ void PrintTo(const ArgumentCase& c, std::ostream* os) {
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.args; }
 
 }  // namespace
+
+namespace {
+
+// Russian in Windows-1251, enough of it for the detector: Редактор языковых файлов, Открыть
+// файл, Сохранить изменения?
+const char* const kRussian1251 =
+    "[S]\r\nA=\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0 \xFF\xE7\xFB\xEA\xEE\xE2\xFB\xF5 "
+    "\xF4\xE0\xE9\xEB\xEE\xE2\r\nB=\xCE\xF2\xEA\xF0\xFB\xF2\xFC \xF4\xE0\xE9\xEB\r\n"
+    "C=\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF?\r\n";
+
+}  // namespace
+
+// Each file's code page in the summary and in JSON, with where it came from; the encoding
+// check compares code pages.
+TEST(LangcheckProgram, NamesEachFilesCodePage) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\r\nA=Editor\r\nB=Open a file\r\nC=Save the changes?\r\n");
+    dir.write("Russian.ini", kRussian1251);
+    dir.write("Polish.ini", "[S]\r\nA=Edytor\r\nB=Otw\xF3rz\r\nC=Zapisa\xE6?\r\n");
+    const RunResult text = RunCheck({"--encoding", "polish.ini=cp1250", dir.path()});
+    EXPECT_NE(text.out.find("Russian.ini: 3 entries, 3 translated (100.0%), 0 missing, 0 empty, "
+                            "0 untranslated; Windows-1251 (detected)\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("untranslated; Windows-1250 (chosen)\n"), std::string::npos);
+    EXPECT_NE(text.out.find("Russian.ini:2: warning: encoding: read as Windows-1251 (detected), "
+                            "not valid UTF-8, but the reference English.ini is UTF-8"),
+              std::string::npos)
+        << text.out;
+
+    const RunResult json =
+        RunCheck({"--format", "json", "--encoding=Polish.ini=cp1250", dir.path()});
+    EXPECT_NE(json.out.find("\"encoding\": \"Windows-1251\",\n            \"encodingSource\": "
+                            "\"detected\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"encoding\": \"UTF-8\",\n        \"encodingSource\": \"utf8\""),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"encodingSource\": \"chosen\""), std::string::npos);
+
+    // Two legacy code pages that differ are reported too, not only UTF-8 against the rest.
+    dir.write("English.ini",
+              "[S]\r\nA=\xC9"
+              "diteur\r\nB=Ouvrir\r\nC=Enregistrer?\r\n");
+    const RunResult legacy = RunCheck({"--encoding", "English.ini=cp1252", dir.path()});
+    EXPECT_NE(legacy.out.find("read as Windows-1251 (detected), not valid UTF-8, but the "
+                              "reference English.ini is Windows-1252 (chosen)"),
+              std::string::npos)
+        << legacy.out;
+}

@@ -95,6 +95,7 @@ TEST_P(LangcheckClosingTest, ReadsTheLastPunctuation) {
 
 constexpr TextCodec kUtf8 = TextCodec::Utf8;
 constexpr TextCodec k1252 = TextCodec::Windows1252;
+constexpr TextCodec kSjis = TextCodec::ShiftJis;
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LangcheckClosingTest,
@@ -111,7 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{kUtf8, "\xD9\x84\xD9\x85\xD8\xA7\xD8\xB0\xD8\xA7\xD8\x9F", Closing::Question},
         ClosingCase{kUtf8, "Done.\\n", Closing::Period},
         ClosingCase{kUtf8, "Path\\\\n", Closing::None},
-        ClosingCase{kUtf8, "Done. ", Closing::Period}));
+        ClosingCase{kUtf8, "Done. ", Closing::Period},
+        // Other code pages: their own closing marks; a second byte is no sign.
+        ClosingCase{TextCodec::Windows1251, "\xD7\xF2\xEE?", Closing::Question},
+        ClosingCase{TextCodec::Windows1256, "\xE1\xE3\xC7\xD0\xC7\xBF", Closing::Question},
+        ClosingCase{kSjis, "\x8A\xAE\x97\xB9\x81\x42", Closing::Period},  // 完了。
+        ClosingCase{kSjis, "\x95\x5Cn", Closing::None},                   // 表n, no "\\n"
+        ClosingCase{kSjis, "\x95\x5C.\\n", Closing::Period}));
 
 struct LetterCase;
 void PrintTo(const LetterCase& c, std::ostream* os);
@@ -134,7 +141,26 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{kUtf8, "OK", 2}, LetterCase{kUtf8, "OK!", 2},
                     LetterCase{kUtf8, "Abc", 3}, LetterCase{kUtf8, "\xC3\x84\xC3\xB6", 2},
                     LetterCase{kUtf8, "\xC3\x84\xC3\xB6x", 3}, LetterCase{k1252, "\xC4\xF6", 2},
-                    LetterCase{kUtf8, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 3}));
+                    LetterCase{kUtf8, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 3},
+                    // ソフ in Shift_JIS: three letters, none of its ASCII second bytes.
+                    LetterCase{kSjis, "\x83\x5C\x83\x74", 2}));
+
+// In Shift_JIS "表" is 0x95 "\\", "ボ" 0x83 "{", "ャ" 0x83 "a": parts of characters, never
+// signs the format checks count.
+TEST(LangcheckValues, SecondBytesAreNoSigns) {
+    const std::string value = "\x95\x5Cn\x83{0}\x83\x61 {0} \\n";
+    std::string scratch;
+    const std::string_view signs = SignsOf(kSjis, value, scratch);
+    ASSERT_EQ(signs.size(), value.size());
+    EXPECT_EQ(LineBreakCount(signs), 1u);
+    EXPECT_EQ(Placeholders(signs), (std::vector<std::string_view>{"{0}"}));
+    const ValueProfile p = ProfileOf(kSjis, value);
+    EXPECT_EQ(p.lineBreaks, 1u);
+    // Read as bytes, the same value would hold two line breaks and two placeholders.
+    EXPECT_EQ(LineBreakCount(value), 2u);
+    EXPECT_EQ(SignsOf(k1252, value, scratch).data(), value.data());
+    EXPECT_EQ(SignsOf(kSjis, "plain {0}", scratch), "plain {0}");
+}
 
 void PrintTo(const PlaceholderCase& c, std::ostream* os) { *os << Printable(c.value); }
 void PrintTo(const CountCase& c, std::ostream* os) { *os << Printable(c.value); }

@@ -68,7 +68,7 @@ TEST(Codec, Windows1252RoundTripsEveryByte) {
     const QString text = DecodeText(TextCodec::Windows1252, all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(text[0x80], QChar(0x20AC));
-    EXPECT_EQ(text[0x81], QChar(0x81));  // unassigned: its C1 control
+    EXPECT_EQ(text[0x81], QChar(0xDC81));  // unassigned: shown as a replacement, kept
     EXPECT_EQ(text[0x9F], QChar(0x0178));
     EXPECT_EQ(text[0xE9], QChar(0xE9));
     EXPECT_TRUE(CanEncode(TextCodec::Windows1252, text));
@@ -118,13 +118,15 @@ TEST(Codec, DocumentDecidesFromItsFileWithoutTheByteOrderMark) {
     const TMemIniFile none = DocumentOf("");
     EXPECT_TRUE(utf8.HasByteOrderMark());
     EXPECT_FALSE(latin.HasByteOrderMark());
-    EXPECT_EQ(utf8.Codec(), TextCodec::Utf8);
-    EXPECT_EQ(latin.Codec(), TextCodec::Windows1252);
-    EXPECT_EQ(none.Codec(), TextCodec::Utf8);
+    EXPECT_EQ(utf8.Codec(), (CodecDecision{TextCodec::Utf8, CodecSource::Utf8}));
+    EXPECT_EQ(latin.Codec(), (CodecDecision{TextCodec::Windows1252, CodecSource::Default}));
+    EXPECT_EQ(latin.Codec(TextCodec::Windows1250),
+              (CodecDecision{TextCodec::Windows1250, CodecSource::Chosen}));
+    EXPECT_EQ(none.Codec().codec, TextCodec::Utf8);
     EXPECT_EQ(utf8.ReadSections(), std::vector<std::string>{"A"});
     // An edit does not change the codec chosen at load.
     latin.WriteString("A", "k", "\xC3\xBC");
-    EXPECT_EQ(latin.Codec(), TextCodec::Windows1252);
+    EXPECT_EQ(latin.Codec().codec, TextCodec::Windows1252);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 
 #include "GridHarness.h"
 
@@ -36,6 +38,7 @@ private slots:
     void contextMenu();
     void scrollBarMovesTopRow();
     void modelRows();
+    void headerToolTipsFromTheModel();
 };
 
 void TestStringGrid::layoutDefaults() {
@@ -484,6 +487,49 @@ void TestStringGrid::modelRows() {
     QCOMPARE(grid.TopRow(), 999'999);
     grid.setModel(nullptr);
     QCOMPARE(grid.RowCount(), 3);
+}
+
+// A model that names each column in its header's tooltip, and nothing for column 0.
+class TipModel final : public GridModel {
+public:
+    int rowCount() const override { return data_.rowCount(); }
+    int columnCount() const override { return data_.columnCount(); }
+    QString cell(int col, int row) const override { return data_.cell(col, row); }
+    void setCell(int col, int row, const QString& text) override { data_.setCell(col, row, text); }
+    void setRowCount(int rows) override { data_.setRowCount(rows); }
+    void setColumnCount(int cols) override { data_.setColumnCount(cols); }
+    void moveColumn(int from, int to) override { data_.moveColumn(from, to); }
+    QString headerToolTip(int col) const override {
+        return col == 0 ? QString() : QStringLiteral("column %1").arg(col);
+    }
+
+private:
+    StringGridData data_{4, 6};
+};
+
+void TestStringGrid::headerToolTipsFromTheModel() {
+    TipModel model;
+    StringGrid grid;
+    grid.setModel(&model);
+    grid.resize(700, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const auto hover = [&](int col, int row) {
+        const QPoint pos = grid.CellRect(col, row).center();
+        QHelpEvent help(QEvent::ToolTip, pos, grid.viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(grid.viewport(), &help);
+    };
+    hover(2, 0);
+    QCOMPARE(QToolTip::text(), QStringLiteral("column 2"));
+    hover(3, 0);
+    QCOMPARE(QToolTip::text(), QStringLiteral("column 3"));
+    hover(2, 3);  // not a header cell
+    QTRY_VERIFY(!QToolTip::isVisible());
+    hover(2, 0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    hover(0, 0);  // the model has none
+    QTRY_VERIFY(!QToolTip::isVisible());
+    grid.setModel(nullptr);
 }
 
 QTEST_MAIN(TestStringGrid)
