@@ -22,6 +22,9 @@ inline constexpr std::array kChecks = {
     CheckInfo{"empty", Severity::Error, "an empty value where the reference's is not empty"},
     CheckInfo{"untranslated", Severity::Warning,
               "a value equal to the reference's (not for values of two letters or fewer)"},
+    CheckInfo{"outdated", Severity::Warning,
+              "a translation last changed before the reference's text changed (from the folder's "
+              "git history)"},
     CheckInfo{"extra", Severity::Error,
               "a section or entry the reference lacks: the comparison window never shows it"},
     CheckInfo{"shadowed", Severity::Error,
@@ -54,6 +57,7 @@ enum class Check : std::size_t {
     Missing = CheckRow("missing"),
     Empty = CheckRow("empty"),
     Untranslated = CheckRow("untranslated"),
+    Outdated = CheckRow("outdated"),
     Extra = CheckRow("extra"),
     Shadowed = CheckRow("shadowed"),
     Placeholders = CheckRow("placeholders"),

@@ -40,17 +40,18 @@ public:
         const std::string name = Utf8(f.codec, s.name);
         out_.push_back({f.name, s.line, check, "[" + name + "]", name, {}, std::move(message)});
     }
-    void Entry(Check check, const ScannedFile& f, const EntryInfo& e, Message message) {
+    Problem* Entry(Check check, const ScannedFile& f, const EntryInfo& e, Message message) {
         // The label names the entry in the file the line belongs to.
-        Entry(check, f.name, e.line, f, e, std::move(message));
+        return Entry(check, f.name, e.line, f, e, std::move(message));
     }
-    void Entry(Check check, const std::string& file, std::size_t line, const ScannedFile& f,
-               const EntryInfo& e, Message message) {
-        if (!On(check)) return;
+    Problem* Entry(Check check, const std::string& file, std::size_t line, const ScannedFile& f,
+                   const EntryInfo& e, Message message) {
+        if (!On(check)) return nullptr;
         std::string section = Utf8(f.codec, f.sections[e.section].name);
         std::string key = Utf8(f.codec, e.key);
         out_.push_back({file, line, check, section + "." + key, std::move(section), std::move(key),
-                        std::move(message), true});
+                        std::move(message), true, nullptr});
+        return &out_.back();
     }
     // A line of a section that is not an entry.
     void InSection(Check check, const ScannedFile& f, const SectionInfo& s, std::size_t line,
@@ -199,10 +200,62 @@ void CompareFormat(TextCodec refCodec, const EntryInfo& r, const ValueProfile& r
     }
 }
 
+// When a last change was made, for a finding: "on 2026-03-02 (a1b2c3d)" for the reference,
+// "2026-03-02, a1b2c3d" for the translation.
+std::string WhenChanged(const ValueChange& change, bool reference) {
+    switch (change.kind) {
+        case ValueChange::Kind::Uncommitted:
+            return "in an uncommitted edit";
+        case ValueChange::Kind::AtOrBefore:
+            return "at or before " + change.date + (reference ? " (" : ", ") + change.shortId +
+                   ", where the shallow history starts" + (reference ? ")" : "");
+        case ValueChange::Kind::Commit:
+        case ValueChange::Kind::Unknown:
+            break;
+    }
+    return reference ? "on " + change.date + " (" + change.shortId + ")"
+                     : change.date + ", " + change.shortId;
+}
+
+// A translation made for a reference text that has changed since. Its last change and the
+// reference's come from the history; the reference's text then is the one the translation
+// was made for.
+void ReportOutdated(const FileHistory& h, std::size_t ri, const ScannedFile& ref, std::size_t li,
+                    const ScannedFile& f, Findings& own) {
+    const FolderHistory::ReferenceThen* then = h.history.ReferenceAtChange(h.file, li);
+    if (then == nullptr) return;
+    const ValueChange& translation = h.history.LastChange(h.file, li);
+    const ValueChange& reference = h.history.LastChange(h.reference, ri);
+    // Both known only as "at or before" the start of a shallow history: their order is not.
+    if (reference.kind == ValueChange::Kind::Unknown ||
+        (reference.kind == ValueChange::Kind::AtOrBefore &&
+         translation.kind == ValueChange::Kind::AtOrBefore)) {
+        return;
+    }
+    const std::string_view now = ref.entries[ri].value;
+    Message message("the reference changed " + WhenChanged(reference, true));
+    // "After" as the dates read; a change on a branch the translation's commit did not have
+    // may be older.
+    const std::string translated = WhenChanged(translation, false);
+    if (reference.kind == ValueChange::Kind::Uncommitted || reference.time >= translation.time) {
+        message += " after this translation (" + translated + "): ";
+    } else {
+        message += ", which this translation (" + translated + ") was not made for: ";
+    }
+    message += then->value ? Quote(TextCodec::Utf8, *then->value) + " -> " : Message("now ");
+    message += Quote(ref.codec, now);
+    Problem* p = own.Entry(Check::Outdated, f, f.entries[li], std::move(message));
+    if (p != nullptr) {
+        p->outdated = std::make_shared<const OutdatedFacts>(
+            OutdatedFacts{reference, translation, then->value, Utf8(ref.codec, now)});
+    }
+}
+
 // A translated value against the reference's: empty, untranslated or translated, and then
-// the format checks.
-void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, const EntryInfo& e,
-                  Summary& sum, Findings& own) {
+// the format checks and whether the reference changed after it.
+void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, std::size_t li,
+                  const FileHistory* history, Summary& sum, Findings& own) {
+    const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
     if (e.value.empty()) {
         if (r.value.empty()) {
@@ -223,7 +276,10 @@ void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, 
         return;
     }
     ++sum.translated;
-    if (e.value != r.value) CompareFormat(ref.codec, r, ref.profiles[ri], f, e, own);
+    if (e.value == r.value) return;  // as short as "OK": nothing to check or review
+    CompareFormat(ref.codec, r, ref.profiles[ri], f, e, own);
+    if (history != nullptr && own.On(Check::Outdated))
+        ReportOutdated(*history, ri, ref, li, f, own);
 }
 
 // Sections and entries of f that no section or entry of the reference matched.
@@ -252,7 +308,8 @@ void ReportExtra(const ScannedFile& ref, const ScannedFile& f,
 
 }  // namespace
 
-FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSet& disabled) {
+FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSet& disabled,
+                           const FileHistory* history) {
     FileReport report;
     report.file = f.name;
     report.codec = f.codec;
@@ -293,9 +350,8 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             }
             entryMatched[li] = 1;
             guess = li + 1;
-            EntryInfo& e = f.entries[li];
-            e.value = *v;  // the document's reading of the value is the one compared
-            CompareValue(ref, ri, f, e, sum, own);
+            f.entries[li].value = *v;  // the document's reading of the value is the one compared
+            CompareValue(ref, ri, f, li, history, sum, own);
         }
     }
 

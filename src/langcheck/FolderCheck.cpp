@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Findings.h"
+#include "History.h"
 #include "Listing.h"
 #include "ScannedFile.h"
 
@@ -36,6 +37,27 @@ void ParallelFor(std::size_t n, unsigned threads, const std::function<void(std::
     pool.reserve(count - 1);
     for (std::size_t t = 1; t < count; ++t) pool.emplace_back(run);
     run();
+}
+
+// Why the outdated check was not made, for a translator.
+Message NoHistoryMessage(const NoHistory& why) {
+    Message message("not checked: ");
+    switch (why.reason) {
+        case NoHistory::Reason::NoWorkTree:
+            message += "the folder is not in a git work tree, so there is no history to compare";
+            break;
+        case NoHistory::Reason::NoCommits:
+            message += "the folder's git repository has no commit yet";
+            break;
+        case NoHistory::Reason::ReferenceNotCommitted:
+            message +=
+                Message("the reference ") + FromFile{why.detail} + " has never been committed";
+            break;
+        case NoHistory::Reason::ReadError:
+            message += Message("the git history could not be read: ") + FromFile{why.detail};
+            break;
+    }
+    return message;
 }
 
 }  // namespace
@@ -63,29 +85,53 @@ Report CheckFolder(const Options& options) {
     const unsigned threads =
         options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
-    // Each language file is loaded and compared by one task, so that its bytes are still in
-    // the cache when compared; tasks wait for the reference, which the first task loads.
-    std::promise<void> referenceLoaded;
-    const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
     std::vector<FileReport> languages(listing.languages.size());
-    ParallelFor(files.size(), threads, [&](std::size_t i) {
-        if (i == 0) {
-            LoadAndScan(files[0], true, options.encodings);
-            referenceLoaded.set_value();
-            return;
-        }
+    const auto compare = [&](std::size_t i, const FileHistory* history) {
         ScannedFile& f = files[i];
-        LoadAndScan(f, false, options.encodings);
-        referenceReady.wait();
         if (f.error.empty() && files[0].error.empty()) {
-            languages[i - 1] = CompareLanguage(files[0], f, options.disabled);
+            languages[i - 1] = CompareLanguage(files[0], f, options.disabled, history);
         }
         // The findings hold copies: the file can go.
         f.doc.reset();
         f.sections = {};
         f.entries = {};
         f.dropped = {};
-    });
+    };
+    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
+    if (!outdated || !FolderHistory::InWorkTree(options.folder)) {
+        // Each language file is loaded and compared by one task, so that its bytes are still
+        // in the cache when compared; tasks wait for the reference, which the first task loads.
+        std::promise<void> referenceLoaded;
+        const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
+        ParallelFor(files.size(), threads, [&](std::size_t i) {
+            if (i == 0) {
+                LoadAndScan(files[0], true, options.encodings);
+                referenceLoaded.set_value();
+                return;
+            }
+            LoadAndScan(files[i], false, options.encodings);
+            referenceReady.wait();
+            compare(i, nullptr);
+        });
+        if (outdated && files[0].error.empty()) {
+            report.notices.push_back({Check::Outdated, NoHistoryMessage(NoHistory{})});
+        }
+    } else {
+        // The history is read for all files at once, between loading and comparing.
+        ParallelFor(files.size(), threads,
+                    [&](std::size_t i) { LoadAndScan(files[i], i == 0, options.encodings); });
+        std::unique_ptr<FolderHistory> history;
+        if (files[0].error.empty()) {
+            NoHistory why;
+            history = FolderHistory::Read(options.folder, files, 0, why);
+            if (!history) report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
+        }
+        ParallelFor(listing.languages.size(), threads, [&](std::size_t l) {
+            if (!history) return compare(l + 1, nullptr);
+            const FileHistory h{*history, 0, l + 1};
+            compare(l + 1, &h);
+        });
+    }
 
     for (const ScannedFile& f : files) {
         if (!f.error.empty()) report.readErrors.push_back(f.error);

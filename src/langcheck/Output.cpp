@@ -51,6 +51,26 @@ QString Q(std::string_view utf8) {
 }
 QString Q(const std::string& utf8) { return Q(std::string_view(utf8)); }
 
+QJsonObject ChangeJson(const ValueChange& change) {
+    QJsonObject o;
+    switch (change.kind) {
+        case ValueChange::Kind::Uncommitted:
+            o[u"state"] = QStringLiteral("uncommitted");
+            return o;
+        case ValueChange::Kind::AtOrBefore:
+            o[u"state"] = QStringLiteral("atOrBefore");
+            break;
+        case ValueChange::Kind::Commit:
+        case ValueChange::Kind::Unknown:
+            o[u"state"] = QStringLiteral("commit");
+            break;
+    }
+    o[u"commit"] = Q(change.commit);
+    o[u"shortCommit"] = Q(change.shortId);
+    o[u"date"] = Q(change.date);
+    return o;
+}
+
 QJsonArray ProblemsJson(const FileReport& f) {
     QJsonArray problems;
     for (const Problem& p : f.problems) {
@@ -65,6 +85,12 @@ QJsonArray ProblemsJson(const FileReport& f) {
         }
         if (p.entry) o[u"key"] = Q(p.key);
         o[u"message"] = Q(p.message.Exact());
+        if (p.outdated) {
+            o[u"referenceChange"] = ChangeJson(p.outdated->reference);
+            o[u"translationChange"] = ChangeJson(p.outdated->translation);
+            if (p.outdated->before) o[u"referenceBefore"] = Q(*p.outdated->before);
+            o[u"referenceAfter"] = Q(p.outdated->after);
+        }
         problems.append(o);
     }
     return problems;
@@ -94,6 +120,17 @@ std::string FormatText(const Report& report) {
                " translated (" + PercentText(s) + "), " + std::to_string(s.missing) + " missing, " +
                std::to_string(s.empty) + " empty, " + std::to_string(s.untranslated) +
                " untranslated; " + CodecText(f.codec, f.codecSource) + "\n";
+    }
+    // Lines about the run, not the files: "langcheck: " like the totals, so that tools that
+    // read FILE:LINE: findings pass them over.
+    for (const Notice& notice : report.notices) {
+        out += "langcheck: ";
+        out += SeverityName(Severity::Info);
+        out += ": ";
+        out += CheckName(notice.check);
+        out += ": ";
+        out += notice.message.Shown();
+        out += '\n';
     }
     const std::size_t n = report.languages.size();
     out += "langcheck: ";
@@ -127,6 +164,15 @@ std::string FormatJson(const Report& report) {
     QJsonArray unreadable;
     for (const std::string& e : report.readErrors) unreadable.append(Q(e));
     root[u"unreadable"] = unreadable;
+    QJsonArray notices;
+    for (const Notice& notice : report.notices) {
+        QJsonObject o;
+        o[u"severity"] = Q(SeverityName(Severity::Info));
+        o[u"check"] = Q(CheckName(notice.check));
+        o[u"message"] = Q(notice.message.Exact());
+        notices.append(o);
+    }
+    root[u"notices"] = notices;
     QJsonObject totals;
     totals[u"errors"] = static_cast<qint64>(report.Count(Severity::Error));
     totals[u"warnings"] = static_cast<qint64>(report.Count(Severity::Warning));

@@ -2,15 +2,26 @@
 
 #include <bitset>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Checks.h"
+#include "History.h"
 #include "Wording.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/TextCodec.h"
 
 namespace langcheck {
+
+// What the outdated check found of one entry, for JSON.
+struct OutdatedFacts {
+    ValueChange reference;              // the last change of the reference's value
+    ValueChange translation;            // the last change of the translation's value
+    std::optional<std::string> before;  // the reference's text then, when the history has it
+    std::string after;                  // the reference's text now
+};
 
 // One finding. Texts are UTF-8, decoded from each file with its own codec, and exact: the
 // text report makes their control characters visible (VisibleText), JSON keeps them.
@@ -21,8 +32,15 @@ struct Problem {
     std::string subject;  // "Section.Key" or "[Section]"; empty for a file-wide finding
     std::string section;
     std::string key;
-    Message message;     // what is wrong, for a translator
-    bool entry = false;  // about one entry: section and key name it
+    Message message;                                  // what is wrong, for a translator
+    bool entry = false;                               // about one entry: section and key name it
+    std::shared_ptr<const OutdatedFacts> outdated{};  // the outdated check's only
+};
+
+// Something said about a check as a whole rather than a line of a file: why it was not made.
+struct Notice {
+    Check check = Check::Outdated;
+    Message message;
 };
 
 struct Summary {
@@ -50,7 +68,8 @@ struct Report {
     std::vector<FileReport> languages;  // sorted by file name
     // Files or the folder that could not be read, with the reader's own message.
     std::vector<std::string> readErrors;
-    bool referenceRead = false;  // false: nothing was checked
+    std::vector<Notice> notices;  // information, not findings: counted nowhere
+    bool referenceRead = false;   // false: nothing was checked
 
     std::size_t Count(Severity severity) const;
     // 0: no error; 1: errors found; 2: the folder or a file could not be read.

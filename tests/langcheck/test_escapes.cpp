@@ -137,7 +137,9 @@ class EscapedReportTest : public testing::TestWithParam<ReportCase> {};
 TEST_P(EscapedReportTest, TextShowsEscapesAndJsonTheTrueText) {
     TempFolder dir;
     for (const auto& [name, bytes] : GetParam().files) dir.write(name, bytes);
+    // Not in a git work tree: the outdated check would say so on a line of its own.
     std::vector<std::string> args = GetParam().options;
+    args.push_back("--disable=outdated");
     args.push_back(dir.path());
     const RunResult text = RunCheck(args);
     EXPECT_EQ(text.out, GetParam().text);

@@ -22,9 +22,11 @@ std::string FixturePath(const std::string& folder) {
 
 class LangcheckFixtureTest : public testing::TestWithParam<FixtureCase> {};
 
+// The fixtures' history is this project's: the outdated check has its own tests
+// (test_outdated.cpp), on repositories of their own.
 TEST_P(LangcheckFixtureTest, GivesTheExpectedReport) {
     const std::string folder = FixturePath(GetParam().folder);
-    const RunResult r = RunCheck({folder});
+    const RunResult r = RunCheck({"--disable=outdated", folder});
     EXPECT_EQ(r.out, readFile(folder + "/expected.txt"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, GetParam().exitCode);

@@ -1,0 +1,201 @@
+// The outdated check against `git blame --porcelain`, run by git itself on the same files.
+//
+// The repository: a 5k-entry reference and 10 translations (the check set of
+// common/GenerateLanguageFiles.h), committed, then 500 commits that each change 1 to 20
+// random entries: a third of them the reference's, the others a random translation's. Built
+// once with libgit2, then packed by `git gc` as a clone would have it (Arg 1) or left as
+// loose objects, as libgit2 wrote them (Arg 0).
+//
+// Each iteration times, one right after the other, since the machine is shared:
+//   check   the whole langcheck run with the outdated check (listing, loading, history,
+//           findings, text report), on all cores
+//   plain   the same with --disable outdated
+//   blame   `git blame --porcelain` of each of the 11 files, one after the other
+// Counters are the medians of the iterations, and ratio = check / blame (the target: <= 1);
+// history_ms = check - plain, the outdated check's own cost.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestRepository.h"
+#include "common/GenerateLanguageFiles.h"
+#include "langcheck/FolderCheck.h"
+#include "langcheck/History.h"
+#include "langcheck/Output.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kEntries = 5000;
+constexpr int kTranslations = 10;
+constexpr int kCommits = 500;
+
+struct Repository {
+    std::filesystem::path path;
+    std::vector<std::string> files;  // reference first
+    ~Repository() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(text, line)) lines.push_back(line);  // keeps each "\r"
+    return lines;
+}
+
+int Run(const std::vector<std::string>& args, const std::string& out = "/dev/null") {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error("cannot run " + args[0]);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const Repository& MakeRepository(bool packed) {
+    static Repository repo[2];
+    Repository& r = repo[packed ? 1 : 0];
+    if (!r.files.empty()) return r;
+    r.path = std::filesystem::temp_directory_path() /
+             ("bench-outdated-" + std::to_string(::getpid()) + (packed ? "-packed" : "-loose"));
+    const benchfiles::LanguageFileOptions options = benchfiles::CheckSet(kEntries, kTranslations);
+    benchfiles::WriteLanguageFiles(r.path, options);
+    r.files = options.files;
+
+    TestRepository git(r.path.string());
+    std::int64_t time = 1700000000;
+    git.Commit("Language files", time);
+    // Each file as lines, and which lines are entries.
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::size_t>> entries;
+    for (const std::string& name : r.files) {
+        lines.push_back(Lines(r.path / name));
+        entries.emplace_back();
+        for (std::size_t i = 0; i < lines.back().size(); ++i) {
+            const std::string& l = lines.back()[i];
+            if (!l.empty() && l[0] != '[' && l[0] != ';' && l.find('=') != std::string::npos) {
+                entries.back().push_back(i);
+            }
+        }
+    }
+    std::uint64_t state = 0x2545F4914F6CDD1DULL;
+    auto next = [&state] {
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        return state * 0x2545F4914F6CDD1DULL;
+    };
+    for (int c = 1; c <= kCommits; ++c) {
+        std::vector<char> touched(r.files.size(), 0);
+        const int changes = 1 + static_cast<int>(next() % 20);
+        for (int k = 0; k < changes; ++k) {
+            const std::size_t f = next() % 3 == 0 ? 0 : 1 + next() % kTranslations;
+            const std::size_t line = entries[f][next() % entries[f].size()];
+            std::string& l = lines[f][line];
+            const std::size_t eq = l.find('=');
+            l = l.substr(0, eq + 1) + "changed in " + std::to_string(c) + "\r";
+            touched[f] = 1;
+        }
+        for (std::size_t f = 0; f < r.files.size(); ++f) {
+            if (!touched[f]) continue;
+            std::string text;
+            for (const std::string& l : lines[f]) text += l + "\n";
+            git.Write(r.files[f], text);
+        }
+        time += 3600;
+        git.Commit("Change " + std::to_string(c), time);
+    }
+    if (packed && Run({"git", "-C", r.path.string(), "gc", "--quiet"}) != 0) {
+        throw std::runtime_error("git gc failed");
+    }
+    return r;
+}
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_OutdatedAgainstBlame(benchmark::State& state) {
+    const Repository& repo = MakeRepository(state.range(0) != 0);
+    langcheck::Options options;
+    options.folder = repo.path.string();
+    langcheck::Options plainOptions = options;
+    plainOptions.disabled.set(static_cast<std::size_t>(langcheck::Check::Outdated));
+    std::vector<double> check, plain, blame;
+    std::size_t findings = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const std::string text = langcheck::FormatText(langcheck::CheckFolder(options));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(langcheck::FormatText(langcheck::CheckFolder(plainOptions)));
+        const auto t2 = Clock::now();
+        for (const std::string& file : repo.files) {
+            if (Run({"git", "-C", repo.path.string(), "blame", "--porcelain", "--", file}) != 0) {
+                state.SkipWithError("git blame failed");
+            }
+        }
+        const auto t3 = Clock::now();
+        check.push_back(Ms(t1 - t0));
+        plain.push_back(Ms(t2 - t1));
+        blame.push_back(Ms(t3 - t2));
+        state.SetIterationTime((t1 - t0).count() * 1e-9);
+        findings = static_cast<std::size_t>(
+            std::count_if(text.begin(), text.end(), [](char c) { return c == '\n'; }));
+        if (text.find(": outdated: ") == std::string::npos) state.SkipWithError("no finding");
+    }
+    state.counters["check_ms"] = Median(check);
+    state.counters["plain_ms"] = Median(plain);
+    state.counters["history_ms"] = Median(check) - Median(plain);
+    state.counters["blame_ms"] = Median(blame);
+    state.counters["ratio"] = Median(check) / Median(blame);
+    state.counters["report_lines"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_OutdatedAgainstBlame)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    langcheck::KeepFreedMemoryForHistory();  // as langcheck's main does
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,264 @@
+// The history of entries: which commit last changed each value, in repositories built here.
+
+#include "langcheck/History.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestRepository.h"
+#include "common/TempFolder.h"
+
+using namespace langcheck;
+
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kStart = 1763629200;  // 2025-11-20 09:00 UTC
+
+std::int64_t Day(int n) { return kStart + n * kDay; }
+
+// The files of a folder as langcheck loads them, names[0] the reference.
+std::vector<ScannedFile> Load(const std::string& folder, const std::vector<std::string>& names) {
+    std::vector<ScannedFile> files(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        files[i].name = names[i];
+        files[i].path = folder + "/" + names[i];
+        LoadAndScan(files[i], i == 0, EncodingChoice());
+    }
+    return files;
+}
+
+class HistoryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The temporary folder must not be found inside some repository around it.
+        ::setenv("GIT_CEILING_DIRECTORIES", std::filesystem::path(dir.path()).parent_path().c_str(),
+                 1);
+    }
+
+    // Reads the history of `names` in `folder` (under the work tree), names[0] the reference.
+    void Read(const std::vector<std::string>& names, const std::string& folder = "") {
+        loaded = Load(folder.empty() ? dir.path() : dir / folder, names);
+        history = FolderHistory::Read(folder.empty() ? dir.path() : dir / folder, loaded, 0, why);
+    }
+
+    // The last change of the reachable entry Section.Key of file `file`.
+    const ValueChange& Change(std::size_t file, std::string_view section, std::string_view key) {
+        const ScannedFile& f = loaded[file];
+        const std::optional<std::string_view> v = f.doc->FindValue(section, key);
+        for (std::size_t e = 0; e < f.entries.size(); ++e) {
+            if (v && f.entries[e].value.data() == v->data()) return history->LastChange(file, e);
+        }
+        ADD_FAILURE() << "no entry " << section << "." << key;
+        static const ValueChange none;
+        return none;
+    }
+    const FolderHistory::ReferenceThen* Then(std::size_t file, std::string_view section,
+                                             std::string_view key) {
+        const ScannedFile& f = loaded[file];
+        const std::optional<std::string_view> v = f.doc->FindValue(section, key);
+        for (std::size_t e = 0; e < f.entries.size(); ++e) {
+            if (v && f.entries[e].value.data() == v->data()) {
+                return history->ReferenceAtChange(file, e);
+            }
+        }
+        return nullptr;
+    }
+
+    TempFolder dir;
+    std::vector<ScannedFile> loaded;
+    std::unique_ptr<FolderHistory> history;
+    NoHistory why;
+};
+
+// Expects a change made in `commit`.
+void ExpectCommit(const ValueChange& change, const git_oid& commit) {
+    EXPECT_EQ(change.kind, ValueChange::Kind::Commit);
+    EXPECT_EQ(change.commit, TestRepository::Hex(commit));
+}
+
+TEST_F(HistoryTest, AValueChangesWhenItsTextDoesNotWhenItsLineDoes) {
+    TestRepository repo(dir.path());
+    repo.Write("English.ini", "[Menu]\nOpen=Open\nSave=Save\nQuit=Quit\nHelp=Help\n");
+    const git_oid first = repo.Commit("first", Day(0));
+    // Saved by the program: CR LF, no spacing, comments gone; and sorted by a tool.
+    repo.Write("English.ini",
+               "; menu\r\n[Menu]\r\nHelp = Help\r\nOpen=Open\r\nQuit=Quit\r\n"
+               "Save=Save\r\n");
+    repo.Commit("rewritten", Day(1));
+    // Keys in another letter case are the same keys.
+    repo.Write("English.ini", "[menu]\nHELP=Help\nOpen=Open\nQuit=Quit\nSave=Save As\n");
+    const git_oid third = repo.Commit("save as", Day(2));
+    // A later duplicate is the one read: the value changes.
+    repo.Write("English.ini", "[menu]\nHELP=Help\nOpen=Open\nQuit=Quit\nSave=Save As\nQuit=Exit\n");
+    const git_oid fourth = repo.Commit("exit", Day(3));
+    Read({"English.ini"});
+    ASSERT_TRUE(history) << static_cast<int>(why.reason) << why.detail;
+    ExpectCommit(Change(0, "Menu", "Open"), first);
+    ExpectCommit(Change(0, "Menu", "Help"), first);
+    ExpectCommit(Change(0, "Menu", "Save"), third);
+    ExpectCommit(Change(0, "Menu", "Quit"), fourth);
+    EXPECT_EQ(Change(0, "Menu", "Open").date, "2025-11-20");
+    EXPECT_EQ(Change(0, "Menu", "Quit").date, "2025-11-23");
+}
+
+// Merges are followed into every parent: a change keeps the commit that made it, on its
+// branch; a value that differs from both parents' was made by the merge.
+TEST_F(HistoryTest, FollowsEveryParentOfAMerge) {
+    TestRepository repo(dir.path());
+    repo.Write("English.ini", "[S]\nA=a\nB=b\nC=c\nD=d\n");
+    const git_oid base = repo.Commit("base", Day(0));
+    repo.Write("English.ini", "[S]\nA=a\nB=b main\nC=c main\nD=d\n");
+    const git_oid main = repo.Commit("main", Day(1));
+    repo.Write("English.ini", "[S]\nA=a side\nB=b\nC=c side\nD=d\n");
+    const std::vector<git_oid> onBase{base};
+    const git_oid side = repo.Commit("side", Day(2), &onBase);
+    repo.Write("English.ini", "[S]\nA=a side\nB=b main\nC=c merged\nD=d\n");
+    const std::vector<git_oid> both{main, side};
+    const git_oid merge = repo.Commit("merge", Day(3), &both);
+    Read({"English.ini"});
+    ASSERT_TRUE(history);
+    ExpectCommit(Change(0, "S", "A"), side);
+    ExpectCommit(Change(0, "S", "B"), main);
+    ExpectCommit(Change(0, "S", "C"), merge);
+    ExpectCommit(Change(0, "S", "D"), base);
+}
+
+// A file renamed, and the folder moved, in a subfolder of the repository.
+TEST_F(HistoryTest, FollowsRenamedFilesAndFolders) {
+    TestRepository repo(dir.path());
+    repo.Write("lang/English.ini", "[S]\nA=one\nB=two\nC=three\nD=four\nE=five\n");
+    repo.Write("lang/Deutsch.ini", "[S]\nA=eins\nB=zwei\nC=drei\nD=vier\nE=fuenf\n");
+    const git_oid first = repo.Commit("first", Day(0));
+    repo.Move("lang/Deutsch.ini", "lang/German.ini");
+    repo.Write("lang/German.ini", "[S]\nA=eins\nB=zwei\nC=drei\nD=vier\nE=fünf\n");
+    const git_oid renamed = repo.Commit("renamed, one value changed", Day(1));
+    repo.Move("lang", "i18n");
+    repo.Commit("folder moved", Day(2));
+    Read({"English.ini", "German.ini"}, "i18n");
+    ASSERT_TRUE(history);
+    ExpectCommit(Change(0, "S", "A"), first);
+    ExpectCommit(Change(1, "S", "A"), first);
+    ExpectCommit(Change(1, "S", "E"), renamed);
+}
+
+TEST_F(HistoryTest, WorkTreeAndIndexAreNewerThanEveryCommit) {
+    TestRepository repo(dir.path());
+    repo.Write("English.ini", "[S]\nA=a\nB=b\nC=c\n");
+    repo.Write("Deutsch.ini", "[S]\nA=x\n");
+    const git_oid first = repo.Commit("first", Day(0));
+    repo.Write("English.ini", "[S]\nA=a\nB=b staged\nC=c\n");
+    repo.Stage();
+    repo.Write("English.ini", "[S]\nA=a\nB=b staged\nC=c edited\nNew=n\n");
+    repo.Move("Deutsch.ini", "German.ini");  // not staged: an untracked file now
+    Read({"English.ini", "German.ini"});
+    ASSERT_TRUE(history);
+    ExpectCommit(Change(0, "S", "A"), first);
+    EXPECT_EQ(Change(0, "S", "B").kind, ValueChange::Kind::Uncommitted);
+    EXPECT_EQ(Change(0, "S", "C").kind, ValueChange::Kind::Uncommitted);
+    EXPECT_EQ(Change(0, "S", "New").kind, ValueChange::Kind::Uncommitted);
+    ExpectCommit(Change(1, "S", "A"), first);
+}
+
+TEST_F(HistoryTest, AShallowHistoryEndsAtItsCut) {
+    TestRepository repo(dir.path());
+    repo.Write("English.ini", "[S]\nA=a\nB=b\n");
+    const git_oid first = repo.Commit("first", Day(0));
+    repo.Write("English.ini", "[S]\nA=a\nB=b2\n");
+    const git_oid second = repo.Commit("second", Day(1));
+    repo.Write("English.ini", "[S]\nA=a\nB=b3\nC=c\n");
+    const git_oid third = repo.Commit("third", Day(2));
+    repo.CutOffAt(second, {first});
+    Read({"English.ini"});
+    ASSERT_TRUE(history);
+    EXPECT_EQ(Change(0, "S", "A").kind, ValueChange::Kind::AtOrBefore);
+    EXPECT_EQ(Change(0, "S", "A").commit, TestRepository::Hex(second));
+    ExpectCommit(Change(0, "S", "B"), third);
+    ExpectCommit(Change(0, "S", "C"), third);
+}
+
+// Converting a file from Windows-1252 to UTF-8 changes its bytes, not its text.
+TEST_F(HistoryTest, ARecodedFileKeepsItsValues) {
+    TestRepository repo(dir.path());
+    repo.Write("English.ini", "[S]\nSize=Size\nName=Name\n");
+    repo.Write("German.ini",
+               "[S]\nSize=Gr\xf6\xdf"
+               "e\nName=Name\n");
+    const git_oid first = repo.Commit("first", Day(0));
+    repo.Write("German.ini",
+               "[S]\nSize=Gr\xc3\xb6\xc3\x9f"
+               "e\nName=Name\n");
+    repo.Commit("to UTF-8", Day(1));
+    repo.Write("German.ini",
+               "[S]\nSize=Gr\xc3\xb6\xc3\x9f"
+               "e\nName=Bezeichnung\n");
+    const git_oid third = repo.Commit("name", Day(2));
+    Read({"English.ini", "German.ini"});
+    ASSERT_TRUE(history);
+    ExpectCommit(Change(1, "S", "Size"), first);
+    ExpectCommit(Change(1, "S", "Name"), third);
+}
+
+// For a translation: the reference's text when the translation was last changed, where it
+// differs from the reference's text now.
+TEST_F(HistoryTest, KeepsTheReferenceTextATranslationWasMadeFor) {
+    TestRepository repo(dir.path());
+    repo.Write("English.ini", "[S]\nA=Open...\nB=Save\nC=Close\n");
+    repo.Write("German.ini",
+               "[S]\nA=\xc3\x96"
+               "ffnen...\nB=Speichern\nC=Schlie\xc3\x9f"
+               "en\n");
+    repo.Commit("first", Day(0));
+    repo.Write("English.ini", "[S]\nA=Open File...\nB=Save File\nC=Close\n");
+    repo.Write("German.ini",
+               "[S]\nA=\xc3\x96"
+               "ffnen...\nB=Datei speichern\nC=Schlie\xc3\x9f"
+               "en\n");
+    repo.Commit("second", Day(1));
+    repo.Write("English.ini", "[S]\nA=Open File...\nB=Save File\nC=Close\nD=New\n");
+    repo.Write("German.ini",
+               "[S]\nA=\xc3\x96"
+               "ffnen...\nB=Datei speichern\nC=Schlie\xc3\x9f"
+               "en\n"
+               "D=Neu\n");
+    repo.Commit("third", Day(2));
+    repo.Write("English.ini", "[S]\nA=Open File...\nB=Save File\nC=Close\nD=New File\n");
+    Read({"English.ini", "German.ini"});
+    ASSERT_TRUE(history);
+    ASSERT_NE(Then(1, "S", "A"), nullptr);
+    EXPECT_EQ(Then(1, "S", "A")->value, "Open...");
+    EXPECT_EQ(Then(1, "S", "B"), nullptr);  // changed together
+    EXPECT_EQ(Then(1, "S", "C"), nullptr);  // the reference never changed
+    ASSERT_NE(Then(1, "S", "D"), nullptr);  // changed in the working tree since
+    EXPECT_EQ(Then(1, "S", "D")->value, "New");
+    EXPECT_FALSE(Change(1, "S", "A").shortId.empty());
+    EXPECT_EQ(Change(0, "S", "D").kind, ValueChange::Kind::Uncommitted);
+}
+
+TEST_F(HistoryTest, SaysWhyThereIsNoHistory) {
+    dir.write("English.ini", "[S]\nA=a\n");
+    Read({"English.ini"});
+    EXPECT_FALSE(history);
+    EXPECT_EQ(why.reason, NoHistory::Reason::NoWorkTree);
+
+    TestRepository repo(dir.path());
+    Read({"English.ini"});
+    EXPECT_FALSE(history);
+    EXPECT_EQ(why.reason, NoHistory::Reason::NoCommits);
+
+    repo.Remove("English.ini");
+    repo.Write("Other.txt", "x");
+    repo.Commit("first", Day(0));
+    repo.Write("English.ini", "[S]\nA=a\n");
+    Read({"English.ini"});
+    EXPECT_FALSE(history);
+    EXPECT_EQ(why.reason, NoHistory::Reason::ReferenceNotCommitted);
+    EXPECT_EQ(why.detail, "English.ini");
+}
+
+}  // namespace
