@@ -1,6 +1,9 @@
 #include "comparison/Comparison.h"
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "comparison/RowLabel.h"
 #include "langfile/LanguageFolder.h"
@@ -25,23 +28,77 @@ std::optional<int> FindRowBelow(const CellTable& table, int topRow, const QStrin
 
 Comparison::Comparison() = default;
 
-void Comparison::LoadFiles() {
+namespace {
+
+// Runs task(0) to task(count - 1), each on a thread of its own except task(0), which runs
+// on the calling thread; returns when all have ended. Where no thread can be started, the
+// task runs here. The tasks must not throw.
+template <typename Task>
+void RunInParallel(std::size_t count, const Task& task) {
+    std::vector<std::jthread> threads;
+    threads.reserve(count);
+    for (std::size_t i = 1; i < count; ++i) {
+        try {
+            threads.emplace_back(task, i);
+        } catch (const std::system_error&) {
+            task(i);
+        }
+    }
+    if (count > 0) task(0);
+}
+
+}  // namespace
+
+std::vector<std::string> Comparison::NamesToLoad() const {
+    std::vector<std::string> names = {kReferenceFileName, FirstLanguage};
+    if (!SecondLanguage.empty()) names.push_back(SecondLanguage);
+    return names;
+}
+
+std::uint64_t Comparison::BytesToLoad() const {
+    std::uint64_t bytes = 0;
+    for (const std::string& name : NamesToLoad()) bytes += LanguageFileSize(name);
+    return bytes;
+}
+
+void Comparison::LoadFiles() { LoadFiles(nullptr); }
+
+void Comparison::LoadFiles(ReadProgress* progress) {
     StringGrid1 = CellTable(0, 2);
     IniList.clear();
     Modified.clear();
     Codecs.clear();
+    FileNames = NamesToLoad();
 
-    FileNames = {kReferenceFileName, FirstLanguage};
-    if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
-    try {
-        for (const std::string& name : FileNames) {
-            IniList.push_back(std::make_unique<TMemIniFile>(name));
-            Codecs.push_back(IniList.back()->Codec(Encodings.For(name)));
+    // The files load side by side, each with its code page decided where it was read.
+    // Every file is read, but only the first in file-index order that fails is reported,
+    // as if they had been read one after the other.
+    const std::size_t files = FileNames.size();
+    std::vector<std::unique_ptr<TMemIniFile>> documents(files);
+    std::vector<CodecDecision> codecs(files);
+    std::vector<std::exception_ptr> errors(files);
+    RunInParallel(files, [&](std::size_t f) {
+        try {
+            documents[f] = std::make_unique<TMemIniFile>(FileNames[f], progress);
+            codecs[f] = documents[f]->Codec(Encodings.For(FileNames[f]));
+        } catch (...) {
+            errors[f] = std::current_exception();
         }
-    } catch (...) {
-        RethrowForDialog();
+    });
+    for (const std::exception_ptr& error : errors) {
+        if (!error) continue;
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            RethrowForDialog();
+        }
     }
+    IniList = std::move(documents);
+    Codecs = std::move(codecs);
+    FillTable();
+}
 
+void Comparison::FillTable() {
     const int files = static_cast<int>(FileNames.size());
     StringGrid1.SetColCount(files + 1);
     StringGrid1.SetFixedCols(FixedColCount);
@@ -68,22 +125,28 @@ void Comparison::LoadFiles() {
     }
     StringGrid1.ReserveRows(static_cast<int>(rows));
 
+    // The rows and their labels first; then each file's column, every column on a thread of
+    // its own: a column's cells are its own, and each document is read by one thread only.
     for (std::size_t s = 0; s < sections; ++s) {
-        const std::string_view name = reference.SectionName(s);
-        const std::uint32_t label = StringGrid1.AddSectionName(name);
+        const std::uint32_t label = StringGrid1.AddSectionName(reference.SectionName(s));
         StringGrid1.SetSectionRow(StringGrid1.AppendRow(), label);
         if (found[s] == TMemIniFile::npos) continue;
         for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l) {
             const std::string_view key = reference.LineKey(found[s], l);
-            if (key.empty()) continue;
-            const int row = StringGrid1.AppendRow();
-            StringGrid1.SetEntryRow(row, label, key);
-            for (int f = 0; f < files; ++f) {
-                const auto value = IniList[static_cast<std::size_t>(f)]->FindValue(name, key);
-                if (value && !value->empty()) StringGrid1.SetLoadedText(f + 1, row, *value);
-            }
+            if (!key.empty()) StringGrid1.SetEntryRow(StringGrid1.AppendRow(), label, key);
         }
     }
+    const int rowCount = StringGrid1.RowCount();
+    RunInParallel(static_cast<std::size_t>(files), [&](std::size_t f) {
+        const TMemIniFile& document = *IniList[f];
+        const int col = static_cast<int>(f) + 1;
+        for (int row = 2; row < rowCount; ++row) {
+            const std::optional<RowEntry> entry = StringGrid1.EntryOfRow(row);
+            if (!entry) continue;
+            const auto value = document.FindValue(entry->section, entry->key);
+            if (value && !value->empty()) StringGrid1.SetLoadedText(col, row, *value);
+        }
+    });
 }
 
 QString Comparison::ColumnCodecText(int col) const {

@@ -1,5 +1,6 @@
 #include "DocumentStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -14,6 +15,35 @@ std::uint32_t TableSize(std::size_t n) {
     std::size_t size = 4;
     while (size < want) size *= 2;
     return static_cast<std::uint32_t>(size);
+}
+
+// The lines [begin, end) stores (neither blank, comment nor header), estimated from evenly
+// spaced samples of its bytes with a few per cent to spare; about exact for a small file.
+std::size_t EstimateLines(const char* begin, const char* end) {
+    constexpr std::size_t kSample = 8192;
+    constexpr std::size_t kSamples = 16;
+    constexpr std::size_t kSampled = kSample * kSamples;
+    const auto size = static_cast<std::size_t>(end - begin);
+    const auto count = [](const char* p, std::size_t n) {
+        std::size_t stored = 0;
+        bool lineStart = true;  // only blanks since the last line end
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = p[i];
+            if (c == '\n' || c == '\r') {
+                lineStart = true;
+            } else if (lineStart && static_cast<unsigned char>(c) > 0x20) {
+                lineStart = false;
+                stored += c != ';' && c != '[';
+            }
+        }
+        return stored;
+    };
+    if (size <= kSampled) return count(begin, size) + 1;
+    std::size_t lines = 0;
+    const std::size_t step = (size - kSample) / (kSamples - 1);
+    for (std::size_t i = 0; i < kSamples; ++i) lines += count(begin + i * step, kSample);
+    const std::size_t estimate = size / kSampled * lines + size % kSampled * lines / kSampled;
+    return estimate + estimate / 16 + 16;
 }
 
 }  // namespace
@@ -49,6 +79,8 @@ DocumentStore::~DocumentStore() = default;
 struct DocumentStore::Loader {
     explicit Loader(DocumentStore& d) : doc(d) {}
     DocumentStore& doc;
+    const char* begin = nullptr;  // the bytes being read
+    const char* end = nullptr;
     std::size_t current = npos;
     std::uint32_t count = 0;    // lines of the current section so far
     std::vector<KeyHash> keys;  // its entries' keys; reused from section to section
@@ -66,6 +98,7 @@ struct DocumentStore::Loader {
         const std::size_t len = trimmed.size();
         const std::string_view key(s, keyLen);
         keys.push_back(KeyHash{HashFolded(key), count++});
+        Room(s);
         if (len <= kLenMask) {
             doc.lines_.push_back(
                 Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
@@ -78,6 +111,7 @@ struct DocumentStore::Loader {
     void Other(std::string_view, std::string_view trimmed) {
         const std::size_t len = trimmed.size();
         ++count;
+        Room(trimmed.data());
         if (len <= std::numeric_limits<std::uint32_t>::max()) {
             doc.lines_.push_back(Line{trimmed.data(), static_cast<std::uint32_t>(len), kOther});
         } else {
@@ -85,6 +119,16 @@ struct DocumentStore::Loader {
             doc.lines_.push_back(
                 Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
         }
+    }
+    // Called before each stored line: when the table is full, makes room for the lines
+    // still to come, estimated from the lines per byte so far.
+    void Room(const char* at) {
+        std::vector<Line>& lines = doc.lines_;
+        if (lines.size() < lines.capacity()) return;
+        const auto done = static_cast<std::size_t>(at - begin) + 1;
+        const auto rest = static_cast<std::size_t>(end - at);
+        const std::size_t more = rest / done * lines.size() + rest % done * lines.size() / done;
+        lines.reserve(lines.size() + more + more / 16 + 64);
     }
     void Close() {
         if (current == npos) return;
@@ -96,14 +140,17 @@ struct DocumentStore::Loader {
 };
 
 void DocumentStore::Parse(const char* begin, const char* end) {
-    // Language file lines run 30 to 80 bytes: one slot per 32 bytes rarely needs a doubling,
-    // costs no pass of its own over the bytes as counting the lines would, and the spare
-    // slots are handed back once the count is known.
-    lines_.reserve(static_cast<std::size_t>(end - begin) / 32 + 16);
+    // The line table is sized once from an estimate, so that it is neither copied to grow
+    // nor trimmed afterwards: a copy of it would raise the peak of loading by its size.
+    lines_.reserve(EstimateLines(begin, end));
     Loader loader(*this);
+    loader.begin = begin;
+    loader.end = end;
     ParseLines(begin, end, loader);
     loader.Close();
-    if (lines_.capacity() - lines_.size() > lines_.size() / 8) lines_.shrink_to_fit();
+    // Only an estimate far off (a file whose lines differ much from its samples) is worth
+    // the copy.
+    if (lines_.capacity() - lines_.size() > lines_.size() / 4) lines_.shrink_to_fit();
     BuildSectionIndex();
 }
 

@@ -4,9 +4,12 @@
 // and replacing it safely under an exclusive one. Internal to the langfile library.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+class ReadProgress;
 
 namespace langfile {
 
@@ -16,9 +19,14 @@ struct FileBytes {
     std::size_t size = 0;
 };
 
-// Reads the whole regular file `name`. Throws EFOpenError when it exists but cannot be
-// read: no right, locked by another process, not a regular file, or a read error.
-FileBytes ReadWholeFile(const std::string& name);
+// Reads the whole regular file `name` straight into one buffer of the size fstat gives.
+// Throws EFOpenError when it exists but cannot be read: no right, locked by another
+// process, not a regular file, or a read error. Adds the bytes to `progress` (when given)
+// as they arrive.
+FileBytes ReadWholeFile(const std::string& name, ReadProgress* progress = nullptr);
+
+// The size of the regular file `name`, 0 for anything else; for showing progress only.
+std::uint64_t RegularFileSize(const std::string& name);
 
 // Replaces the contents of `name` with `data` so that a failure leaves the old file as it
 // was. Throws EFCreateError when the file cannot be created or replaced, EWriteError when
