@@ -9,7 +9,10 @@
 namespace langfile {
 namespace {
 
-// Smallest power of two that keeps `n` keys at most two thirds full.
+// Slots that keep `n` keys at most three quarters full.
+std::uint32_t KeyTableSize(std::size_t n) { return static_cast<std::uint32_t>(n + n / 3 + 1); }
+
+// Smallest power of two that keeps `n` section names at most two thirds full.
 std::uint32_t TableSize(std::size_t n) {
     std::size_t want = n + n / 2 + 1;
     std::size_t size = 4;
@@ -99,25 +102,26 @@ struct DocumentStore::Loader {
         const std::string_view key(s, keyLen);
         keys.push_back(KeyHash{HashFolded(key), count++});
         Room(s);
-        if (len <= kLenMask) {
-            doc.lines_.push_back(
-                Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
+        const auto at = static_cast<std::size_t>(s - doc.bytes_.get());
+        if (at <= kNone && keyLen <= kKeyMax && len <= kLineMax) {
+            doc.lines_.push_back(Line{static_cast<std::uint32_t>(at),
+                                      kLoaded | static_cast<std::uint32_t>(keyLen) |
+                                          static_cast<std::uint32_t>(len) << kKeyBits});
         } else {
-            doc.big_.push_back(BigLine{key, EntryValue(eq, s + len), std::string_view(), true});
             doc.lines_.push_back(
-                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+                doc.BigStoredLine(BigLine{key, EntryValue(eq, s + len), std::string_view(), true}));
         }
     }
     void Other(std::string_view, std::string_view trimmed) {
         const std::size_t len = trimmed.size();
         ++count;
         Room(trimmed.data());
-        if (len <= std::numeric_limits<std::uint32_t>::max()) {
-            doc.lines_.push_back(Line{trimmed.data(), static_cast<std::uint32_t>(len), kOther});
-        } else {
-            doc.big_.push_back(BigLine{{}, {}, trimmed, false});
+        const auto at = static_cast<std::size_t>(trimmed.data() - doc.bytes_.get());
+        if (at <= kNone && len <= kLenMask) {
             doc.lines_.push_back(
-                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+                Line{static_cast<std::uint32_t>(at), kOther | static_cast<std::uint32_t>(len)});
+        } else {
+            doc.lines_.push_back(doc.BigStoredLine(BigLine{{}, {}, trimmed, false}));
         }
     }
     // Called before each stored line: when the table is full, makes room for the lines
@@ -163,8 +167,8 @@ void DocumentStore::CloseSection(std::size_t section, const std::vector<KeyHash>
 
 // An empty key index with room for `keys` keys of lines numbered below `lines`.
 void DocumentStore::NewKeyIndex(Section& s, std::size_t keys, std::size_t lines) {
-    s.mask = TableSize(keys) - 1;
-    s.keySlots = std::make_unique<std::uint32_t[]>(std::size_t{s.mask} + 1);
+    s.slotCount = KeyTableSize(keys);
+    s.keySlots = std::make_unique<std::uint32_t[]>(s.slotCount);
     s.used = 0;
     const int lineBits = std::bit_width(lines);  // holds every local line + 1
     s.tagMask = lineBits >= 32 ? 0u : ~std::uint32_t{0} << lineBits;
@@ -183,7 +187,7 @@ void DocumentStore::IndexSection(std::size_t section) {
 
 void DocumentStore::InsertKey(Section& s, std::uint32_t local, std::uint64_t hash) {
     const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
-    std::uint32_t pos = static_cast<std::uint32_t>(hash) & s.mask;
+    std::uint32_t pos = FirstSlot(hash, s.slotCount);
     for (;;) {
         const std::uint32_t slot = s.keySlots[pos];
         if (slot == 0) {
@@ -196,7 +200,7 @@ void DocumentStore::InsertKey(Section& s, std::uint32_t local, std::uint64_t has
             s.keySlots[pos] = (local + 1) | tag;  // the later line wins
             return;
         }
-        pos = (pos + 1) & s.mask;
+        if (++pos == s.slotCount) pos = 0;
     }
 }
 
@@ -233,13 +237,11 @@ void DocumentStore::IndexSectionName(std::size_t section) {
 }
 
 std::size_t DocumentStore::StoredSize(const Line& line) const {
-    switch (line.b & kKindMask) {
+    switch (line.len & kKindMask) {
         case kOther:
-            return line.a;
-        case kEdited:
-            return std::size_t{line.a} + 1 + (line.b & kLenMask);
+            return line.len & kLenMask;
         case kBig:
-            if (!big_[line.a].entry) return big_[line.a].text.size();
+            if (!big_[line.at].entry) return big_[line.at].text.size();
             [[fallthrough]];
         default:
             return KeyOf(line).size() + 1 + ValueOf(line).size();
@@ -248,10 +250,10 @@ std::size_t DocumentStore::StoredSize(const Line& line) const {
 
 void DocumentStore::AppendStored(std::string& out, const Line& line) const {
     if (!IsEntry(line)) {
-        if ((line.b & kKindMask) == kBig) {
-            out.append(big_[line.a].text);
+        if ((line.len & kKindMask) == kBig) {
+            out.append(big_[line.at].text);
         } else {
-            out.append(line.text, line.a);
+            out.append(Text(line), line.len & kLenMask);
         }
         return;
     }
@@ -260,16 +262,16 @@ void DocumentStore::AppendStored(std::string& out, const Line& line) const {
     out.append(ValueOf(line));
 }
 
+DocumentStore::Line DocumentStore::BigStoredLine(BigLine big) {
+    big_.push_back(big);
+    return Line{static_cast<std::uint32_t>(big_.size() - 1), kBig};
+}
+
 DocumentStore::Line DocumentStore::MakeStoredLine(const char* text, std::size_t keyLen,
                                                   std::size_t valueLen) {
-    if (valueLen <= kLenMask && keyLen <= std::numeric_limits<std::uint32_t>::max()) {
-        return Line{text, static_cast<std::uint32_t>(keyLen),
-                    kEdited | static_cast<std::uint32_t>(valueLen)};
-    }
-    big_.push_back(BigLine{std::string_view(text, keyLen),
-                           std::string_view(text + keyLen + 1, valueLen), std::string_view(),
-                           true});
-    return Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig};
+    return BigStoredLine(BigLine{std::string_view(text, keyLen),
+                                 std::string_view(text + keyLen + 1, valueLen), std::string_view(),
+                                 true});
 }
 
 std::string DocumentStore::StoredLine(std::size_t section, std::size_t line) const {
@@ -307,7 +309,7 @@ void DocumentStore::WriteString(std::string_view section, std::string_view key,
     added_.push_back(line);
     s.added.push_back(static_cast<std::uint32_t>(added_.size() - 1));
     const std::uint32_t local = s.count + static_cast<std::uint32_t>(s.added.size()) - 1;
-    if (!s.keySlots || (std::size_t{s.used} + 1) * 3 > (std::size_t{s.mask} + 1) * 2 ||
+    if (!s.keySlots || (std::size_t{s.used} + 1) * 4 > std::size_t{s.slotCount} * 3 ||
         ((local + 1) & s.tagMask) != 0) {
         IndexSection(si);  // more keys, or a line number that reaches into the tag bits
     } else {
