@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <future>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -60,15 +61,16 @@ void RunWithProgress(const QString& text, std::uint64_t total,
     };
     const bool shows = total >= policy.minimumTotal;
     const auto show = [&] {
-        if (window || !shows) return;
         window = NewProgressWindow(text);
         renew();
         window->show();
     };
-    if (policy.delay.count() <= 0) show();
+    if (shows && policy.delay.count() <= 0) show();
 
     std::exception_ptr error;
     std::atomic<bool> finished{false};
+    std::promise<void> ended;
+    std::future<void> endedFuture = ended.get_future();
     QEventLoop loop;
     const auto run = [&] {
         try {
@@ -77,6 +79,7 @@ void RunWithProgress(const QString& text, std::uint64_t total,
             error = std::current_exception();
         }
         finished.store(true);
+        ended.set_value();
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     };
     std::thread worker;
@@ -86,16 +89,18 @@ void RunWithProgress(const QString& text, std::uint64_t total,
         run();  // no thread to be had: the work runs here, without progress
     }
     if (worker.joinable()) {
-        QTimer delay;
-        delay.setSingleShot(true);
-        QObject::connect(&delay, &QTimer::timeout, &loop, show);
-        delay.start(policy.delay);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, renew);
-        poll.start(100);
-        // Input goes to the progress window alone while it shows (it is modal); before, no
-        // window of the program takes input that could reach the work's data.
-        if (!finished.load()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // Work that ends within the delay changes nothing for this thread: no event is
+        // handled meanwhile, just as if the work had run here.
+        if (shows && !window && endedFuture.wait_for(policy.delay) == std::future_status::timeout)
+            show();
+        if (window) {
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, renew);
+            poll.start(100);
+            // Input goes to the progress window alone (it is modal); no other window of the
+            // program takes input that could reach the work's data meanwhile.
+            if (!finished.load()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
         worker.join();
     }
     window.reset();

@@ -239,9 +239,11 @@ private slots:
         qApp->installEventFilter(&seen);
         bool opened = false;
         bool progressGone = false;
-        QTimer::singleShot(0, [&] {
-            QVERIFY(
-                QTest::qWaitFor([&] { return chooser.Form1() && chooser.Form1()->isVisible(); }));
+        // Events may be handled while a long load runs: wait for the window by looking.
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            if (!chooser.Form1() || !chooser.Form1()->isVisible()) return;
+            look.stop();
             opened = true;
             progressGone = true;
             for (QWidget* widget : QApplication::topLevelWidgets())
@@ -249,6 +251,7 @@ private slots:
                     progressGone = false;
             chooser.Form1()->close();
         });
+        look.start(5);
         QTest::mouseClick(chooser.Button1, Qt::LeftButton);
         qApp->removeEventFilter(&seen);
 
