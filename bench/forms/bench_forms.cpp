@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
     }
     std::printf("keystroke + repaint near the end %8.3f ms each (row %d of %d)\n",
                 double(timer.nsecsElapsed()) / 1e6 / typed.size(), row, rows);
-    if (form.comparison().StringGrid1.Cells(2, row) != typed) {
+    if (form.comparison().Table.Cells(2, row) != typed) {
         std::printf("typing did not reach the cell\n");
         return 1;
     }

@@ -64,7 +64,7 @@ std::uint64_t Comparison::BytesToLoad() const {
 void Comparison::LoadFiles() { LoadFiles(nullptr); }
 
 void Comparison::LoadFiles(ReadProgress* progress) {
-    StringGrid1 = CellTable(0, 2);
+    Table = CellTable(0, 2);
     IniList.clear();
     Modified.clear();
     Codecs.clear();
@@ -100,15 +100,15 @@ void Comparison::LoadFiles(ReadProgress* progress) {
 
 void Comparison::FillTable() {
     const int files = static_cast<int>(FileNames.size());
-    StringGrid1.SetColCount(files + 1);
-    StringGrid1.SetFixedCols(FixedColCount);
+    Table.SetColCount(files + 1);
+    Table.SetFixedCols(FixedColCount);
     Modified.assign(static_cast<std::size_t>(files), false);
     const TMemIniFile& reference = *IniList[0];
-    StringGrid1.SetColumnCodec(0, Codecs[0].codec);
+    Table.SetColumnCodec(0, Codecs[0].codec);
     for (int f = 0; f < files; ++f) {
-        StringGrid1.SetCells(f + 1, 0, DisplayFileName(FileNames[static_cast<std::size_t>(f)]));
-        StringGrid1.SetColumnTag(f + 1, f);
-        StringGrid1.SetColumnCodec(f + 1, Codecs[static_cast<std::size_t>(f)].codec);
+        Table.SetCells(f + 1, 0, DisplayFileName(FileNames[static_cast<std::size_t>(f)]));
+        Table.SetColumnTag(f + 1, f);
+        Table.SetColumnCodec(f + 1, Codecs[static_cast<std::size_t>(f)].codec);
     }
 
     // Each listed section shows the lines of the section its name finds (the last of that
@@ -123,28 +123,28 @@ void Comparison::FillTable() {
         for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l)
             if (!reference.LineKey(found[s], l).empty()) ++rows;
     }
-    StringGrid1.ReserveRows(static_cast<int>(rows));
+    Table.ReserveRows(static_cast<int>(rows));
 
     // The rows and their labels first; then each file's column, every column on a thread of
     // its own: a column's cells are its own, and each document is read by one thread only.
     for (std::size_t s = 0; s < sections; ++s) {
-        const std::uint32_t label = StringGrid1.AddSectionName(reference.SectionName(s));
-        StringGrid1.SetSectionRow(StringGrid1.AppendRow(), label);
+        const std::uint32_t label = Table.AddSectionName(reference.SectionName(s));
+        Table.SetSectionRow(Table.AppendRow(), label);
         if (found[s] == TMemIniFile::npos) continue;
         for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l) {
             const std::string_view key = reference.LineKey(found[s], l);
-            if (!key.empty()) StringGrid1.SetEntryRow(StringGrid1.AppendRow(), label, key);
+            if (!key.empty()) Table.SetEntryRow(Table.AppendRow(), label, key);
         }
     }
-    const int rowCount = StringGrid1.RowCount();
+    const int rowCount = Table.RowCount();
     RunInParallel(static_cast<std::size_t>(files), [&](std::size_t f) {
         const TMemIniFile& document = *IniList[f];
         const int col = static_cast<int>(f) + 1;
         for (int row = 2; row < rowCount; ++row) {
-            const std::optional<RowEntry> entry = StringGrid1.EntryOfRow(row);
+            const std::optional<RowEntry> entry = Table.EntryOfRow(row);
             if (!entry) continue;
             const auto value = document.FindValue(entry->section, entry->key);
-            if (value && !value->empty()) StringGrid1.SetLoadedText(col, row, *value);
+            if (value && !value->empty()) Table.SetLoadedText(col, row, *value);
         }
     });
 }
@@ -162,13 +162,13 @@ QString Comparison::ColumnCodecText(int col) const {
 }
 
 void Comparison::TakeEditTarget(int row) {
-    const EditTarget target = EditTargetOfLabel(StringGrid1.Cells(0, row));
+    const EditTarget target = EditTargetOfLabel(Table.Cells(0, row));
     CurSection = target.section;
     CurKey = target.key;
 }
 
 bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
-    if (SplitRowLabel(StringGrid1.Cells(0, row)).size() < 2) {
+    if (SplitRowLabel(Table.Cells(0, row)).size() < 2) {
         CurSection.clear();
         CurKey.clear();
         return false;
@@ -179,9 +179,8 @@ bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
 
 bool Comparison::CanEditCell(int col, int row) const {
     const int file = FileOfColumn(col);
-    return col >= FixedColCount && file >= 1 && row >= 1 && row < StringGrid1.RowCount() &&
-           static_cast<std::size_t>(file) < IniList.size() &&
-           StringGrid1.EntryOfRow(row).has_value();
+    return col >= FixedColCount && file >= 1 && row >= 1 && row < Table.RowCount() &&
+           static_cast<std::size_t>(file) < IniList.size() && Table.EntryOfRow(row).has_value();
 }
 
 QString Comparison::CheckEditText(int col, int row, const QString& text) const {
@@ -217,12 +216,11 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
 }
 
 EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
-    if (col < FixedColCount || col >= StringGrid1.ColCount() || row < 1 ||
-        row >= StringGrid1.RowCount())
+    if (col < FixedColCount || col >= Table.ColCount() || row < 1 || row >= Table.RowCount())
         return {EditResult::Status::NotEditable, {}};
     TakeEditTarget(row);
     // The edit goes to the row's own entry, which the label may not give back.
-    const std::optional<RowEntry> entry = StringGrid1.EntryOfRow(row);
+    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
     if (!entry) return {EditResult::Status::NoEntry, {}};
     if (!CanEditCell(col, row)) return {EditResult::Status::NotEditable, {}};
     const QString refusal = CheckEditText(col, row, text);
@@ -230,7 +228,7 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
 
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
     TMemIniFile& document = *IniList[file];
-    StringGrid1.SetCells(col, row, text);
+    Table.SetCells(col, row, text);
     document.WriteString(std::string(entry->section), std::string(entry->key),
                          EncodeText(Codecs[file].codec, text));
     Modified[file] = true;
@@ -238,8 +236,12 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
 }
 
 std::optional<SearchHit> Comparison::FindDialog1Find(int topRow, const QString& text) {
-    const std::optional<int> row = FindRowBelow(StringGrid1, topRow, text);
+    const std::optional<int> row = FindRowBelow(Table, topRow, text);
     if (!row) return std::nullopt;
     TakeEditTarget(*row);
-    return SearchHit{*row, 0, StringGrid1.ColCount() - 1, *row};
+    return SearchHit{*row, 0, Table.ColCount() - 1, *row};
+}
+
+bool Comparison::HasUnsavedChanges() const {
+    return std::any_of(Modified.begin(), Modified.end(), [](bool modified) { return modified; });
 }

@@ -71,8 +71,9 @@ public:
     QString CurSection;
     QString CurKey;
 
-    // Column 0 labels, column f + 1 the values of file f; rows 0 and 1 before loading.
-    CellTable StringGrid1{0, 2};
+    // The cells the window's grid StringGrid1 shows: column 0 labels, column f + 1 the values of
+    // file f; rows 0 and 1 before loading.
+    CellTable Table{0, 2};
 
     Comparison();
 
@@ -91,9 +92,9 @@ public:
     // "German.ini: Windows-1251, detected"; empty for the label column.
     QString ColumnCodecText(int col) const;
     // The file index a column shows (it follows moved columns); -1 for the label column.
-    int FileOfColumn(int col) const { return StringGrid1.ColumnTag(col); }
+    int FileOfColumn(int col) const { return Table.ColumnTag(col); }
     // Moves a language column among the language columns, with its cells and its file.
-    bool MoveColumn(int from, int to) { return StringGrid1.MoveColumn(from, to); }
+    bool MoveColumn(int from, int to) { return Table.MoveColumn(from, to); }
 
     // OnSelectCell: whether the current cell may move to row; sets or empties the edit target.
     bool StringGrid1SelectCell(int col, int row);
@@ -110,13 +111,17 @@ public:
 
     // OnDrawCell: the mark of a cell.
     CellMark StringGrid1DrawCell(int col, int row) const {
-        return MarkOfCell(StringGrid1, col, row, TwoLanguages());
+        return MarkOfCell(Table, col, row, TwoLanguages());
     }
 
     // OnFind: the next matching row below topRow, with the edit target taken from it; none
     // when the window is to show SearchDoneText, changing nothing.
     std::optional<SearchHit> FindDialog1Find(int topRow, const QString& text);
     static QString SearchDoneText() { return QStringLiteral("Search done."); }
+
+    // Whether an edit has changed a language file's document since loading: what closing
+    // would offer to save.
+    bool HasUnsavedChanges() const;
 
     // OnCloseQuery: whether the window may close; errors of UpdateFile leave as exceptions.
     bool FormCloseQuery(CloseQuestions& questions) const {

@@ -1,12 +1,14 @@
 #include "forms/ChooseLanguage.h"
 
 #include <QComboBox>
-#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "comparison/CandidateFiles.h"
 #include "forms/DesignFont.h"
 #include "forms/Unit1.h"
+#include "langfile/VisibleText.h"
 #include "toolkit/ErrorBox.h"
 
 namespace {
@@ -33,6 +35,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(16, 16, 233, 21);
+    // The window has no labels: the lists say aloud what they are for.
+    ComboBox1->setAccessibleName(QStringLiteral("First language"));
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(48, 80, 75, 25);
@@ -43,9 +47,21 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setGeometry(16, 48, 233, 21);
+    ComboBox2->setAccessibleName(QStringLiteral("Second language"));
+    // The window shows no labels, but screen readers name a list after its label (Qt on Linux
+    // reads the chosen file as the list's own name): labels that are there but never shown.
+    for (QComboBox* list : {ComboBox1, ComboBox2}) {
+        auto* label = new QLabel(list->accessibleName(), this);
+        label->setBuddy(list);
+        label->hide();
+    }
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ComboBox2);
+    // The buttons would take Enter with any modifier held, the dialog keypad Enter with Ctrl.
+    for (QWidget* control : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Button1),
+                             static_cast<QWidget*>(Button2), static_cast<QWidget*>(ComboBox2)})
+        control->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunHandler([this] { Button1Click(); }); });
@@ -59,7 +75,9 @@ TForm2::~TForm2() = default;
 
 void TForm2::FormCreate() {
     for (const std::string& name : CandidateLanguageFiles(".")) {
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
+        // The whole name, with a line break or other control character shown as its escape (as
+        // in the column headers), so that each name is one line of the list.
+        const QString shown = QString::fromStdString(VisibleText(name));
         const QByteArray listed = QByteArray::fromStdString(name);
         ComboBox1->addItem(shown, listed);
         ComboBox2->addItem(shown, listed);
@@ -91,3 +109,27 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() { reject(); }
+
+bool TForm2::enterOrEscape(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
+    // With Shift, Ctrl or Alt held neither key does anything.
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return true;
+    // Esc is Cancel; Enter the focused button, or OK from either list.
+    if (key == Qt::Key_Escape || focusWidget() == Button2)
+        Button2->click();
+    else
+        Button1->click();
+    return true;
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && enterOrEscape(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (!enterOrEscape(event)) QDialog::keyPressEvent(event);
+}

@@ -8,6 +8,7 @@
 #include "toolkit/ProgressWindow.h"
 
 class QComboBox;
+class QKeyEvent;
 class QPushButton;
 class TForm1;
 
@@ -40,6 +41,13 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Enter and Esc, wherever the focus is: true when the key was one of them.
+    bool enterOrEscape(const QKeyEvent* event);
+
     std::unique_ptr<TForm1> form1_;
 };

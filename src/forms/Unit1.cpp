@@ -32,24 +32,24 @@ class ComparisonGridModel final : public GridModel {
 public:
     explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
 
-    int rowCount() const override { return c_.StringGrid1.RowCount(); }
-    int columnCount() const override { return c_.StringGrid1.ColCount(); }
-    QString cell(int col, int row) const override { return c_.StringGrid1.Cells(col, row); }
+    int rowCount() const override { return c_.Table.RowCount(); }
+    int columnCount() const override { return c_.Table.ColCount(); }
+    QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
     // The code page of the file a column shows: "German.ini: Windows-1251, detected".
     QString headerToolTip(int col) const override { return c_.ColumnCodecText(col); }
     // The grid stores the editor's text here before each report. Text the cell's file cannot
     // take, or a row without an entry, leaves the cell as it was: the report refuses it.
     void setCell(int col, int row, const QString& text) override {
         if (!c_.CanEditCell(col, row) || !c_.CheckEditText(col, row, text).isEmpty()) return;
-        c_.StringGrid1.SetCells(col, row, text);
+        c_.Table.SetCells(col, row, text);
         cellChanged(col, row);
     }
     void setRowCount(int rows) override {
-        c_.StringGrid1.SetRowCount(rows);
+        c_.Table.SetRowCount(rows);
         changed();
     }
     void setColumnCount(int cols) override {
-        c_.StringGrid1.SetColCount(cols);
+        c_.Table.SetColCount(cols);
         changed();
     }
     void moveColumn(int from, int to) override {
@@ -59,7 +59,7 @@ public:
     // A cell's text changed: the last column's mark may follow the cell to its left.
     void cellChanged(int col, int row) {
         changed(col, row);
-        const int last = c_.StringGrid1.ColCount() - 1;
+        const int last = c_.Table.ColCount() - 1;
         if (col != last) changed(last, row);
     }
     void reset() { changed(); }
@@ -126,7 +126,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     move(193, 106);
-    resize(696, 480);
+    resize(DesignSize);
 
     model_ = std::make_unique<ComparisonGridModel>(comparison_);
 
@@ -220,16 +220,23 @@ void TForm1::ShowModal() {
     modalLoop_ = nullptr;
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (sized_) return;
-    sized_ = true;
-    // The designed size is the outer one, frame included; the frame is known once shown.
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - size();
-        if (frame.width() > 0 || frame.height() > 0)
-            resize(696 - frame.width(), 480 - frame.height());
-    });
+bool TForm1::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+        event->type() == QEvent::Resize)
+        fitFrameToDesign();
+    return result;
+}
+
+void TForm1::fitFrameToDesign() {
+    // The designed size is the outer one, frame included. A window manager frames the window
+    // only after it is shown, and its move into the frame is the first sign of it: so look at
+    // each show, move and resize until a frame is there.
+    if (frameFitted_ || !isVisible() || windowState() != Qt::WindowNoState) return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    frameFitted_ = true;
+    resize(DesignSize - frame);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -271,7 +278,7 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
-        editor->setText(comparison_.StringGrid1.Cells(aCol, aRow));
+        editor->setText(comparison_.Table.Cells(aCol, aRow));
     if (result.status == EditResult::Status::Refused)
         explainRefusal(result.message);
     else if (result.status == EditResult::Status::NoEntry && !value.isEmpty())
@@ -296,7 +303,7 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
             canvas.setPen(InkOn(ChangedColor, canvas.pen().color()));
             const QFontMetrics metrics(canvas.font());
             canvas.drawText(QPoint(rect.left(), rect.top() + 4 + metrics.ascent()),
-                            comparison_.StringGrid1.Cells(aCol, aRow));
+                            comparison_.Table.Cells(aCol, aRow));
             break;
         }
     }
@@ -346,7 +353,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormDestroy() {
     // The table refers into the documents' bytes: it goes with them.
-    comparison_.StringGrid1 = CellTable(0, 2);
+    comparison_.Table = CellTable(0, 2);
     comparison_.IniList.clear();
 }
 
@@ -354,9 +361,7 @@ bool TForm1::SessionMayEnd(bool interactionAllowed) {
     if (!isVisible()) return true;
     if (interactionAllowed) return FormCloseQuery();
     // Nobody can be asked: unsaved edits refuse the end rather than be lost unasked.
-    for (std::size_t i = 1; i < comparison_.Modified.size(); ++i)
-        if (comparison_.Modified[i]) return false;
-    return true;
+    return !comparison_.HasUnsavedChanges();
 }
 
 void TForm1::commitData(QSessionManager& manager) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QWidget>
 #include <memory>
 
@@ -25,6 +26,8 @@ class TForm1 : public QWidget {
 public:
     static inline const QColor MissingColor{255, 199, 199};  // $00C7C7FF
     static inline const QColor ChangedColor{165, 255, 193};  // $00C1FFA5
+    // The window's designed outer size, frame included.
+    static constexpr QSize DesignSize{696, 480};
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -68,19 +71,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void commitData(QSessionManager& manager);
     // Shows why an edit was refused next to the cell editor.
     void explainRefusal(const QString& message);
+    // Sizes the window so that its frame has the designed size, once the frame is known.
+    void fitFrameToDesign();
 
     Comparison comparison_;
     std::unique_ptr<ComparisonGridModel> model_;
     LanguageCellValidator* validator_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     bool inCloseQuery_ = false;
-    bool sized_ = false;
+    bool frameFitted_ = false;
     QString lastRefusal_;
 };

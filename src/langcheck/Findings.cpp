@@ -17,7 +17,7 @@ constexpr std::size_t kUntranslatedMinLetters = 2;  // "OK" stays as it is in mo
 
 std::string Utf8(TextCodec codec, std::string_view bytes) {
     if (codec == TextCodec::Utf8) return std::string(bytes);
-    return DecodeText(codec, bytes).toStdString();
+    return Utf8ForOutput(DecodeText(codec, bytes));
 }
 
 // A value in quotes, cut after its first kQuoteLength characters.
@@ -25,7 +25,7 @@ Message Quote(TextCodec codec, std::string_view value) {
     QString text = DecodeText(codec, value);
     const bool cut = text.size() > static_cast<qsizetype>(kQuoteLength);
     if (cut) text.truncate(static_cast<qsizetype>(kQuoteLength));
-    return Message("\"") + FromFile{text.toStdString()} + (cut ? "...\"" : "\"");
+    return Message("\"") + FromFile{Utf8ForOutput(text)} + (cut ? "...\"" : "\"");
 }
 
 class Findings {

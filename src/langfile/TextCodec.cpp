@@ -581,3 +581,38 @@ std::string EncodeText(TextCodec codec, const QString& text) {
     });
     return out;
 }
+
+std::string Utf8ForOutput(const QString& text) {
+    constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+    const auto* s = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto n = static_cast<std::size_t>(text.size());
+    std::string out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t c = s[i];
+        if (IsEscape(c)) {
+            // Only escapes can follow it with continuation bytes: the UTF-8 of a character
+            // never starts with one.
+            unsigned char run[4] = {static_cast<unsigned char>(c - kEscapeBase)};
+            std::size_t length = 1;
+            while (length < 4 && i + length < n && IsEscape(s[i + length])) {
+                run[length] = static_cast<unsigned char>(s[i + length] - kEscapeBase);
+                ++length;
+            }
+            if (langfile::Utf8Sequence(run, length) != 0)
+                out += kReplacement;
+            else
+                out.push_back(static_cast<char>(run[0]));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            out += kReplacement;
+            continue;
+        }
+        AppendUtf8(c, out);
+    }
+    return out;
+}

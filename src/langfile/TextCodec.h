@@ -91,6 +91,14 @@ bool CanEncode(TextCodec codec, const QString& text);
 // without bytes becomes "?".
 std::string EncodeText(TextCodec codec, const QString& text);
 
+// The UTF-8 of decoded text for a report or a message (QString::toUtf8 would write "?" for
+// an escape). Each escape becomes the byte it keeps, as a UTF-8 file's own broken bytes stay,
+// so VisibleText shows it as "\x98" and a UTF-8 reader as U+FFFD. Where kept bytes in a row
+// would read as a UTF-8 character (two undefined bytes of ISO-8859-3, C3 A5, read as "å"),
+// the first is written as U+FFFD instead: no character appears that the file does not hold.
+// Any other unpaired surrogate is written as U+FFFD.
+std::string Utf8ForOutput(const QString& text);
+
 // One code page's tables, for loops that go through bytes character by character (the row
 // search) without building a QString. Built once, at first use, from the C library's
 // converters (iconv), the system's own record of these code pages.

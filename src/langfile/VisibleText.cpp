@@ -1,7 +1,6 @@
 #include "VisibleText.h"
 
-#include <QByteArray>
-
+#include "TextCodec.h"
 #include "Utf8.h"
 
 namespace {
@@ -105,8 +104,6 @@ std::string VisibleText(std::string_view utf8) {
 }
 
 QString VisibleText(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    const std::string visible =
-        VisibleText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const std::string visible = VisibleText(Utf8ForOutput(text));
     return QString::fromUtf8(visible.data(), static_cast<qsizetype>(visible.size()));
 }

@@ -23,5 +23,6 @@ bool NeedsEscaping(std::string_view utf8);
 // of the text's own backslashes is doubled, so that every escape reads one way.
 std::string VisibleText(std::string_view utf8);
 
-// The same for text already decoded.
+// The same for text already decoded; a byte a code page leaves undefined, kept as an escape
+// (see kEscapeBase), shows as \x98 (Utf8ForOutput).
 QString VisibleText(const QString& text);

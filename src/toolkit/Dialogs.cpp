@@ -97,6 +97,7 @@ MessageDialog::MessageDialog(const QString& text, TMsgDlgType type, TMsgDlgButto
     if (!icon.isNull()) {
         auto* iconLabel = new QLabel(this);
         iconLabel->setObjectName(QStringLiteral("icon"));
+        iconLabel->setAccessibleName(MessageDlgCaption(type));  // a picture says nothing aloud
         iconLabel->setPixmap(icon.pixmap(kIconSize, kIconSize));
         iconLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         top->addWidget(iconLabel, 0, Qt::AlignTop);
@@ -108,6 +109,8 @@ MessageDialog::MessageDialog(const QString& text, TMsgDlgType type, TMsgDlgButto
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setWordWrap(true);
     message_->setText(text);
+    // A screen reader reads a dialog's description with its title, when it opens.
+    setAccessibleDescription(text);
     top->addWidget(message_, 1, Qt::AlignTop);
 
     auto* row = new QHBoxLayout;

@@ -110,6 +110,14 @@ void FindDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+void FindDialog::done(int result) {
+    const bool hadKeyboard = isActiveWindow();
+    QDialog::done(result);
+    // The keyboard goes back to the window the search works on, not to no window at all.
+    if (hadKeyboard && parentWidget() && parentWidget()->isVisible())
+        parentWidget()->window()->activateWindow();
+}
+
 void FindDialog::pressFindNext() {
     // The handler may show a modal message or even delete this dialog; emit first, then
     // call the callback only while the dialog is still there.

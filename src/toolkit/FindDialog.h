@@ -42,6 +42,10 @@ public:
 signals:
     void findNext();
 
+public slots:
+    // Closing by Cancel, Esc or the close box hands the keyboard back to the parent window.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -1,5 +1,6 @@
 #include "toolkit/StringGrid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -14,13 +15,17 @@
 
 #include <algorithm>
 
+#include "toolkit/GridNavigation.h"
+#include "toolkit/GridPainter.h"
+#include "toolkit/StringGridAccessible.h"
+
 namespace {
 constexpr int WheelStep = 120;
-constexpr int BorderGrip = 2;  // pixels either side of a header border that start sizing
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent)
     : QAbstractScrollArea(parent), ownModel_(std::make_unique<StringGridData>()) {
+    InstallGridAccessibility();  // screen readers see the grid as a table of cells
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -30,9 +35,13 @@ StringGrid::StringGrid(QWidget* parent)
 
     editor_ = new QLineEdit(viewport());
     editor_->setFrame(false);
-    editor_->setContextMenuPolicy(Qt::NoContextMenu);  // the grid's own menu serves it too
+    // The menu key in the editor opens the grid's menu; a right press only moves the caret.
+    editor_->setContextMenuPolicy(Qt::NoContextMenu);
     editor_->hide();
     editor_->installEventFilter(this);
+    // The wheel over the scroll bars moves the current cell as over the cells.
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
     connect(editor_, &QLineEdit::textEdited, this, &StringGrid::editorEdited);
 
     attachModel(ownModel_.get());
@@ -41,6 +50,12 @@ StringGrid::StringGrid(QWidget* parent)
 
 StringGrid::~StringGrid() {
     if (model_) model_->removeChangeHandler(modelHandler_);
+}
+
+const GridGeometry& StringGrid::gridGeometry() const {
+    // A hidden widget hears of its new size only when shown: read the size itself.
+    geometry_.setViewport(viewport()->size());
+    return geometry_;
 }
 
 // ---- model and counts -----------------------------------------------------------------
@@ -62,9 +77,10 @@ void StringGrid::attachModel(GridModel* model) {
 void StringGrid::modelChanged(int col, int row) {
     if (col >= 0 && row >= 0) {
         updateCell(col, row);
+        StringGridAccessible::announceCellText(*this, col, row);
         return;
     }
-    syncColumns();
+    StringGridAccessible::announceReset(*this);
     clampState();
     // A hidden grid (a table being loaded row by row) sets its scroll bars when shown.
     if (isVisible())
@@ -80,25 +96,15 @@ void StringGrid::showEvent(QShowEvent* e) {
     if (scrollBarsDirty_) updateScrollBars();
 }
 
-void StringGrid::syncColumns() {
-    colWidths_.resize(static_cast<size_t>(std::max(0, model_->columnCount())), defaultColWidth_);
-}
-
 void StringGrid::clampState() {
+    geometry_.setCounts(model_->columnCount(), model_->rowCount());
     const int cols = ColCount();
     const int rows = RowCount();
-    auto clampCol = [&](int c) {
-        return std::clamp(c, fixedCols_, std::max(fixedCols_, cols - 1));
-    };
-    auto clampRow = [&](int r) {
-        return std::clamp(r, fixedRows_, std::max(fixedRows_, rows - 1));
-    };
-    curCol_ = clampCol(curCol_);
-    curRow_ = clampRow(curRow_);
+    const int fixedCols = FixedCols(), fixedRows = FixedRows();
+    curCol_ = std::clamp(curCol_, fixedCols, std::max(fixedCols, cols - 1));
+    curRow_ = std::clamp(curRow_, fixedRows, std::max(fixedRows, rows - 1));
     anchorCol_ = std::clamp(anchorCol_, 0, std::max(0, cols - 1));
     anchorRow_ = std::clamp(anchorRow_, 0, std::max(0, rows - 1));
-    topRow_ = clampRow(topRow_);
-    leftCol_ = clampCol(leftCol_);
     if (editorOpen_ && (editorCol_ >= cols || editorRow_ >= rows)) closeEditor(false);
 }
 
@@ -117,36 +123,30 @@ void StringGrid::setRowCount(int rows) {
 }
 
 void StringGrid::setFixedCols(int cols) {
-    fixedCols_ = std::max(0, cols);
-    if (curCol_ < fixedCols_) curCol_ = anchorCol_ = fixedCols_;
+    geometry_.setFixed(cols, FixedRows());
+    if (curCol_ < FixedCols()) curCol_ = anchorCol_ = FixedCols();
     modelChanged(-1, -1);
 }
 
 void StringGrid::setFixedRows(int rows) {
-    fixedRows_ = std::max(0, rows);
-    if (curRow_ < fixedRows_) curRow_ = anchorRow_ = fixedRows_;
+    geometry_.setFixed(FixedCols(), rows);
+    if (curRow_ < FixedRows()) curRow_ = anchorRow_ = FixedRows();
     modelChanged(-1, -1);
 }
 
 void StringGrid::setDefaultColWidth(int width) {
-    defaultColWidth_ = std::max(0, width);
-    std::fill(colWidths_.begin(), colWidths_.end(), defaultColWidth_);
+    geometry_.setDefaultColWidth(width);
     modelChanged(-1, -1);
 }
 
 void StringGrid::setDefaultRowHeight(int height) {
-    rowHeight_ = std::max(1, height);
+    geometry_.setRowHeight(height);
     modelChanged(-1, -1);
 }
 
-int StringGrid::ColWidths(int col) const {
-    if (col < 0 || col >= static_cast<int>(colWidths_.size())) return defaultColWidth_;
-    return colWidths_[static_cast<size_t>(col)];
-}
-
 void StringGrid::setColWidths(int col, int width) {
-    if (col < 0 || col >= static_cast<int>(colWidths_.size())) return;
-    colWidths_[static_cast<size_t>(col)] = std::max(0, width);
+    if (col < 0 || col >= ColCount()) return;
+    geometry_.setColWidth(col, width);
     updateScrollBars();
     placeEditor();
     viewport()->update();
@@ -194,13 +194,12 @@ void StringGrid::setSelection(const GridRect& range) {
     viewport()->update();
     // The editor stays bound to its own cell: its last report names that cell.
     if (editorOpen_ && (editorCol_ != curCol_ || editorRow_ != curRow_)) closeEditor(true);
+    StringGridAccessible::announceCurrentCell(*this);
 }
 
-bool StringGrid::hasCells() const { return ColCount() > fixedCols_ && RowCount() > fixedRows_; }
-
 bool StringGrid::userMove(int col, int row) {
-    if (!hasCells()) return false;
-    if (col < fixedCols_ || col >= ColCount() || row < fixedRows_ || row >= RowCount())
+    if (!gridGeometry().hasCells()) return false;
+    if (col < FixedCols() || col >= ColCount() || row < FixedRows() || row >= RowCount())
         return false;
     if (col == curCol_ && row == curRow_) return false;
     bool canSelect = true;
@@ -218,183 +217,49 @@ void StringGrid::moveCurrent(int col, int row) {
     curRow_ = anchorRow_ = row;
     // The final report of the old cell comes after the select event of the new one.
     closeEditor(true);
-    scrollIntoView(col, row);
+    setTopRow(gridGeometry().topRowShowing(row));
+    setLeftCol(gridGeometry().leftColShowing(col));
     updateCell(oldCol, oldRow);
     viewport()->update();
+    StringGridAccessible::announceCurrentCell(*this);
 }
 
-void StringGrid::scrollIntoView(int col, int row) {
-    if (row >= fixedRows_) {
-        const int visible = VisibleRowCount();
-        if (row < topRow_ || visible == 0)
-            setTopRowInternal(row);
-        else if (row > topRow_ + visible - 1)
-            setTopRowInternal(row - visible + 1);
-    }
-    if (col >= fixedCols_) {
-        if (col < leftCol_) {
-            setLeftColInternal(col);
-        } else {
-            const int avail = viewport()->width() - fixedWidth();
-            int left = leftCol_;
-            auto span = [&](int from) {
-                int w = -GridLineWidth;
-                for (int c = from; c <= col; ++c) w += ColWidths(c) + GridLineWidth;
-                return w;
-            };
-            while (left < col && span(left) > avail) ++left;
-            setLeftColInternal(left);
-        }
-    }
-}
-
-void StringGrid::setTopRow(int row) { setTopRowInternal(row); }
-
-void StringGrid::setTopRowInternal(int row) {
-    row = std::clamp(row, fixedRows_, std::max(fixedRows_, RowCount() - 1));
-    if (row == topRow_) return;
-    topRow_ = row;
+void StringGrid::setTopRow(int row) {
+    if (!geometry_.setTopRow(row)) return;
     updateScrollBars();
     placeEditor();
     viewport()->update();
 }
 
-void StringGrid::setLeftCol(int col) { setLeftColInternal(col); }
-
-void StringGrid::setLeftColInternal(int col) {
-    col = std::clamp(col, fixedCols_, std::max(fixedCols_, ColCount() - 1));
-    if (col == leftCol_) return;
-    leftCol_ = col;
+void StringGrid::setLeftCol(int col) {
+    if (!geometry_.setLeftCol(col)) return;
     updateScrollBars();
     placeEditor();
     viewport()->update();
-}
-
-void StringGrid::scrollRows(int delta) {
-    if (delta > 0)
-        setTopRowInternal(std::min(topRow_ + delta, std::max(maxTopRow(), topRow_)));
-    else
-        setTopRowInternal(topRow_ + delta);
-}
-
-int StringGrid::fixedWidth() const {
-    int w = 0;
-    for (int c = 0; c < fixedCols_ && c < ColCount(); ++c) w += ColWidths(c) + GridLineWidth;
-    return w;
-}
-
-int StringGrid::colLeft(int col) const {
-    if (col < 0 || col >= ColCount()) return -1;
-    if (col < fixedCols_) {
-        int x = 0;
-        for (int c = 0; c < col; ++c) x += ColWidths(c) + GridLineWidth;
-        return x;
-    }
-    if (col < leftCol_) return -1;
-    int x = fixedWidth();
-    const int width = viewport()->width();
-    for (int c = leftCol_; c < col; ++c) {
-        x += ColWidths(c) + GridLineWidth;
-        if (x >= width) return -1;
-    }
-    return x;
-}
-
-int StringGrid::VisibleRowCount() const {
-    const int avail = viewport()->height() - fixedHeight();
-    if (avail < rowHeight_) return 0;
-    return (avail - rowHeight_) / rowPitch() + 1;
-}
-
-int StringGrid::VisibleColCount() const {
-    const int width = viewport()->width();
-    int x = fixedWidth();
-    int n = 0;
-    for (int c = leftCol_; c < ColCount(); ++c) {
-        if (x + ColWidths(c) > width) break;
-        x += ColWidths(c) + GridLineWidth;
-        ++n;
-    }
-    return n;
-}
-
-int StringGrid::maxTopRow() const {
-    return std::max(fixedRows_, RowCount() - std::max(1, VisibleRowCount()));
-}
-
-int StringGrid::maxLeftCol() const {
-    const int avail = viewport()->width() - fixedWidth() + GridLineWidth;
-    int total = 0;
-    for (int c = ColCount() - 1; c >= fixedCols_; --c) {
-        total += ColWidths(c) + GridLineWidth;
-        if (total > avail) return std::min(c + 1, ColCount() - 1);
-    }
-    return fixedCols_;
-}
-
-int StringGrid::pageRows() const { return std::max(1, VisibleRowCount() - 1); }
-
-QRect StringGrid::CellRect(int col, int row) const {
-    if (row < 0 || row >= RowCount()) return {};
-    int y;
-    if (row < fixedRows_)
-        y = row * rowPitch();
-    else if (row >= topRow_)
-        y = fixedHeight() + (row - topRow_) * rowPitch();
-    else
-        return {};
-    if (y >= viewport()->height()) return {};
-    const int x = colLeft(col);
-    if (x < 0) return {};
-    return QRect(x, y, ColWidths(col), rowHeight_);
-}
-
-bool StringGrid::MouseToCell(const QPoint& pos, int& col, int& row) const {
-    if (pos.x() < 0 || pos.y() < 0) return false;
-    const int fixedH = fixedHeight();
-    const int r =
-        pos.y() < fixedH ? pos.y() / rowPitch() : topRow_ + (pos.y() - fixedH) / rowPitch();
-    if (r >= RowCount()) return false;
-    int x = 0;
-    const int cols = ColCount();
-    int c = 0;
-    for (; c < fixedCols_ && c < cols; ++c) {
-        if (pos.x() < x + ColWidths(c) + GridLineWidth) break;
-        x += ColWidths(c) + GridLineWidth;
-    }
-    if (c >= fixedCols_) {
-        for (c = leftCol_; c < cols; ++c) {
-            if (pos.x() < x + ColWidths(c) + GridLineWidth) break;
-            x += ColWidths(c) + GridLineWidth;
-        }
-    }
-    if (c >= cols) return false;
-    col = c;
-    row = r;
-    return true;
 }
 
 void StringGrid::updateScrollBars() {
+    const GridGeometry& g = gridGeometry();
     scrollBarsDirty_ = false;
     syncingScrollBars_ = true;
     QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(maxTopRow(), topRow_) - fixedRows_);
-    v->setPageStep(std::max(1, VisibleRowCount()));
+    v->setRange(0, std::max(g.maxTopRow(), g.topRow()) - g.fixedRows());
+    v->setPageStep(std::max(1, g.visibleRowCount()));
     v->setSingleStep(1);
-    v->setValue(topRow_ - fixedRows_);
+    v->setValue(g.topRow() - g.fixedRows());
     QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(maxLeftCol(), leftCol_) - fixedCols_);
-    h->setPageStep(std::max(1, VisibleColCount()));
+    h->setRange(0, std::max(g.maxLeftCol(), g.leftCol()) - g.fixedCols());
+    h->setPageStep(std::max(1, g.visibleColCount()));
     h->setSingleStep(1);
-    h->setValue(leftCol_ - fixedCols_);
+    h->setValue(g.leftCol() - g.fixedCols());
     syncingScrollBars_ = false;
 }
 
 void StringGrid::scrollContentsBy(int, int) {
     // The scroll bars count whole rows and columns; the picture is repainted, not shifted.
     if (syncingScrollBars_) return;
-    setTopRowInternal(fixedRows_ + verticalScrollBar()->value());
-    setLeftColInternal(fixedCols_ + horizontalScrollBar()->value());
+    setTopRow(FixedRows() + verticalScrollBar()->value());
+    setLeftCol(FixedCols() + horizontalScrollBar()->value());
 }
 
 void StringGrid::resizeEvent(QResizeEvent* e) {
@@ -417,11 +282,12 @@ void StringGrid::showEditor(bool selectAll) {
 void StringGrid::hideEditor() { closeEditor(true); }
 
 void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) {
-    if (!options_.testFlag(Editing) || !hasCells() || editorOpen_) return;
+    if (!options_.testFlag(Editing) || !gridGeometry().hasCells() || editorOpen_) return;
     editorCol_ = curCol_;
     editorRow_ = curRow_;
     editorOpen_ = true;
     editor_->setFont(font());
+    editor_->setAccessibleName(CellHeaders(*this, editorCol_, editorRow_));
     editor_->setText(text);  // loaded by the grid: no report
     if (selectAll)
         editor_->selectAll();
@@ -430,6 +296,10 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     placeEditor();
     editor_->show();
     editor_->setFocus();
+    // While the editor is open a press on the grid takes no keyboard from it: a press that is
+    // refused leaves the editor as it was, and one that moves the cell gives the grid the focus.
+    focusPolicyOutsideEditor_ = focusPolicy();
+    setFocusPolicy(Qt::FocusPolicy(focusPolicyOutsideEditor_ & ~Qt::ClickFocus));
     if (reportIt) report(editorCol_, editorRow_, text);
 }
 
@@ -439,6 +309,7 @@ void StringGrid::closeEditor(bool reportIt) {
     const QString text = editor_->text();
     editorOpen_ = false;
     editorCol_ = editorRow_ = -1;
+    setFocusPolicy(focusPolicyOutsideEditor_);
     // Take the focus back before hiding, or Qt would hand it to the next widget.
     if (editor_->hasFocus() || window()->focusWidget() == editor_) setFocus();
     editor_->hide();
@@ -450,8 +321,8 @@ void StringGrid::placeEditor() {
     if (!editorOpen_) return;
     const QRect r = CellRect(editorCol_, editorRow_);
     // Out of view the editor keeps the focus and goes on taking what is typed.
-    editor_->setGeometry(r.isEmpty() ? QRect(-10000, -10000, ColWidths(editorCol_), rowHeight_)
-                                     : r);
+    editor_->setGeometry(
+        r.isEmpty() ? QRect(-10000, -10000, ColWidths(editorCol_), DefaultRowHeight()) : r);
 }
 
 void StringGrid::editorEdited(const QString& text) {
@@ -481,21 +352,27 @@ bool StringGrid::viewportEvent(QEvent* e) {
     // A header cell's tooltip comes from the model; elsewhere there is none.
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
-        int col = -1;
-        int row = -1;
-        const QString tip = MouseToCell(help->pos(), col, row) && row < fixedRows_
-                                ? model_->headerToolTip(col)
-                                : QString();
+        const GridGeometry& g = gridGeometry();
+        const std::optional<GridCell> cell = g.cellAt(help->pos());
+        const QString tip =
+            cell && cell->row < g.fixedRows() ? model_->headerToolTip(cell->col) : QString();
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), tip, viewport(), CellRect(col, row));
+            QToolTip::showText(help->globalPos(), tip, viewport(),
+                               g.cellRect(cell->col, cell->row));
         return true;
     }
     return QAbstractScrollArea::viewportEvent(e);
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Wheel &&
+        (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    if (watched == editor_ && editorPress(e)) return true;
     if (watched == editor_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (OnKeyDown) OnKeyDown(k->key(), k->modifiers());
@@ -509,6 +386,8 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
             case Qt::Key_Escape:
                 handleKey(k);
                 return true;
+            case Qt::Key_F10:
+                return handleKey(k);
             case Qt::Key_Home:
             case Qt::Key_End:
                 // Ctrl+Home and Ctrl+End too only move the caret: to the text's start or end.
@@ -545,69 +424,17 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 bool StringGrid::handleKey(QKeyEvent* e) {
-    const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
-    const bool shift = e->modifiers().testFlag(Qt::ShiftModifier);
-    const int lastCol = ColCount() - 1;
-    const int lastRow = RowCount() - 1;
+    const Navigation nav = NavigateKey(
+        e->key(), e->modifiers(),
+        StateForNavigation(gridGeometry(), GridCell{curCol_, curRow_}, options_.testFlag(Tabs)));
+    if (nav.handled) {
+        // Page Up and Page Down scroll even when the cell they ask for is refused.
+        if (nav.topRow) setTopRow(*nav.topRow);
+        if (nav.leftCol) setLeftCol(*nav.leftCol);
+        if (nav.target) userMove(nav.target->col, nav.target->row);
+        return true;
+    }
     switch (e->key()) {
-        case Qt::Key_Up:
-            if (ctrl)
-                scrollRows(-1);
-            else
-                userMove(curCol_, curRow_ - 1);
-            return true;
-        case Qt::Key_Down:
-            if (ctrl)
-                scrollRows(1);
-            else
-                userMove(curCol_, curRow_ + 1);
-            return true;
-        case Qt::Key_Left:
-            if (ctrl)
-                setLeftColInternal(leftCol_ - 1);
-            else
-                userMove(curCol_ - 1, curRow_);
-            return true;
-        case Qt::Key_Right:
-            if (ctrl)
-                setLeftColInternal(std::min(leftCol_ + 1, std::max(maxLeftCol(), leftCol_)));
-            else
-                userMove(curCol_ + 1, curRow_);
-            return true;
-        case Qt::Key_PageUp: {
-            const int page = pageRows();
-            scrollRows(-page);
-            userMove(curCol_, std::max(fixedRows_, curRow_ - page));
-            return true;
-        }
-        case Qt::Key_PageDown: {
-            const int page = pageRows();
-            scrollRows(page);
-            userMove(curCol_, std::min(lastRow, curRow_ + page));
-            return true;
-        }
-        case Qt::Key_Home:
-            userMove(fixedCols_, ctrl ? fixedRows_ : curRow_);
-            return true;
-        case Qt::Key_End:
-            userMove(lastCol, ctrl ? lastRow : curRow_);
-            return true;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: {
-            if (!options_.testFlag(Tabs) || !hasCells()) return false;
-            int col = curCol_, row = curRow_;
-            if (e->key() == Qt::Key_Backtab || shift) {
-                if (--col < fixedCols_) {
-                    col = lastCol;
-                    if (--row < fixedRows_) row = lastRow;
-                }
-            } else if (++col > lastCol) {
-                col = fixedCols_;
-                if (++row > lastRow) row = fixedRows_;
-            }
-            userMove(col, row);
-            return true;
-        }
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (editorOpen_)
@@ -625,6 +452,12 @@ bool StringGrid::handleKey(QKeyEvent* e) {
             return true;
         case Qt::Key_Delete:
             return false;
+        case Qt::Key_F10:
+            // Shift+F10 opens the context menu as the menu key does, for keyboards without one.
+            if (e->modifiers() != Qt::ShiftModifier) return false;
+            closeEditor(true);
+            if (popupMenu_) popupMenu_->popup(mapToGlobal(QPoint(0, 0)));
+            return true;
         default:
             break;
     }
@@ -648,101 +481,76 @@ bool StringGrid::handleKey(QKeyEvent* e) {
 
 // ---- mouse ----------------------------------------------------------------------------
 
-int StringGrid::borderColumnAt(const QPoint& pos) const {
-    if (pos.y() >= fixedHeight()) return -1;
-    for (int c = leftCol_; c < ColCount(); ++c) {
-        const int x = colLeft(c);
-        if (x < 0) break;
-        const int right = x + ColWidths(c);
-        if (std::abs(pos.x() - right) <= BorderGrip) return c;
+bool StringGrid::editorPress(QEvent* e) {
+    // A press inside the editor only moves its caret, the right button too: Qt's line edit
+    // leaves the caret alone on a right press, and would pass the menu request to the grid.
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::RightButton) return false;
+        editor_->setCursorPosition(editor_->cursorPositionAt(m->position().toPoint()));
+        return true;
     }
-    return -1;
+    if (e->type() == QEvent::ContextMenu)
+        return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse;
+    return false;
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
-    setFocus();
+    pressOnGrid(e);
+    // The grid takes the keyboard unless the press left the editor open, which keeps it.
+    if (!editorOpen_) setFocus(Qt::MouseFocusReason);
+}
+
+void StringGrid::pressOnGrid(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     if (e->button() != Qt::LeftButton) {
         closeEditor(true);  // any press outside the editor ends editing
         return;
     }
-    int col = -1, row = -1;
-    const bool onCell = MouseToCell(pos, col, row);
-    if (onCell && row < fixedRows_) {
+    const GridGeometry& g = gridGeometry();
+    const std::optional<GridCell> cell = g.cellAt(pos);
+    if (cell && cell->row < g.fixedRows()) {
         closeEditor(true);
-        const int border = options_.testFlag(ColSizing) ? borderColumnAt(pos) : -1;
-        if (border >= 0) {
-            drag_ = Drag::Sizing;
-            dragCol_ = border;
-            dragStartX_ = pos.x();
-            dragStartWidth_ = ColWidths(border);
-        } else if (options_.testFlag(ColMoving) && col >= fixedCols_) {
-            drag_ = Drag::PendingMove;
-            dragCol_ = dropCol_ = col;
-            dragStartX_ = pos.x();
-        }
+        drag_.press(pos, g, options_.testFlag(ColSizing), options_.testFlag(ColMoving));
         return;
     }
-    if (!onCell || col < fixedCols_) {
+    if (!cell || cell->col < g.fixedCols()) {
         closeEditor(true);
         return;
     }
-    if (col == curCol_ && row == curRow_) {
-        if (!editorOpen_) openEditor(Cells(col, row), true, false);
+    if (cell->col == curCol_ && cell->row == curRow_) {
+        if (!editorOpen_) openEditor(Cells(cell->col, cell->row), true, false);
         return;
     }
-    userMove(col, row);
+    userMove(cell->col, cell->row);
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
-    switch (drag_) {
-        case Drag::Sizing:
-            setColWidths(dragCol_, dragStartWidth_ + pos.x() - dragStartX_);
-            return;
-        case Drag::PendingMove:
-            if (std::abs(pos.x() - dragStartX_) < QApplication::startDragDistance()) return;
-            drag_ = Drag::Moving;
-            [[fallthrough]];
-        case Drag::Moving: {
-            int target = fixedCols_;
-            if (pos.x() >= fixedWidth()) {
-                for (int c = leftCol_; c < ColCount(); ++c) {
-                    const int x = colLeft(c);
-                    if (x < 0) break;
-                    target = c;
-                    if (pos.x() < x + ColWidths(c) + GridLineWidth) break;
-                }
-            }
-            if (target != dropCol_) {
-                dropCol_ = target;
-                viewport()->update();
-            }
-            return;
-        }
-        case Drag::None:
-            break;
+    if (drag_.active()) {
+        const ColumnDrag::Step step =
+            drag_.moveTo(pos, gridGeometry(), QApplication::startDragDistance());
+        if (step.width) setColWidths(step.width->first, step.width->second);
+        if (step.dropChanged) viewport()->update();
+        return;
     }
-    const bool onBorder = options_.testFlag(ColSizing) && borderColumnAt(pos) >= 0;
-    if (onBorder)
+    if (options_.testFlag(ColSizing) &&
+        gridGeometry().borderColumnAt(pos, ColumnDrag::BorderGrip) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
     else
         viewport()->unsetCursor();
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent*) {
-    const Drag drag = drag_;
-    drag_ = Drag::None;
-    if (drag != Drag::Moving || dropCol_ == dragCol_ || dropCol_ < fixedCols_) {
+    const std::optional<std::pair<int, int>> move = drag_.release(FixedCols());
+    if (!move) {
         viewport()->update();
         return;
     }
-    const int from = dragCol_, to = dropCol_;
-    const int width = colWidths_[static_cast<size_t>(from)];
-    colWidths_.erase(colWidths_.begin() + from);
-    colWidths_.insert(colWidths_.begin() + to, width);
+    const auto [from, to] = *move;
+    geometry_.moveColumn(from, to);
     model_->moveColumn(from, to);
     modelChanged(-1, -1);
     emit columnMoved(from, to);
@@ -776,6 +584,11 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* e) {
 void StringGrid::focusInEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusInEvent(e);
     viewport()->update();
+    // After the focus event Qt gives the grid as a whole: the focus is on its current cell.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { StringGridAccessible::announceCurrentCell(*this); },
+            Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* e) {
@@ -791,107 +604,13 @@ bool StringGrid::hasFocusLook() const {
 }
 
 void StringGrid::paintEvent(QPaintEvent* e) {
+    GridPainter painter(gridGeometry(), *model_, palette(), font());
+    painter.selection = Selection();
+    painter.current = GridCell{curCol_, curRow_};
+    painter.focused = hasFocusLook();
+    if (editorOpen_) painter.editorCell = GridCell{editorCol_, editorRow_};
+    painter.dropCol = drag_.dropColumn();
+    painter.drawCell = &OnDrawCell;
     QPainter p(viewport());
-    const QRect area = e->rect();
-    p.fillRect(area, palette().color(QPalette::Base));
-    const int width = viewport()->width();
-    const int height = viewport()->height();
-    const int rows = RowCount();
-    const int cols = ColCount();
-
-    // Only the rows and columns in view: the fixed ones, then from TopRow / LeftCol on.
-    std::vector<std::pair<int, int>> visibleRows;  // row, y
-    for (int r = 0, y = 0; r < rows && y < height;) {
-        visibleRows.emplace_back(r, y);
-        y += rowPitch();
-        r = (r + 1 == fixedRows_) ? std::max(topRow_, fixedRows_) : r + 1;
-    }
-    std::vector<std::pair<int, int>> visibleCols;  // col, x
-    for (int c = 0, x = 0; c < cols && x < width;) {
-        visibleCols.emplace_back(c, x);
-        x += ColWidths(c) + GridLineWidth;
-        c = (c + 1 == fixedCols_) ? std::max(leftCol_, fixedCols_) : c + 1;
-    }
-    if (fixedRows_ == 0 && !visibleRows.empty()) {
-        visibleRows.clear();
-        for (int r = topRow_, y = 0; r < rows && y < height; ++r, y += rowPitch())
-            visibleRows.emplace_back(r, y);
-    }
-    if (fixedCols_ == 0 && !visibleCols.empty()) {
-        visibleCols.clear();
-        for (int c = leftCol_, x = 0; c < cols && x < width; ++c) {
-            visibleCols.emplace_back(c, x);
-            x += ColWidths(c) + GridLineWidth;
-        }
-    }
-
-    const QColor fixedLine = palette().color(QPalette::Dark);
-    const QColor line = palette().color(QPalette::Mid);
-    for (const auto& [row, y] : visibleRows) {
-        for (const auto& [col, x] : visibleCols) {
-            const QRect rect(x, y, ColWidths(col), rowHeight_);
-            if (!rect.adjusted(0, 0, GridLineWidth, GridLineWidth).intersects(area)) continue;
-            paintCell(p, col, row, rect);
-            const QColor& lc = (col < fixedCols_ || row < fixedRows_) ? fixedLine : line;
-            p.fillRect(QRect(rect.right() + 1, y, GridLineWidth, rowHeight_ + GridLineWidth), lc);
-            p.fillRect(QRect(x, rect.bottom() + 1, rect.width() + GridLineWidth, GridLineWidth),
-                       lc);
-        }
-    }
-
-    if (drag_ == Drag::Moving && dropCol_ >= 0) {
-        const int x = colLeft(dropCol_);
-        if (x >= 0) p.fillRect(QRect(x - 1, 0, 3, height), palette().color(QPalette::Text));
-    }
-}
-
-void StringGrid::paintCell(QPainter& p, int col, int row, const QRect& rect) {
-    // The editor covers its cell; the cell is not painted under it.
-    if (editorOpen_ && col == editorCol_ && row == editorRow_) return;
-    const bool fixed = col < fixedCols_ || row < fixedRows_;
-    const bool current = col == curCol_ && row == curRow_;
-    const GridRect sel = Selection();
-    const bool inSelection =
-        col >= sel.left && col <= sel.right && row >= sel.top && row <= sel.bottom;
-    const bool focused = hasFocusLook();
-    const bool highlighted = inSelection && !(current && focused);
-    const QPalette& pal = palette();
-    const QColor base = highlighted ? pal.color(QPalette::Highlight)
-                        : fixed     ? pal.color(QPalette::Button)
-                                    : pal.color(QPalette::Base);
-    const QColor ink = highlighted ? pal.color(QPalette::HighlightedText)
-                       : fixed     ? pal.color(QPalette::ButtonText)
-                                   : pal.color(QPalette::Text);
-
-    p.fillRect(rect, base);
-    p.setFont(font());
-    p.setPen(ink);
-    p.setBrush(base);
-    const QString text = model_->cell(col, row);
-    if (!text.isEmpty())
-        p.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   text);
-
-    if (OnDrawCell) {
-        p.save();
-        p.setBackground(base);
-        OnDrawCell(col, row, rect, p);
-        p.restore();
-    }
-
-    if (fixed) {  // raised edge
-        p.setPen(pal.color(QPalette::Light));
-        p.drawLine(rect.topLeft(), rect.topRight());
-        p.drawLine(rect.topLeft(), rect.bottomLeft());
-        p.setPen(pal.color(QPalette::Dark));
-        p.drawLine(rect.bottomLeft(), rect.bottomRight());
-        p.drawLine(rect.topRight(), rect.bottomRight());
-    }
-    if (current && focused) {  // dotted focus rectangle
-        QPen pen(pal.color(QPalette::Text));
-        pen.setDashPattern({1.0, 1.0});
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(0, 0, -1, -1));
-    }
+    painter.paint(p, e->rect());
 }

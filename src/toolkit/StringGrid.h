@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ColumnDrag.h"
+#include "toolkit/GridGeometry.h"
 #include "toolkit/GridModel.h"
 
 #include <QAbstractScrollArea>
@@ -10,20 +12,10 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QLineEdit;
 class QMenu;
 class QPainter;
-
-// A range of cells, corners included: columns left..right, rows top..bottom.
-struct GridRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    friend bool operator==(const GridRect&, const GridRect&) = default;
-};
 
 // A table of texts with fixed header rows and columns, a current cell that the owner may
 // refuse to let move, and an in-place line editor. It paints only the cells in view and
@@ -71,19 +63,19 @@ public:
     void setColCount(int cols);
     int RowCount() const;
     void setRowCount(int rows);
-    int FixedCols() const { return fixedCols_; }
+    int FixedCols() const { return geometry_.fixedCols(); }
     void setFixedCols(int cols);
-    int FixedRows() const { return fixedRows_; }
+    int FixedRows() const { return geometry_.fixedRows(); }
     void setFixedRows(int rows);
 
-    int DefaultColWidth() const { return defaultColWidth_; }
+    int DefaultColWidth() const { return geometry_.defaultColWidth(); }
     // Sets every column to this width.
     void setDefaultColWidth(int width);
-    int DefaultRowHeight() const { return rowHeight_; }
+    int DefaultRowHeight() const { return geometry_.rowHeight(); }
     void setDefaultRowHeight(int height);
-    int ColWidths(int col) const;
+    int ColWidths(int col) const { return geometry_.colWidth(col); }
     void setColWidths(int col, int width);
-    static constexpr int GridLineWidth = 1;
+    static constexpr int GridLineWidth = GridGeometry::LineWidth;
 
     Options options() const { return options_; }
     void setOptions(Options options);
@@ -107,19 +99,19 @@ public:
 
     // The topmost non-fixed row shown. Any row may be set, the last one included (leaving
     // empty space below it); only the vertical position changes.
-    int TopRow() const { return topRow_; }
+    int TopRow() const { return geometry_.topRow(); }
     void setTopRow(int row);
     // The leftmost non-fixed column shown.
-    int LeftCol() const { return leftCol_; }
+    int LeftCol() const { return geometry_.leftCol(); }
     void setLeftCol(int col);
     // Non-fixed rows (columns) shown whole below (right of) the fixed ones.
-    int VisibleRowCount() const;
-    int VisibleColCount() const;
+    int VisibleRowCount() const { return gridGeometry().visibleRowCount(); }
+    int VisibleColCount() const { return gridGeometry().visibleColCount(); }
     // The cell's rectangle in viewport coordinates, inside its grid lines; empty when the
     // cell is not in view.
-    QRect CellRect(int col, int row) const;
-    // The cell under a viewport point, or false.
-    bool MouseToCell(const QPoint& pos, int& col, int& row) const;
+    QRect CellRect(int col, int row) const { return gridGeometry().cellRect(col, row); }
+    // Where the cells stand in the viewport, at the viewport's present size.
+    const GridGeometry& gridGeometry() const;
 
     // The in-place editor.
     bool EditorMode() const { return editorOpen_; }
@@ -174,25 +166,13 @@ protected:
 private:
     void attachModel(GridModel* model);
     void modelChanged(int col, int row);
-    void syncColumns();
     void clampState();
-
-    int rowPitch() const { return rowHeight_ + GridLineWidth; }
-    int fixedWidth() const;
-    int fixedHeight() const { return fixedRows_ * rowPitch(); }
-    int colLeft(int col) const;  // viewport x of a column in view, or -1
-    int maxTopRow() const;
-    int maxLeftCol() const;
-    int pageRows() const;
-    bool hasCells() const;
 
     bool userMove(int col, int row);  // asks OnSelectCell, then moves
     void moveCurrent(int col, int row);
-    void scrollIntoView(int col, int row);
-    void scrollRows(int delta);
-    void setTopRowInternal(int row);
-    void setLeftColInternal(int col);
     bool handleKey(QKeyEvent* e);
+    void pressOnGrid(QMouseEvent* e);
+    bool editorPress(QEvent* e);
     void openEditor(const QString& text, bool selectAll, bool report);
     void closeEditor(bool report);
     void placeEditor();
@@ -201,44 +181,31 @@ private:
     void updateScrollBars();
     void updateCell(int col, int row);
     bool hasFocusLook() const;
-    void paintCell(QPainter& p, int col, int row, const QRect& rect);
-    int borderColumnAt(const QPoint& pos) const;
 
     std::unique_ptr<StringGridData> ownModel_;
     GridModel* model_ = nullptr;
     int modelHandler_ = 0;
 
-    int fixedCols_ = 1;
-    int fixedRows_ = 1;
-    int defaultColWidth_ = 200;
-    int rowHeight_ = 24;
-    std::vector<int> colWidths_;
+    mutable GridGeometry geometry_;
     Options options_ = Options(ColSizing | ColMoving | Editing | Tabs | ThumbTracking);
 
     int curCol_ = 1;
     int curRow_ = 1;
     int anchorCol_ = 1;
     int anchorRow_ = 1;
-    int topRow_ = 1;
-    int leftCol_ = 1;
     bool syncingScrollBars_ = false;
     bool scrollBarsDirty_ = false;
 
     QLineEdit* editor_ = nullptr;
     bool editorOpen_ = false;
-    bool loadingEditor_ = false;
     int editorCol_ = -1;
     int editorRow_ = -1;
+    Qt::FocusPolicy focusPolicyOutsideEditor_ = Qt::StrongFocus;
 
     QMenu* popupMenu_ = nullptr;
     int wheelRemainder_ = 0;
 
-    enum class Drag { None, Sizing, PendingMove, Moving };
-    Drag drag_ = Drag::None;
-    int dragCol_ = -1;
-    int dragStartX_ = 0;
-    int dragStartWidth_ = 0;
-    int dropCol_ = -1;
+    ColumnDrag drag_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(StringGrid::Options)

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/CandidateFiles.h"
 #include "langfile/LanguageFolder.h"
 
@@ -73,13 +74,13 @@ TEST(LanguageFolderNames, SortIgnoringCaseThenByBytes) {
 }
 
 TEST(LanguageFolderListing, KeepsNamesByteForByteAndSaysWhyAFolderCannotBeRead) {
-    LanguageFolder folder;
+    WorkingFolder folder;
     const std::string latin1 =
         "Fran\xe7"
         "ais.ini";  // not valid UTF-8
-    folder.Write(latin1, "");
-    folder.Write(kReferenceFileName, "");
-    folder.Write("notes.txt", "");
+    folder.write(latin1, "");
+    folder.write(kReferenceFileName, "");
+    folder.write("notes.txt", "");
     const FolderListing listing = ListFolder("");
     EXPECT_EQ(listing.error, "");
     std::vector<std::string> names = listing.names;

@@ -6,7 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -62,9 +63,9 @@ class CloseQueryTest : public ::testing::Test {
 protected:
     // Loads both languages and edits the files named.
     void Load(bool editGerman, bool editFrench) {
-        folder.Write("English.ini", English);
-        folder.Write("German.ini", German);
-        folder.Write("French.ini", French);
+        folder.write("English.ini", English);
+        folder.write("German.ini", German);
+        folder.write("French.ini", French);
         comparison.FirstLanguage = "German.ini";
         comparison.SecondLanguage = "French.ini";
         comparison.LoadFiles();
@@ -83,7 +84,7 @@ protected:
         return canClose;
     }
 
-    LanguageFolder folder;
+    WorkingFolder folder;
     Comparison comparison;
     ScriptedQuestions questions;
 };
@@ -91,32 +92,32 @@ protected:
 TEST_F(CloseQueryTest, NothingModifiedClosesWithoutAQuestion) {
     Load(false, false);
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("German.ini"), German);
+    EXPECT_EQ(folder.read("German.ini"), German);
 }
 
 TEST_F(CloseQueryTest, TheReferenceIsNeverOffered) {
     Load(false, false);
     comparison.Modified[0] = true;
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("English.ini"), English);
+    EXPECT_EQ(folder.read("English.ini"), English);
 }
 
 TEST_F(CloseQueryTest, OnlyTheSecondFileModifiedAsksOnce) {
     Load(false, true);
     questions.script = {{SaveFrench, true, {}}};
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("German.ini"), German);
-    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+    EXPECT_EQ(folder.read("German.ini"), German);
+    EXPECT_EQ(folder.read("French.ini"), FrenchSaved);
 }
 
 TEST_F(CloseQueryTest, EachFileIsWrittenBeforeTheNextQuestion) {
     Load(true, true);
     questions.script = {
         {SaveGerman, true, {}},
-        {SaveFrench, true, [this] { EXPECT_EQ(folder.Read("German.ini"), GermanSaved); }},
+        {SaveFrench, true, [this] { EXPECT_EQ(folder.read("German.ini"), GermanSaved); }},
     };
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+    EXPECT_EQ(folder.read("French.ini"), FrenchSaved);
     // Flags stay set: the next close asks again.
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
 }
@@ -125,39 +126,39 @@ TEST_F(CloseQueryTest, CancelSkipsTheFileAndTheCloseGoesOn) {
     Load(true, true);
     questions.script = {{SaveGerman, false, {}}, {SaveFrench, true, {}}};
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("German.ini"), German);
-    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+    EXPECT_EQ(folder.read("German.ini"), German);
+    EXPECT_EQ(folder.read("French.ini"), FrenchSaved);
 }
 
 TEST_F(CloseQueryTest, ReadOnlyFileIsWrittenOnRetryOnceWritable) {
     Load(true, true);
-    LanguageFolder::Chmod("German.ini", 0444);
+    folder.chmod("German.ini", 0444);
     questions.script = {
         {SaveGerman, true, {}},
         {ReadOnlyGerman, true, {}},  // still read-only: asked again
-        {ReadOnlyGerman, true, [] { LanguageFolder::Chmod("German.ini", 0644); }},
-        {SaveFrench, true, [this] { EXPECT_EQ(LanguageFolder::Read("German.ini"), GermanSaved); }},
+        {ReadOnlyGerman, true, [this] { folder.chmod("German.ini", 0644); }},
+        {SaveFrench, true, [this] { EXPECT_EQ(folder.read("German.ini"), GermanSaved); }},
     };
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("French.ini"), FrenchSaved);
+    EXPECT_EQ(folder.read("French.ini"), FrenchSaved);
 }
 
 TEST_F(CloseQueryTest, CancelOnTheReadOnlyQuestionStopsTheClose) {
     Load(true, true);
-    LanguageFolder::Chmod("German.ini", 0444);
+    folder.chmod("German.ini", 0444);
     questions.script = {{SaveGerman, true, {}}, {ReadOnlyGerman, false, {}}};
     EXPECT_FALSE(Close());
-    EXPECT_EQ(folder.Read("German.ini"), German);
-    EXPECT_EQ(folder.Read("French.ini"), French);
+    EXPECT_EQ(folder.read("German.ini"), German);
+    EXPECT_EQ(folder.read("French.ini"), French);
 
     // The next close starts again from the first file; one written earlier is offered again.
-    LanguageFolder::Chmod("German.ini", 0644);
-    LanguageFolder::Chmod("French.ini", 0444);
+    folder.chmod("German.ini", 0644);
+    folder.chmod("French.ini", 0444);
     questions.script = {
         {SaveGerman, true, {}}, {SaveFrench, true, {}}, {ReadOnlyFrench, false, {}}};
     EXPECT_FALSE(Close());
-    EXPECT_EQ(folder.Read("German.ini"), GermanSaved);
-    EXPECT_EQ(folder.Read("French.ini"), French);
+    EXPECT_EQ(folder.read("German.ini"), GermanSaved);
+    EXPECT_EQ(folder.read("French.ini"), French);
     questions.script = {{SaveGerman, false, {}}, {SaveFrench, false, {}}};
     EXPECT_TRUE(Close());
 }
@@ -171,24 +172,24 @@ TEST_F(CloseQueryTest, AFileDeletedAfterLoadingCountsAsReadOnly) {
         {ReadOnlyGerman, false, {}},
     };
     EXPECT_FALSE(Close());
-    EXPECT_FALSE(LanguageFolder::Exists("German.ini"));
-    EXPECT_EQ(folder.Read("French.ini"), French);
+    EXPECT_FALSE(folder.exists("German.ini"));
+    EXPECT_EQ(folder.read("French.ini"), French);
 
     // Once the file is back, Retry writes it.
     questions.script = {
         {SaveGerman, true, {}},
-        {ReadOnlyGerman, true, [this] { folder.Write("German.ini", "back"); }},
+        {ReadOnlyGerman, true, [this] { folder.write("German.ini", "back"); }},
         {SaveFrench, false, {}},
     };
     EXPECT_TRUE(Close());
-    EXPECT_EQ(folder.Read("German.ini"), GermanSaved);
+    EXPECT_EQ(folder.read("German.ini"), GermanSaved);
 }
 
 TEST_F(CloseQueryTest, AWriteErrorLeavesTheRestUnasked) {
     Load(true, true);
     // The test says writable, the file says otherwise: the write fails.
     questions.readOnlyOverride = false;
-    LanguageFolder::Chmod("German.ini", 0444);
+    folder.chmod("German.ini", 0444);
     questions.script = {{SaveGerman, true, {}}};
     try {
         comparison.FormCloseQuery(questions);
@@ -197,8 +198,8 @@ TEST_F(CloseQueryTest, AWriteErrorLeavesTheRestUnasked) {
         EXPECT_STREQ(error.what(), "Cannot create file German.ini");
     }
     EXPECT_TRUE(questions.script.empty());
-    EXPECT_EQ(folder.Read("German.ini"), German);
-    EXPECT_EQ(folder.Read("French.ini"), French);
+    EXPECT_EQ(folder.read("German.ini"), German);
+    EXPECT_EQ(folder.read("French.ini"), French);
 }
 
 }  // namespace

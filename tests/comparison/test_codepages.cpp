@@ -5,7 +5,8 @@
 
 #include <QString>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -28,22 +29,22 @@ const std::string Japanese = Lines({
 class CodePages : public ::testing::Test {
 protected:
     void Load(const std::string& first, const std::string& second) {
-        folder.Write("English.ini", Lines({"[Main]", "Title=Title", "Open=Open", "Save=Save"}));
-        folder.Write("Russian.ini", Russian1251);
-        folder.Write("Japanese.ini", Japanese);
-        folder.Write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
+        folder.write("English.ini", Lines({"[Main]", "Title=Title", "Open=Open", "Save=Save"}));
+        folder.write("Russian.ini", Russian1251);
+        folder.write("Japanese.ini", Japanese);
+        folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
         comparison.FirstLanguage = first;
         comparison.SecondLanguage = second;
         comparison.LoadFiles();
     }
     int RowOf(const char* label) const {
-        for (int row = 0; row < comparison.StringGrid1.RowCount(); ++row)
-            if (comparison.StringGrid1.Cells(0, row) == QString::fromUtf8(label)) return row;
+        for (int row = 0; row < comparison.Table.RowCount(); ++row)
+            if (comparison.Table.Cells(0, row) == QString::fromUtf8(label)) return row;
         ADD_FAILURE() << "no row " << label;
         return -1;
     }
 
-    LanguageFolder folder;
+    WorkingFolder folder;
     Comparison comparison;
 };
 
@@ -54,7 +55,7 @@ TEST_F(CodePages, EachColumnIsShownInItsFilesCodePage) {
     EXPECT_EQ(comparison.ColumnCodecText(1), "English.ini: UTF-8");
     EXPECT_EQ(comparison.ColumnCodecText(2), "Russian.ini: Windows-1251, detected");
     EXPECT_EQ(comparison.ColumnCodecText(3), "Japanese.ini: Shift_JIS, chosen");
-    const CellTable& table = comparison.StringGrid1;
+    const CellTable& table = comparison.Table;
     EXPECT_EQ(table.Cells(2, RowOf("Main.Open")), QString::fromUtf8("Открыть файл"));
     EXPECT_EQ(table.Cells(3, RowOf("Main.Title")), QString::fromUtf8("表示ゾ"));
     EXPECT_EQ(table.Cells(3, RowOf("Main.Open")), QString::fromUtf8("ゾ]"));
@@ -107,7 +108,7 @@ TEST_F(CodePages, KeptBytesAreExplainedWhereTheyWouldJoinTheNewText) {
     comparison.Encodings.Add("Japanese.ini=sjis");
     Load("Japanese.ini", "");
     const int save = RowOf("Main.Save");
-    const QString shown = comparison.StringGrid1.Cells(2, save);
+    const QString shown = comparison.Table.Cells(2, save);
     ASSERT_EQ(shown, QString(QChar(0xDC81)) + QStringLiteral(" A"));  // drawn as "�"
     // Typing after it keeps the byte as it was.
     EXPECT_EQ(comparison.StringGrid1SetEditText(2, save, shown + QStringLiteral("B")).status,
@@ -127,7 +128,7 @@ TEST_F(CodePages, KeptBytesAreExplainedWhereTheyWouldJoinTheNewText) {
 
 TEST_F(CodePages, ChangedMarkComparesDecodedTexts) {
     // The same words in UTF-8 and in Windows-1251 are equal, not changed.
-    folder.Write("Utf8.ini", Lines({"[Main]", "Open=Открыть файл"}));
+    folder.write("Utf8.ini", Lines({"[Main]", "Open=Открыть файл"}));
     Load("Utf8.ini", "Russian.ini");
     EXPECT_EQ(comparison.StringGrid1DrawCell(3, RowOf("Main.Open")), CellMark::None);
     EXPECT_EQ(comparison.StringGrid1DrawCell(3, RowOf("Main.Title")), CellMark::Changed);

@@ -6,7 +6,8 @@
 
 #include <QStringList>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 #include "comparison/RowLabel.h"
 
@@ -70,17 +71,17 @@ const std::string English = Lines({
 class EditFixture : public ::testing::Test {
 protected:
     void Load(bool twoLanguages) {
-        folder.Write("English.ini", English);
-        folder.Write("German.ini", Lines({"[Main]", "Title=Titel"}));
+        folder.write("English.ini", English);
+        folder.write("German.ini", Lines({"[Main]", "Title=Titel"}));
         // Windows-1252, for the codec refusal.
-        folder.Write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
+        folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
         comparison.FirstLanguage = "German.ini";
         if (twoLanguages) comparison.SecondLanguage = "French.ini";
         comparison.LoadFiles();
     }
     int RowOf(const char* label) const {
-        for (int row = 0; row < comparison.StringGrid1.RowCount(); ++row)
-            if (comparison.StringGrid1.Cells(0, row) == QString::fromUtf8(label)) return row;
+        for (int row = 0; row < comparison.Table.RowCount(); ++row)
+            if (comparison.Table.Cells(0, row) == QString::fromUtf8(label)) return row;
         ADD_FAILURE() << "no row " << label;
         return -1;
     }
@@ -89,7 +90,7 @@ protected:
                                                                               "<none>");
     }
 
-    LanguageFolder folder;
+    WorkingFolder folder;
     Comparison comparison;
 };
 
@@ -147,7 +148,7 @@ TEST_P(EditOwnEntryCases, WritesTheRowsEntryUnchanged) {
     const EditResult result = comparison.StringGrid1SetEditText(2, row, text);
     EXPECT_EQ(result.status, EditResult::Status::Written) << result.message.toStdString();
     EXPECT_EQ(Value(1, c.section, c.key), "  new = value  ");
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), text);
+    EXPECT_EQ(comparison.Table.Cells(2, row), text);
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true}));
     // The split target is kept as the edit target, but no entry is made for it.
     const EditTarget split = EditTargetOfLabel(QString::fromUtf8(c.label));
@@ -200,13 +201,14 @@ TEST_F(EditFixture, RowsWithoutAnEntryAndFixedColumnsReachNoDocument) {
         {4, RowOf("Main.Title"), EditResult::Status::NotEditable},
     };
     for (const Cell& cell : cells) {
-        const QString before = comparison.StringGrid1.Cells(cell.col, cell.row);
+        const QString before = comparison.Table.Cells(cell.col, cell.row);
         EXPECT_EQ(comparison.StringGrid1SetEditText(cell.col, cell.row, "x").status, cell.status)
             << cell.col << "," << cell.row;
-        EXPECT_EQ(comparison.StringGrid1.Cells(cell.col, cell.row), before);
+        EXPECT_EQ(comparison.Table.Cells(cell.col, cell.row), before);
         EXPECT_FALSE(comparison.CanEditCell(cell.col, cell.row));
     }
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
     EXPECT_EQ(comparison.IniList[1]->ReadSections(), std::vector<std::string>{"Main"});
     EXPECT_EQ(comparison.IniList[2]->ReadSections(), std::vector<std::string>{"Main"});
     EXPECT_EQ(Value(0, "Main", "Title"), "Title");
@@ -218,13 +220,15 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     EXPECT_FALSE(comparison.MoveColumn(1, 3));  // the reference column is fixed
     EXPECT_FALSE(comparison.MoveColumn(3, 1));
     ASSERT_TRUE(comparison.MoveColumn(3, 2));
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, 0), "French.ini");
-    EXPECT_EQ(comparison.StringGrid1.Cells(3, 0), "German.ini");
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.Table.Cells(2, 0), "French.ini");
+    EXPECT_EQ(comparison.Table.Cells(3, 0), "German.ini");
+    EXPECT_EQ(comparison.Table.Cells(2, row), QString::fromUtf8("Titré"));
     EXPECT_EQ(comparison.FileOfColumn(2), 2);
 
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
     comparison.StringGrid1SetEditText(2, row, QString::fromUtf8("Titre"));
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(comparison.HasUnsavedChanges());
     EXPECT_EQ(Value(2, "Main", "Title"), "Titre");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
 
@@ -232,7 +236,7 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     ASSERT_TRUE(comparison.MoveColumn(2, 3));
     comparison.StringGrid1SetEditText(2, row, "Kopf");
     EXPECT_EQ(Value(1, "Main", "Title"), "Kopf");
-    EXPECT_EQ(comparison.StringGrid1.Cells(3, row), "Titre");
+    EXPECT_EQ(comparison.Table.Cells(3, row), "Titre");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
 }
 
@@ -278,11 +282,12 @@ TEST_F(EditFixture, RefusesTextTheFileCannotHold) {
         EXPECT_EQ(result.message, refusal.message);
     }
     EXPECT_EQ(comparison.CheckEditText(3, row, QString::fromUtf8("Été")), "");
-    EXPECT_EQ(comparison.StringGrid1.Cells(3, row), QString::fromUtf8("Titré"));
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, row), "Titel");
+    EXPECT_EQ(comparison.Table.Cells(3, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.Table.Cells(2, row), "Titel");
     EXPECT_EQ(Value(2, "Main", "Title"), "Titr\xE9");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(comparison.HasUnsavedChanges());
 }
 
 }  // namespace

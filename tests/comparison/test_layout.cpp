@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -72,10 +73,10 @@ const std::string German = Lines({
 const std::string French = Lines({"[menu]", "key=\xE9t\xE9", "gone=parti"});
 
 TEST(LoadFiles, LaysOutRowsOfTheReferenceWithEveryFilesValues) {
-    LanguageFolder folder;
-    folder.Write("English.ini", English);
-    folder.Write("German.ini", German);
-    folder.Write("French.ini", French);
+    WorkingFolder folder;
+    folder.write("English.ini", English);
+    folder.write("German.ini", German);
+    folder.write("French.ini", French);
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";
     comparison.SecondLanguage = "French.ini";
@@ -86,30 +87,29 @@ TEST(LoadFiles, LaysOutRowsOfTheReferenceWithEveryFilesValues) {
     ASSERT_EQ(comparison.IniList.size(), 3u);
     EXPECT_EQ(comparison.IniList[2]->FileName(), "French.ini");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(comparison.StringGrid1.FixedCols(), 2);
-    ExpectTable(comparison.StringGrid1,
-                {
-                    {"", "English.ini", "German.ini", "French.ini"},
-                    {"", "", "", ""},
-                    {"[Main]", "", "", ""},
-                    {"Main.Title", "Main title", "Titel", ""},
-                    {"Main.Extra", "Extra", "", ""},
-                    {"[Empty]", "", "", ""},
-                    {"[main]", "", "", ""},
-                    {"main.Title", "Main title", "Titel", ""},
-                    {"main.Extra", "Extra", "", ""},
-                    {"[Menu]", "", "", ""},
-                    {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
-                    {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
-                    {"Menu.Gone", "", "", "parti"},
-                });
+    EXPECT_EQ(comparison.Table.FixedCols(), 2);
+    ExpectTable(comparison.Table, {
+                                      {"", "English.ini", "German.ini", "French.ini"},
+                                      {"", "", "", ""},
+                                      {"[Main]", "", "", ""},
+                                      {"Main.Title", "Main title", "Titel", ""},
+                                      {"Main.Extra", "Extra", "", ""},
+                                      {"[Empty]", "", "", ""},
+                                      {"[main]", "", "", ""},
+                                      {"main.Title", "Main title", "Titel", ""},
+                                      {"main.Extra", "Extra", "", ""},
+                                      {"[Menu]", "", "", ""},
+                                      {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                                      {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                                      {"Menu.Gone", "", "", "parti"},
+                                  });
     // Each entry row keeps the reference's own section and key.
-    const auto entry = comparison.StringGrid1.EntryOfRow(7);
+    const auto entry = comparison.Table.EntryOfRow(7);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->section, "main");
     EXPECT_EQ(entry->key, "Title");
-    EXPECT_FALSE(comparison.StringGrid1.EntryOfRow(6));
-    EXPECT_FALSE(comparison.StringGrid1.EntryOfRow(1));
+    EXPECT_FALSE(comparison.Table.EntryOfRow(6));
+    EXPECT_FALSE(comparison.Table.EntryOfRow(1));
 }
 
 struct FilesCase {
@@ -126,8 +126,8 @@ class LoadFilesCases : public ::testing::TestWithParam<FilesCase> {};
 
 TEST_P(LoadFilesCases, GivesTheTable) {
     const FilesCase& c = GetParam();
-    LanguageFolder folder;
-    for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
+    WorkingFolder folder;
+    for (const auto& [name, bytes] : c.files) folder.write(name, bytes);
     Comparison comparison;
     comparison.FirstLanguage = c.first;
     comparison.SecondLanguage = c.second;
@@ -135,7 +135,7 @@ TEST_P(LoadFilesCases, GivesTheTable) {
     const std::size_t files = c.second.empty() ? 2 : 3;
     EXPECT_EQ(comparison.IniList.size(), files);
     EXPECT_EQ(comparison.Modified.size(), files);
-    ExpectTable(comparison.StringGrid1, c.expected);
+    ExpectTable(comparison.Table, c.expected);
 }
 
 const std::string Small = Lines({"[S]", "a=A", "b="});
@@ -215,8 +215,8 @@ TEST(LoadFiles, HeaderShowsTheNameAfterTheLastBackslashOrColon) {
 }
 
 TEST(LoadFiles, AnUnreadableFileStopsTheLoadWithEFOpenError) {
-    LanguageFolder folder;
-    folder.Write("English.ini", Small);
+    WorkingFolder folder;
+    folder.write("English.ini", Small);
     ASSERT_EQ(::mkfifo("German.ini", 0644), 0);
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";
@@ -236,13 +236,13 @@ struct BadFilesCase {
 class FirstBadFileIsReported : public ::testing::TestWithParam<BadFilesCase> {};
 
 TEST_P(FirstBadFileIsReported, ByFileIndex) {
-    LanguageFolder folder;
+    WorkingFolder folder;
     const char* const names[] = {"English.ini", "German.ini", "French.ini"};
     for (int f = 0; f < 3; ++f) {
         if (std::find(GetParam().bad.begin(), GetParam().bad.end(), f) != GetParam().bad.end())
             ASSERT_EQ(::mkfifo(names[f], 0644), 0);
         else
-            folder.Write(names[f], Small);
+            folder.write(names[f], Small);
     }
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FirstBadFileIsReported,
 // A larger set loaded in parallel shows in every cell what one look-up per entry in each
 // document, one after the other, finds: keys in other letter case, missing keys and sections.
 TEST(LoadFiles, InParallelEveryCellIsWhatTheDocumentsFindOneByOne) {
-    LanguageFolder folder;
+    WorkingFolder folder;
     std::string english, german, french;
     for (int s = 0; s < 60; ++s) {
         const std::string header = "[Section" + std::to_string(s) + "]\r\n";
@@ -281,15 +281,15 @@ TEST(LoadFiles, InParallelEveryCellIsWhatTheDocumentsFindOneByOne) {
             if (k % 4 != 0) french += "KEY" + std::to_string(k) + " = valeur\r\n";
         }
     }
-    folder.Write("English.ini", english);
-    folder.Write("German.ini", german);
-    folder.Write("French.ini", french);
+    folder.write("English.ini", english);
+    folder.write("German.ini", german);
+    folder.write("French.ini", french);
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";
     comparison.SecondLanguage = "French.ini";
     comparison.LoadFiles();
 
-    const CellTable& table = comparison.StringGrid1;
+    const CellTable& table = comparison.Table;
     ASSERT_EQ(table.RowCount(), 2 + 60 * 41);
     const std::pair<const char*, int> columns[] = {
         {"English.ini", 1}, {"German.ini", 2}, {"French.ini", 3}};

@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -73,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The fast path on loaded text must give what the row text rule gives, for every row and
 // every text, whatever the codecs and however the cells were written.
 TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
-    LanguageFolder folder;
-    folder.Write("English.ini", Lines({"[Men\xC3\xBC]",
+    WorkingFolder folder;
+    folder.write("English.ini", Lines({"[Men\xC3\xBC]",
                                        "Stra\xC3\x9F"
                                        "e=Stra\xC3\x9F"
                                        "e",
@@ -86,13 +87,13 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
                                        "ffi=\xEF\xAC\x83"
                                        "x",
                                        "a=b"}));
-    folder.Write("German.ini", Lines({"[Men\xC3\xBC]", "Key=GROSS \xC3\xA9t\xC3\xA9"}));
-    folder.Write("French.ini", Lines({"[Men\xC3\xBC]", "Key=\xE9t\xE9 \xFF", "a=\x80"}));
+    folder.write("German.ini", Lines({"[Men\xC3\xBC]", "Key=GROSS \xC3\xA9t\xC3\xA9"}));
+    folder.write("French.ini", Lines({"[Men\xC3\xBC]", "Key=\xE9t\xE9 \xFF", "a=\x80"}));
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";
     comparison.SecondLanguage = "French.ini";
     comparison.LoadFiles();
-    CellTable& table = comparison.StringGrid1;
+    CellTable& table = comparison.Table;
     table.SetCells(2, table.RowCount() - 1, QString::fromUtf8("edited ǅ"));
 
     const char* texts[] = {
@@ -112,8 +113,8 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
 }
 
 TEST(FindDialog1Find, SelectsTheRowAndTakesItsEditTarget) {
-    LanguageFolder folder;
-    folder.Write("English.ini", Lines({"[Main]", "File.Open=Open", "[Menu]", "x=y"}));
+    WorkingFolder folder;
+    folder.write("English.ini", Lines({"[Main]", "File.Open=Open", "[Menu]", "x=y"}));
     Comparison comparison;
     comparison.FirstLanguage = "German.ini";
     comparison.LoadFiles();

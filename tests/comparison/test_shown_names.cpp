@@ -7,7 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "LanguageFolder.h"
+#include "Lines.h"
+#include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
 namespace {
@@ -32,9 +33,9 @@ TEST_P(ShownNameTest, QuestionsOfTheClose) {
 }
 
 TEST_P(ShownNameTest, ErrorOfAFileThatCannotBeOpened) {
-    LanguageFolder folder;
-    folder.Write("English.ini", Lines({"[S]", "k=v"}));
-    folder.Write(GetParam().name, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
+    WorkingFolder folder;
+    folder.write("English.ini", Lines({"[S]", "k=v"}));
+    folder.write(GetParam().name, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
     Comparison comparison;
     comparison.FirstLanguage = GetParam().name;
     try {
@@ -49,14 +50,14 @@ TEST_P(ShownNameTest, ErrorOfAFileThatCannotBeOpened) {
 }
 
 TEST_P(ShownNameTest, HeaderAndRefusalOfAText) {
-    LanguageFolder folder;
-    folder.Write("English.ini", Lines({"[S]", "k=v"}));
-    folder.Write(GetParam().name, Lines({"[S]", "k=w\xe9"}));  // Windows-1252
+    WorkingFolder folder;
+    folder.write("English.ini", Lines({"[S]", "k=v"}));
+    folder.write(GetParam().name, Lines({"[S]", "k=w\xe9"}));  // Windows-1252
     Comparison comparison;
     comparison.FirstLanguage = GetParam().name;
     comparison.LoadFiles();
-    EXPECT_EQ(comparison.StringGrid1.Cells(2, 0), Shown());
-    ASSERT_EQ(comparison.StringGrid1.Cells(0, 3), QStringLiteral("S.k"));
+    EXPECT_EQ(comparison.Table.Cells(2, 0), Shown());
+    ASSERT_EQ(comparison.Table.Cells(0, 3), QStringLiteral("S.k"));
     EXPECT_EQ(comparison.CheckEditText(2, 3, QStringLiteral("a\nb")),
               QStringLiteral("The text cannot be saved in %1: a value cannot hold a line break.")
                   .arg(Shown()));

@@ -11,48 +11,34 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "common/TempFolder.h"
 #include "forms/ChooseLanguage.h"
 #include "forms/Unit1.h"
 #include "toolkit/StringGrid.h"
 
 namespace FormsTest {
 
-// A temporary folder that is the current directory while it lives.
+// The shared temporary folder as the current directory, in Qt's types for the window tests.
 class LanguageFolder {
 public:
-    LanguageFolder() : previous_(QDir::currentPath()) {
-        QVERIFY(dir_.isValid());
-        QDir::setCurrent(dir_.path());
+    QString path() const { return QString::fromStdString(folder_.path()); }
+    QString file(const QString& name) const {
+        return QString::fromStdString(folder_ / name.toStdString());
     }
-    ~LanguageFolder() {
-        QDir::setCurrent(previous_);
-        // Leave nothing read-only behind, or the folder could not be removed.
-        QProcess::execute(QStringLiteral("chmod"),
-                          {QStringLiteral("-R"), QStringLiteral("u+rwX"), dir_.path()});
-    }
-    QString path() const { return dir_.path(); }
-    QString file(const QString& name) const { return dir_.filePath(name); }
-
     void write(const QString& name, const QByteArray& bytes) const {
-        QFile f(file(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(bytes), bytes.size());
+        folder_.write(name.toStdString(), std::string_view(bytes.constData(), bytes.size()));
     }
     QByteArray read(const QString& name) const {
-        QFile f(file(name));
-        if (!f.open(QIODevice::ReadOnly)) return QByteArray("<cannot open>");
-        return f.readAll();
+        return QByteArray::fromStdString(folder_.read(name.toStdString()));
     }
 
 private:
-    QString previous_;
-    QTemporaryDir dir_;
+    WorkingFolder folder_;
 };
 
 // Another process's exclusive lock on a file, held until this object goes. The shell holds
@@ -117,7 +103,7 @@ inline void ctrlKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = {
 
 // The row whose label is this text, or -1.
 inline int rowOf(const TForm1& form, const QString& label) {
-    const CellTable& table = form.comparison().StringGrid1;
+    const CellTable& table = form.comparison().Table;
     for (int r = 0; r < table.RowCount(); ++r)
         if (table.Cells(0, r) == label) return r;
     return -1;
@@ -133,8 +119,10 @@ struct RunResult {
     bool timedOut = false;
 };
 
-inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
-                         int timeoutMs = 30000) {
+// `press` does what starts the comparison (a click on OK, a key); when it starts none, the
+// result says the script never ran.
+inline RunResult runChooser(TForm2& chooser, const std::function<void()>& press,
+                            std::function<void(TForm1&)> script, int timeoutMs = 30000) {
     auto result = std::make_shared<RunResult>();
     auto* poll = new QTimer(qApp);
     poll->setInterval(5);
@@ -159,12 +147,19 @@ inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
         }
     });
     poll->start();
-    QTest::mouseClick(chooser.Button1, Qt::LeftButton);
+    press();
     if (!result->scriptRan && !result->timedOut) {  // the window never opened
         poll->stop();
         poll->deleteLater();
     }
     return *result;
+}
+
+inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
+                         int timeoutMs = 30000) {
+    return runChooser(
+        chooser, [&chooser] { QTest::mouseClick(chooser.Button1, Qt::LeftButton); },
+        std::move(script), timeoutMs);
 }
 
 }  // namespace FormsTest

@@ -1,10 +1,9 @@
 #!/bin/sh
 # Smoke test in a real X server: the program starts in a folder of language files, shows
 # the chooser, and on Enter shows the comparison window with its marks on screen.
-# Usage: smoke_xvfb.sh <langcompare executable> <folder of *.ini files>
+# Usage: smoke_xvfb.sh <langcompare executable>
 set -u
 exe=$1
-examples=$2
 
 for tool in xvfb-run xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
@@ -12,13 +11,9 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/langcompare-smoke.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-if ls "$examples"/*.ini >/dev/null 2>&1; then
-    cp "$examples"/*.ini "$work"/
-else
-    # No demo files yet: a small set of our own, with a missing and a differing value.
-    printf '[Main]\r\nTitle=Title\r\nOpen=Open\r\nSave=Save\r\n' > "$work/English.ini"
-    printf '[Main]\r\nTitle=Titel\r\nOpen=\r\n' > "$work/Deutsch.ini"
-fi
+# One language with a missing value in the first screenful: its cell must show pale red.
+printf '[Main]\r\nTitle=Title\r\nOpen=Open\r\nSave=Save\r\n' > "$work/English.ini"
+printf '[Main]\r\nTitle=Titel\r\nOpen=\r\n' > "$work/Deutsch.ini"
 
 cat > "$work/session.sh" <<'SESSION'
 #!/bin/sh
@@ -56,8 +51,7 @@ kill "$app" 2>/dev/null; sleep 0.5; kill -9 "$app" 2>/dev/null
 
 awk -v d="$deviation" 'BEGIN { exit !(d > 0) }' || fail "the screen is blank"
 [ "$colours" -gt 2 ] || fail "the screen shows only $colours colours"
-# The demo files decide whether a missing value is in the first screenful: only noted.
-awk -v p="$pale_red" 'BEGIN { exit !(p > 0) }' || echo "smoke: (no pale red in view)"
+awk -v p="$pale_red" 'BEGIN { exit !(p > 0) }' || fail "no pale red on screen for the missing value"
 echo "smoke: ok"
 SESSION
 chmod +x "$work/session.sh"

@@ -1,5 +1,6 @@
 // The language chooser: what it offers, its layout and keys, and how OK and Cancel end.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
@@ -69,6 +70,21 @@ private slots:
         QCOMPARE(chooser.ComboBox2->count(), 1);
     }
 
+    // A name with a control character is one line of the list, with its escape as in the
+    // column header; the file chosen is the real one.
+    void showsControlCharactersAsEscapes() {
+        LanguageFolder folder;
+        folder.write("English.ini", "[S]\r\nk=v\r\n");
+        folder.write("Evil\nEnglish.ini:1: error: fake.ini", "[S]\r\nk=w\r\n");
+        TForm2 chooser;
+        QCOMPARE(chooser.ComboBox1->count(), 1);
+        QCOMPARE(chooser.ComboBox1->itemText(0),
+                 QStringLiteral("Evil\\nEnglish.ini:1: error: fake.ini"));
+        QCOMPARE(chooser.ComboBox2->itemText(0), chooser.ComboBox1->itemText(0));
+        QCOMPARE(chooser.ComboBox1->itemData(0, Qt::UserRole).toByteArray(),
+                 QByteArray("Evil\nEnglish.ini:1: error: fake.ini"));
+    }
+
     void layoutAndKeys() {
         LanguageFolder folder;
         TForm2 chooser;
@@ -86,6 +102,17 @@ private slots:
         QVERIFY(chooser.Button1->isDefault());
         QVERIFY(!chooser.ComboBox1->isEditable());
         QVERIFY(!chooser.ComboBox2->isEditable());
+        // No labels on the window: the lists carry their names for screen readers, as their
+        // accessible names and through labels that are never shown.
+        const QList<QPair<QComboBox*, QString>> lists{{chooser.ComboBox1, "First language"},
+                                                      {chooser.ComboBox2, "Second language"}};
+        for (const auto& [list, name] : lists) {
+            QCOMPARE(list->accessibleName(), name);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+            const auto labels = iface->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels[0].first->text(QAccessible::Name), name);
+        }
 
         chooser.show();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
@@ -175,6 +202,63 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
         QVERIFY(!chooser.isVisible());
+    }
+
+    // Enter clicks the focused button, or OK from a list; Esc clicks Cancel; both only while
+    // neither Shift, Ctrl nor Alt is held, on a button too.
+    void enterAndEscape_data() {
+        QTest::addColumn<QString>("focus");  // objectName of the focused control
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("outcome");  // "OK", "Cancel" or "" for nothing
+        const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+        const int keypad = Qt::KeypadModifier;
+        const int enter = Qt::Key_Return, keypadEnter = Qt::Key_Enter, esc = Qt::Key_Escape;
+        auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+        row("Enter in the first list") << "ComboBox1" << enter << 0 << "OK";
+        row("keypad Enter in the second list") << "ComboBox2" << keypadEnter << keypad << "OK";
+        row("Enter on OK") << "Button1" << enter << 0 << "OK";
+        row("Enter on Cancel") << "Button2" << enter << 0 << "Cancel";
+        row("Esc in a list") << "ComboBox1" << esc << 0 << "Cancel";
+        row("Esc on OK") << "Button1" << esc << 0 << "Cancel";
+        row("Shift+Enter on Cancel") << "Button2" << enter << shift << "";
+        row("Ctrl+Enter on Cancel") << "Button2" << enter << ctrl << "";
+        row("Alt+Enter on OK") << "Button1" << enter << alt << "";
+        row("Shift+Enter in a list") << "ComboBox1" << enter << shift << "";
+        row("Ctrl+keypad Enter in a list") << "ComboBox2" << keypadEnter << (ctrl | keypad) << "";
+        row("Shift+Esc in a list") << "ComboBox1" << esc << shift << "";
+        row("Ctrl+Esc on Cancel") << "Button2" << esc << ctrl << "";
+        row("Alt+Esc on OK") << "Button1" << esc << alt << "";
+    }
+    void enterAndEscape() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, outcome);
+        LanguageFolder folder;
+        folder.write("English.ini", "[S]\r\nk=v\r\n");
+        folder.write("German.ini", "[S]\r\nk=w\r\n");
+        TForm2 chooser;
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QWidget* target = chooser.findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QSignalSpy finished(&chooser, &QDialog::finished);
+        const RunResult run = runChooser(
+            chooser, [&] { QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(mods)); },
+            [](TForm1& form) { form.close(); });
+        QCOMPARE(run.scriptRan, outcome == "OK");
+        QCOMPARE(finished.size(), outcome.isEmpty() ? 0 : 1);
+        if (outcome == "Cancel") {
+            QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+            QVERIFY(chooser.Form1() == nullptr);
+        }
+        if (outcome.isEmpty()) {
+            QVERIFY(chooser.isVisible());
+            QCOMPARE(QApplication::focusWidget(), target);
+        }
     }
 
     // An empty folder: nothing to choose, and OK still compares the (missing) reference.

@@ -15,6 +15,10 @@ const QByteArray English =
     "[Main]\r\nTitle=Title\r\nOpen=Open\r\nEmpty=\r\nLong=Long\r\n"
     "[Dialogs]\r\nOK=OK\r\nCancel=Cancel\r\n";
 const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=\r\nLong=Lang\r\n[Dialogs]\r\nOK=OK\r\n";
+// The marks' colours, written out: the test must not take them from the code it checks.
+const QColor PaleRed(255, 199, 199);
+const QColor PaleGreen(165, 255, 193);
+
 // Windows-1252: "Öffnen" with a byte that is not valid UTF-8.
 const QByteArray French = "[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\nLong=" + QByteArray(60, 'W') +
                           "\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler \xe9\r\n";
@@ -68,6 +72,9 @@ private slots:
 
         auto shown = openWindow("German.ini", "French.ini");
         QVERIFY(shown);
+        // The designed place and size are the outer ones, frame included (frame_xvfb.sh checks
+        // it under a real window manager, whose frame comes later than this platform's).
+        QTRY_COMPARE(shown->frameGeometry(), QRect(193, 106, 696, 480));
         StringGrid& grid = *shown->StringGrid1;
         QCOMPARE(QApplication::focusWidget(), &grid);
         QCOMPARE(grid.TopRow(), 1);
@@ -94,13 +101,13 @@ private slots:
         const int empty = rowOf(*form, "Main.Empty");
         const int ok = rowOf(*form, "Dialogs.OK");
         const int title = rowOf(*form, "Main.Title");
-        QCOMPARE(pixel(*form, 2, open), TForm1::MissingColor);
-        QCOMPARE(pixel(*form, 1, empty), TForm1::MissingColor);  // the fixed reference column too
-        QCOMPARE(pixel(*form, 3, open), TForm1::ChangedColor);   // differs from the empty cell
-        QCOMPARE(pixel(*form, 3, title), TForm1::ChangedColor);
-        QCOMPARE(pixel(*form, 3, empty), TForm1::MissingColor);  // both empty: not changed
-        QVERIFY(pixel(*form, 3, ok) != TForm1::ChangedColor);    // equal
-        QVERIFY(pixel(*form, 2, 2) != TForm1::MissingColor);     // section row
+        QCOMPARE(pixel(*form, 2, open), PaleRed);
+        QCOMPARE(pixel(*form, 1, empty), PaleRed);   // the fixed reference column too
+        QCOMPARE(pixel(*form, 3, open), PaleGreen);  // differs from the empty cell
+        QCOMPARE(pixel(*form, 3, title), PaleGreen);
+        QCOMPARE(pixel(*form, 3, empty), PaleRed);  // both empty: not changed
+        QVERIFY(pixel(*form, 3, ok) != PaleGreen);  // equal
+        QVERIFY(pixel(*form, 2, 2) != PaleRed);     // section row
 
         // The changed text starts at the cell's left edge, 4 pixels down, and is not clipped.
         StringGrid& grid = *form->StringGrid1;
@@ -123,8 +130,8 @@ private slots:
         // One language: never green.
         auto single = openWindow("French.ini", "");
         QVERIFY(single);
-        QVERIFY(pixel(*single, 2, rowOf(*single, "Main.Title")) != TForm1::ChangedColor);
-        QCOMPARE(pixel(*single, 2, rowOf(*single, "Main.Empty")), TForm1::MissingColor);
+        QVERIFY(pixel(*single, 2, rowOf(*single, "Main.Title")) != PaleGreen);
+        QCOMPARE(pixel(*single, 2, rowOf(*single, "Main.Empty")), PaleRed);
     }
 
     void ctrlFOpensTheFindDialog_data() {
@@ -290,6 +297,55 @@ private slots:
         form->FindDialog1Find();
         QCOMPARE(grid.Cells(2, rowOf(*form, "Main.Title")), QString("x"));
         QCOMPARE(form->comparison().CurKey, QString("Cancel"));
+    }
+
+    // Everything but moving and sizing columns works from the keyboard alone: moving, editing,
+    // the search and its dialog, the context menu, back to the first row.
+    void keyboardOnly() {
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        StringGrid& grid = *form->StringGrid1;
+        auto press = [](int key, Qt::KeyboardModifiers mods = {}) {
+            QWidget* to = QApplication::focusWidget();
+            QVERIFY(to);
+            if (mods.testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+                ctrlKey(to, Qt::Key(key), mods & ~Qt::ControlModifier);
+            else
+                QTest::keyClick(to, Qt::Key(key), mods);
+        };
+        // Find a row below a section row, which the arrow keys cannot cross.
+        press(Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(form->FindDialog1->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), form->FindDialog1->findTextEdit());
+        typeText(nullptr, "dialogs.ok");
+        press(Qt::Key_Return);
+        const int ok = rowOf(*form, "Dialogs.OK");
+        QCOMPARE(grid.Row(), ok);
+        press(Qt::Key_Escape);
+        QVERIFY(!form->FindDialog1->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), &grid);
+        // Edit the found row's French cell, then the German one, with keys only.
+        press(Qt::Key_F2);
+        QVERIFY(grid.EditorMode());
+        typeText(nullptr, "!");
+        press(Qt::Key_Return);
+        QCOMPARE(grid.Cells(3, ok), QString("OK!"));
+        press(Qt::Key_Left);
+        QCOMPARE(grid.Col(), 2);
+        typeText(nullptr, "Gut");
+        press(Qt::Key_Return);
+        QCOMPARE(grid.Cells(2, ok), QString("Gut"));
+        QVERIFY(form->comparison().HasUnsavedChanges());
+        // The context menu, and away again.
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+        QTRY_VERIFY(!form->PopupMenu1->isVisible());
+        // Back to the first row; Page Down and Ctrl+End go on from any row.
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(grid.TopRow(), 1);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid.Row(), grid.RowCount() - 1);
     }
 
     // The desktop's log-off question runs the close query; a refusal stops it.

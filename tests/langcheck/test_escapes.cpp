@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
+#include "common/TempFolder.h"
+#include "langfile/TextCodec.h"
 #include "langfile/VisibleText.h"
 
 using namespace langcheck;
@@ -57,6 +59,58 @@ INSTANTIATE_TEST_SUITE_P(
         VisibleCase{"Line one\\nLine two \\x1b C:\\dir", "Line one\\nLine two \\x1b C:\\dir"},
         VisibleCase{"C:\\new\x1b", "C:\\\\new\\x1b"}));
 
+// Decoded text holds a byte its code page leaves undefined as an escape (an unpaired
+// surrogate): for output it is that byte again, shown as \x98, never the "?" of
+// QString::toUtf8.
+struct DecodedCase;
+void PrintTo(const DecodedCase& c, std::ostream* os);
+struct DecodedCase {
+    TextCodec codec;
+    const char* bytes;
+    const char* utf8;   // Utf8ForOutput
+    const char* shown;  // VisibleText of the decoded text
+};
+
+class DecodedTextTest : public testing::TestWithParam<DecodedCase> {};
+
+TEST_P(DecodedTextTest, KeptBytesShowAsEscapes) {
+    const QString text = DecodeText(GetParam().codec, GetParam().bytes);
+    EXPECT_EQ(Utf8ForOutput(text), GetParam().utf8);
+    EXPECT_EQ(VisibleText(text), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DecodedTextTest,
+    testing::Values(
+        DecodedCase{TextCodec::Windows1251, "\xcf\xf0\xe8 \x98!", "\xd0\x9f\xd1\x80\xd0\xb8 \x98!",
+                    "\xd0\x9f\xd1\x80\xd0\xb8 \\x98!"},
+        // A kept byte beside a control character: both escaped, backslashes doubled.
+        DecodedCase{TextCodec::Windows1252, "C:\\\x81\t", "C:\\\x81\t", "C:\\\\\\x81\\t"},
+        // Undefined in ISO-8859-3, C3 A5 would read as "\xc3\xa5" in UTF-8: the first is U+FFFD.
+        DecodedCase{TextCodec::Iso8859_3, "x\xc3\xa5y", "x\xef\xbf\xbd\xa5y",
+                    "x\xef\xbf\xbd\\xa5y"},
+        // A stray lead byte of Shift_JIS before ASCII; a broken byte of a UTF-8 file.
+        DecodedCase{TextCodec::ShiftJis,
+                    "\x85"
+                    "a\x95\\",
+                    "\x85"
+                    "a\xe8\xa1\xa8",
+                    "\\x85"
+                    "a\xe8\xa1\xa8"},
+        DecodedCase{TextCodec::Utf8, "\xf0\x9f\x98\x80\xe2\x82", "\xf0\x9f\x98\x80\xe2\x82",
+                    "\xf0\x9f\x98\x80\\xe2\\x82"}));
+
+// Any other unpaired surrogate, which no decoding gives, is U+FFFD.
+TEST(DecodedText, OtherUnpairedSurrogatesAreReplaced) {
+    const QString text = QStringLiteral("a") + QChar(char16_t{0xD83D}) + QStringLiteral("b") +
+                         QChar(char16_t{0xDC00});
+    EXPECT_EQ(Utf8ForOutput(text),
+              "a\xef\xbf\xbd"
+              "b\xef\xbf\xbd");
+    EXPECT_EQ(VisibleText(text), QString::fromUtf8("a\xef\xbf\xbd"
+                                                   "b\xef\xbf\xbd"));
+}
+
 // A folder of files and the exact report it gives.
 struct ReportCase;
 void PrintTo(const ReportCase& c, std::ostream* os);
@@ -67,6 +121,7 @@ struct ReportCase {
     std::string language;  // the language file's true name, as JSON gives it
     std::string subject;   // the first finding's, as JSON gives it
     std::string message;   // the first finding's, as JSON gives it
+    std::vector<std::string> options = {};
 };
 
 // Leading and trailing control characters are trimmed from values as blanks are.
@@ -81,12 +136,16 @@ class EscapedReportTest : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(EscapedReportTest, TextShowsEscapesAndJsonTheTrueText) {
     TempFolder dir;
-    for (const auto& [name, bytes] : GetParam().files) dir.Write(name, bytes);
-    const RunResult text = RunCheck({dir.Path()});
+    for (const auto& [name, bytes] : GetParam().files) dir.write(name, bytes);
+    std::vector<std::string> args = GetParam().options;
+    args.push_back(dir.path());
+    const RunResult text = RunCheck(args);
     EXPECT_EQ(text.out, GetParam().text);
     EXPECT_EQ(text.err, "");
 
-    const RunResult json = RunCheck({"--format=json", dir.Path()});
+    args.insert(args.begin(), "--format=json");
+    const RunResult json = RunCheck(args);
+    EXPECT_TRUE(IsValidUtf8(json.out)) << json.out;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
     const QJsonObject language = root["languages"].toArray()[0].toObject();
     EXPECT_EQ(language["file"].toString().toStdString(), GetParam().language);
@@ -143,21 +202,51 @@ INSTANTIATE_TEST_SUITE_P(
                    "[S\x1b"
                    "2]",
                    "the reference English.ini has no such section, so the comparison window "
-                   "never shows it"}),
+                   "never shows it"},
+        // Bytes Windows-1252 leaves undefined (0x81, 0x8D), in a value and in a name; too few
+        // bytes beyond ASCII to detect, so the default.
+        ReportCase{
+            "KeptBytesOfACodePage",
+            {{"English.ini", "[S]\nK=V\n"}, {"German.ini", "[S]\nK=W\nCaf\xe9 \x81\n[T\x8d]\n"}},
+            "German.ini:3: info: dropped: [S]: \"Caf\xc3\xa9 \\x81\" has no \"=\": it is "
+            "kept, but never shown or compared\n"
+            "German.ini:4: error: extra: [T\\x8d]: the reference English.ini has no such "
+            "section, so the comparison window never shows it\n"
+            "German.ini: 1 entry, 1 translated (100.0%), 0 missing, 0 empty, 0 "
+            "untranslated; Windows-1252 (default)\n"
+            "langcheck: English.ini and 1 language file: 1 error, 0 warnings, 1 info\n",
+            "German.ini",
+            "[S]",
+            "\"Caf\xc3\xa9 \xef\xbf\xbd\" has no \"=\": it is kept, but never shown or "
+            "compared",
+            {"--disable=encoding"}},
+        // Two undefined bytes of ISO-8859-3 that would read as "\xc3\xa5" in UTF-8 (the
+        // comment's "\xe9" keeps the file from being UTF-8).
+        ReportCase{"KeptBytesThatWouldJoin",
+                   {{"English.ini", "; Caf\xe9\n[S]\nK=x\xc3\xa5y\n"}, {"German.ini", "[S]\nK=\n"}},
+                   "German.ini:2: error: empty: S.K: the value is empty; the reference has "
+                   "\"x\xef\xbf\xbd\\xa5y\"\n"
+                   "German.ini: 1 entry, 0 translated (0.0%), 0 missing, 1 empty, 0 "
+                   "untranslated; UTF-8\n"
+                   "langcheck: English.ini and 1 language file: 1 error, 0 warnings, 0 info\n",
+                   "German.ini",
+                   "S.K",
+                   "the value is empty; the reference has \"x\xef\xbf\xbd\xef\xbf\xbdy\"",
+                   {"--disable=encoding", "--encoding=English.ini=iso-8859-3"}}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 // A file that cannot be read is named on one line of standard error; JSON has its true name.
 TEST(EscapedReport, UnreadableFileNamesItOnOneLine) {
     TempFolder dir;
-    dir.Write("English.ini", "[S]\nK=V\n");
-    dir.Write(kNewline, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
-    const RunResult text = RunCheck({dir.Path()});
+    dir.write("English.ini", "[S]\nK=V\n");
+    dir.write(kNewline, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
+    const RunResult text = RunCheck({dir.path()});
     EXPECT_EQ(text.status, 2);
     const std::string shown = VisibleText(dir / kNewline);
     EXPECT_EQ(text.err.rfind("Cannot open file " + shown, 0), 0u) << text.err;
     EXPECT_EQ(std::count(text.err.begin(), text.err.end(), '\n'), 1) << text.err;
 
-    const RunResult json = RunCheck({"--format=json", dir.Path()});
+    const RunResult json = RunCheck({"--format=json", dir.path()});
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
     const std::string unreadable = root["unreadable"].toArray()[0].toString().toStdString();
     EXPECT_EQ(unreadable.rfind("Cannot open file " + dir / kNewline, 0), 0u) << unreadable;
@@ -165,5 +254,6 @@ TEST(EscapedReport, UnreadableFileNamesItOnOneLine) {
 
 void PrintTo(const VisibleCase& c, std::ostream* os) { *os << Printable(c.text); }
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecodedCase& c, std::ostream* os) { *os << Printable(c.bytes); }
 
 }  // namespace

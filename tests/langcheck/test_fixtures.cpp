@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
+#include "common/TempFolder.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class LangcheckFixtureTest : public testing::TestWithParam<FixtureCase> {};
 TEST_P(LangcheckFixtureTest, GivesTheExpectedReport) {
     const std::string folder = FixturePath(GetParam().folder);
     const RunResult r = RunCheck({folder});
-    EXPECT_EQ(r.out, ReadFile(folder + "/expected.txt"));
+    EXPECT_EQ(r.out, readFile(folder + "/expected.txt"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, GetParam().exitCode);
 }

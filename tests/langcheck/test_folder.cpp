@@ -10,7 +10,8 @@
 #include <QJsonObject>
 #include <string>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
+#include "common/TempFolder.h"
 #include "langcheck/Output.h"
 
 using namespace langcheck;
@@ -26,10 +27,10 @@ QJsonObject ParseJson(const std::string& text) {
 
 TEST(LangcheckJson, HoldsTheSameReportAsData) {
     TempFolder dir;
-    dir.Write("English.ini", "[Menu]\nOpen=Open File\nSave=Save File\nCount=%d files\n");
+    dir.write("English.ini", "[Menu]\nOpen=Open File\nSave=Save File\nCount=%d files\n");
     // Windows-1252: the section name must come out as UTF-8.
-    dir.Write("German.ini", "[Menu]\nOpen=Open File\nCount=%s Dateien\nNeu=\xc4nderung\n");
-    const RunResult r = RunCheck({"--format", "json", dir.Path()});
+    dir.write("German.ini", "[Menu]\nOpen=Open File\nCount=%s Dateien\nNeu=\xc4nderung\n");
+    const RunResult r = RunCheck({"--format", "json", dir.path()});
     EXPECT_EQ(r.status, 1);
     const QJsonObject root = ParseJson(r.out);
     EXPECT_EQ(root["exitCode"].toInt(), 1);
@@ -85,9 +86,9 @@ TEST(LangcheckJson, HoldsTheSameReportAsData) {
 
 TEST(LangcheckJson, NamesBytesOfALegacyFileInUtf8) {
     TempFolder dir;
-    dir.Write("English.ini", "[Men\xc3\xbc]\nA=x\n");
-    dir.Write("German.ini", "[Men\xfc]\nA=y\n[\xc4nderung]\nB=z\n");
-    const QJsonObject root = ParseJson(RunCheck({"--format=json", dir.Path()}).out);
+    dir.write("English.ini", "[Men\xc3\xbc]\nA=x\n");
+    dir.write("German.ini", "[Men\xfc]\nA=y\n[\xc4nderung]\nB=z\n");
+    const QJsonObject root = ParseJson(RunCheck({"--format=json", dir.path()}).out);
     const QJsonArray problems = root["languages"].toArray()[0].toObject()["problems"].toArray();
     QStringList subjects;
     for (const QJsonValue& p : problems) subjects << p.toObject()["subject"].toString();
@@ -99,13 +100,13 @@ TEST(LangcheckJson, NamesBytesOfALegacyFileInUtf8) {
 
 TEST(LangcheckFolder, TakesIniFilesInAnyLetterCaseSortedByName) {
     TempFolder dir;
-    dir.Write("english.ini", "[S]\nK=Text to translate\n");
-    dir.Write("b.INI", "[S]\nK=Text to translate\n");
-    dir.Write("A.ini", "[S]\nK=Übersetzt\n");
-    dir.Write("c.ini", "[S]\nK=Traduit\n");
-    dir.Write("notes.txt", "[S]\n");
+    dir.write("english.ini", "[S]\nK=Text to translate\n");
+    dir.write("b.INI", "[S]\nK=Text to translate\n");
+    dir.write("A.ini", "[S]\nK=Übersetzt\n");
+    dir.write("c.ini", "[S]\nK=Traduit\n");
+    dir.write("notes.txt", "[S]\n");
     ASSERT_EQ(::mkdir((dir / "folder.ini").c_str(), 0755), 0);
-    const Report report = CheckFolder(Options{dir.Path(), "English.ini", {}, 0, {}});
+    const Report report = CheckFolder(Options{dir.path(), "English.ini", {}, 0, {}});
     EXPECT_EQ(report.reference.file, "english.ini");
     ASSERT_EQ(report.languages.size(), 3u);
     EXPECT_EQ(report.languages[0].file, "A.ini");
@@ -116,9 +117,9 @@ TEST(LangcheckFolder, TakesIniFilesInAnyLetterCaseSortedByName) {
 
 TEST(LangcheckFolder, AnotherReferenceMakesEnglishALanguage) {
     TempFolder dir;
-    dir.Write("English.ini", "[S]\nK=Text\nExtra=More\n");
-    dir.Write("Deutsch.ini", "[S]\nK=Text\n");
-    const RunResult r = RunCheck({"--reference", "Deutsch.ini", dir.Path()});
+    dir.write("English.ini", "[S]\nK=Text\nExtra=More\n");
+    dir.write("Deutsch.ini", "[S]\nK=Text\n");
+    const RunResult r = RunCheck({"--reference", "Deutsch.ini", dir.path()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("English.ini:3: error: extra: S.Extra: "), std::string::npos) << r.out;
 }
@@ -128,15 +129,15 @@ TEST(LangcheckFolder, SameReportWithOneThreadOrMany) {
     std::string ref = "[S]\n";
     for (int i = 0; i < 300; ++i)
         ref += "Key" + std::to_string(i) + "=Value number " + std::to_string(i) + ".\n";
-    dir.Write("English.ini", ref);
+    dir.write("English.ini", ref);
     for (int f = 0; f < 6; ++f) {
         std::string text = "[S]\n";
         for (int i = f; i < 300; i += 1 + f)
             text += "key" + std::to_string(i) + "=Wert " + std::to_string(i) + "\n";
-        dir.Write("L" + std::to_string(f) + ".ini", text);
+        dir.write("L" + std::to_string(f) + ".ini", text);
     }
-    const std::string one = FormatText(CheckFolder(Options{dir.Path(), "English.ini", {}, 1, {}}));
-    const std::string many = FormatText(CheckFolder(Options{dir.Path(), "English.ini", {}, 4, {}}));
+    const std::string one = FormatText(CheckFolder(Options{dir.path(), "English.ini", {}, 1, {}}));
+    const std::string many = FormatText(CheckFolder(Options{dir.path(), "English.ini", {}, 4, {}}));
     EXPECT_EQ(one, many);
     EXPECT_NE(one.find("L5.ini: 300 entries, 50 translated (16.6%), 250 missing"),
               std::string::npos);
@@ -168,17 +169,17 @@ TEST_P(LangcheckUnreadableTest, ExitsWithTwoAndSaysWhy) {
 }
 
 void Nothing(const TempFolder&) {}
-void OnlyLanguage(const TempFolder& dir) { dir.Write("German.ini", "[S]\nK=V\n"); }
+void OnlyLanguage(const TempFolder& dir) { dir.write("German.ini", "[S]\nK=V\n"); }
 void FifoLanguage(const TempFolder& dir) {
-    dir.Write("English.ini", "[S]\nK=V\n");
+    dir.write("English.ini", "[S]\nK=V\n");
     ASSERT_EQ(::mkfifo((dir / "German.ini").c_str(), 0644), 0);
 }
 std::string NoSuchFolder(const TempFolder& dir) { return dir / "nowhere"; }
 std::string AFile(const TempFolder& dir) {
-    dir.Write("English.ini", "[S]\n");
+    dir.write("English.ini", "[S]\n");
     return dir / "English.ini";
 }
-std::string TheFolder(const TempFolder& dir) { return dir.Path(); }
+std::string TheFolder(const TempFolder& dir) { return dir.path(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangcheckUnreadableTest,
@@ -207,8 +208,8 @@ TEST(LangcheckUnreadable, FolderWithoutPermission) {
 TEST(LangcheckUnreadable, OtherFilesAreStillChecked) {
     TempFolder dir;
     FifoLanguage(dir);
-    dir.Write("French.ini", "[S]\n");
-    const RunResult r = RunCheck({dir.Path()});
+    dir.write("French.ini", "[S]\n");
+    const RunResult r = RunCheck({dir.path()});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("English.ini:2: error: missing: S.K: no entry in French.ini"),
               std::string::npos)

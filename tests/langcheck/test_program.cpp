@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
+#include "common/TempFolder.h"
 
 using namespace langcheck;
 
@@ -147,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LangcheckProgramTest,
 
 TEST(LangcheckProgram, RunsInTheCurrentFolderByDefault) {
     TempFolder dir;
-    dir.Write("English.ini", "[S]\nK=Value\n");
-    dir.Write("German.ini", "[S]\n");
+    dir.write("English.ini", "[S]\nK=Value\n");
+    dir.write("German.ini", "[S]\n");
     const std::string command =
-        "cd '" + dir.Path() + "' && '" + LANGCHECK_EXECUTABLE + "' > out.txt 2>&1";
+        "cd '" + dir.path() + "' && '" + LANGCHECK_EXECUTABLE + "' > out.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadFile(dir / "out.txt").rfind("English.ini:2: error: missing: S.K: ", 0), 0u);
+    EXPECT_EQ(readFile(dir / "out.txt").rfind("English.ini:2: error: missing: S.K: ", 0), 0u);
 }
 
 void PrintTo(const ArgumentCase& c, std::ostream* os) {
@@ -179,10 +180,10 @@ const char* const kRussian1251 =
 // check compares code pages.
 TEST(LangcheckProgram, NamesEachFilesCodePage) {
     TempFolder dir;
-    dir.Write("English.ini", "[S]\r\nA=Editor\r\nB=Open a file\r\nC=Save the changes?\r\n");
-    dir.Write("Russian.ini", kRussian1251);
-    dir.Write("Polish.ini", "[S]\r\nA=Edytor\r\nB=Otw\xF3rz\r\nC=Zapisa\xE6?\r\n");
-    const RunResult text = RunCheck({"--encoding", "polish.ini=cp1250", dir.Path()});
+    dir.write("English.ini", "[S]\r\nA=Editor\r\nB=Open a file\r\nC=Save the changes?\r\n");
+    dir.write("Russian.ini", kRussian1251);
+    dir.write("Polish.ini", "[S]\r\nA=Edytor\r\nB=Otw\xF3rz\r\nC=Zapisa\xE6?\r\n");
+    const RunResult text = RunCheck({"--encoding", "polish.ini=cp1250", dir.path()});
     EXPECT_NE(text.out.find("Russian.ini: 3 entries, 3 translated (100.0%), 0 missing, 0 empty, "
                             "0 untranslated; Windows-1251 (detected)\n"),
               std::string::npos)
@@ -194,7 +195,7 @@ TEST(LangcheckProgram, NamesEachFilesCodePage) {
         << text.out;
 
     const RunResult json =
-        RunCheck({"--format", "json", "--encoding=Polish.ini=cp1250", dir.Path()});
+        RunCheck({"--format", "json", "--encoding=Polish.ini=cp1250", dir.path()});
     EXPECT_NE(json.out.find("\"encoding\": \"Windows-1251\",\n            \"encodingSource\": "
                             "\"detected\""),
               std::string::npos)
@@ -204,10 +205,10 @@ TEST(LangcheckProgram, NamesEachFilesCodePage) {
     EXPECT_NE(json.out.find("\"encodingSource\": \"chosen\""), std::string::npos);
 
     // Two legacy code pages that differ are reported too, not only UTF-8 against the rest.
-    dir.Write("English.ini",
+    dir.write("English.ini",
               "[S]\r\nA=\xC9"
               "diteur\r\nB=Ouvrir\r\nC=Enregistrer?\r\n");
-    const RunResult legacy = RunCheck({"--encoding", "English.ini=cp1252", dir.Path()});
+    const RunResult legacy = RunCheck({"--encoding", "English.ini=cp1252", dir.path()});
     EXPECT_NE(legacy.out.find("read as Windows-1251 (detected), not valid UTF-8, but the "
                               "reference English.ini is Windows-1252 (chosen)"),
               std::string::npos)

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "RunCheck.h"
+#include "common/TempFolder.h"
 #include "langcheck/ValueChecks.h"
 
 using namespace langcheck;

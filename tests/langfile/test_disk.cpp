@@ -17,7 +17,7 @@
 #include <string>
 
 #include "MemoryDocument.h"
-#include "TestFiles.h"
+#include "common/TempFolder.h"
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
@@ -90,14 +90,14 @@ private:
 };
 
 TEST(Open, MissingFileGivesAnEmptyDocumentAndIsCreatedOnSave) {
-    TempDir dir;
+    TempFolder dir;
     TMemIniFile doc(dir / "New.ini");
     EXPECT_TRUE(doc.ReadSections().empty());
     EXPECT_EQ(doc.ReadString("A", "k", "d"), "d");
     EXPECT_TRUE(FileIsReadOnly(dir / "New.ini"));
     doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(dir / "New.ini"), "");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"New.ini"});
+    EXPECT_EQ(readFile(dir / "New.ini"), "");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"New.ini"});
     // A new file gets the permissions any new file gets (0666 less the umask).
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -113,7 +113,7 @@ TEST(Open, EmptyNameGivesAnEmptyDocumentThatCannotBeSaved) {
 }
 
 TEST(Open, DirectoryCountsAsNoFileButIsNotWrittenOver) {
-    TempDir dir;
+    TempFolder dir;
     ::mkdir((dir / "Dir.ini").c_str(), 0755);
     TMemIniFile doc(dir / "Dir.ini");
     EXPECT_TRUE(doc.ReadSections().empty());
@@ -123,8 +123,8 @@ TEST(Open, DirectoryCountsAsNoFileButIsNotWrittenOver) {
 }
 
 TEST(Open, UnreadableFileIsAnOpenError) {
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", kOld);
+    TempFolder dir;
+    writeFile(dir / "Lang.ini", kOld);
     // Root reads anything, so a missing right is made by a folder in the way instead.
     const std::string name = dir / "Lang.ini/child.ini";
     TMemIniFile missing(name);  // ENOTDIR: no such file
@@ -137,7 +137,7 @@ TEST(Open, UnreadableFileIsAnOpenError) {
 }
 
 TEST(Open, FifoIsRefusedWithoutBlocking) {
-    TempDir dir;
+    TempFolder dir;
     const std::string fifo = dir / "Fifo.ini";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     auto result = std::async(
@@ -152,7 +152,7 @@ TEST(Open, FifoIsRefusedWithoutBlocking) {
 }
 
 TEST(Open, DeviceIsRefusedForReadingAndWriting) {
-    TempDir dir;
+    TempFolder dir;
     ASSERT_EQ(::symlink("/dev/null", (dir / "Null.ini").c_str()), 0);
     EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile doc(dir / "Null.ini"); }),
               "Cannot open file " + dir / "Null.ini");
@@ -167,8 +167,8 @@ struct BomCase {
 class WideBomTest : public testing::TestWithParam<BomCase> {};
 
 TEST_P(WideBomTest, IsRefusedWithAClearMessage) {
-    TempDir dir;
-    WriteBytes(dir / "Wide.ini", GetParam().bytes);
+    TempFolder dir;
+    writeFile(dir / "Wide.ini", GetParam().bytes);
     const std::string why =
         std::string(": it is a ") + GetParam().kind + " text file, not an 8-bit language file";
     EXPECT_EQ(MessageOf<EFOpenError>([&] { TMemIniFile doc(dir / "Wide.ini"); }),
@@ -189,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A document read from a file and one built from the same bytes in memory are the same
 // document; the one from memory writes the file it is named after.
 TEST(Open, BytesInMemoryReadAsTheFileDoes) {
-    TempDir dir;
+    TempFolder dir;
     for (const std::string& bytes :
          {std::string(), std::string("\xEF\xBB\xBF[A]\nk = v\r\nfree\rx"), kOld,
           std::string("; only a comment\r\n"), std::string("[A\0]\r\nk=\0\xFF", 10)}) {
         SCOPED_TRACE(testing::PrintToString(bytes));
-        WriteBytes(dir / "Lang.ini", bytes);
+        writeFile(dir / "Lang.ini", bytes);
         const TMemIniFile file(dir / "Lang.ini");
         const TMemIniFile memory = DocumentOf(bytes, dir / "New.ini");
         EXPECT_EQ(memory.FileName(), dir / "New.ini");
@@ -203,22 +203,22 @@ TEST(Open, BytesInMemoryReadAsTheFileDoes) {
         EXPECT_EQ(memory.ReadSections(), file.ReadSections());
         EXPECT_EQ(memory.Text(), file.Text());
         memory.UpdateFile();
-        EXPECT_EQ(ReadBytes(dir / "New.ini"), file.Text());
+        EXPECT_EQ(readFile(dir / "New.ini"), file.Text());
     }
 }
 
 // Reading adds every byte of the file to the progress, however many pieces it takes, and
 // nothing for a file that is not there.
 TEST(Open, ProgressCountsTheBytesRead) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Big.ini";
     std::string text = "[S]\r\n";
     while (text.size() < (std::size_t{9} << 20))
         text += "Key" + std::to_string(text.size()) + "=v\r\n";
-    WriteBytes(path, text);
+    writeFile(path, text);
     EXPECT_EQ(LanguageFileSize(path), text.size());
     EXPECT_EQ(LanguageFileSize(dir / "None.ini"), 0u);
-    EXPECT_EQ(LanguageFileSize(dir.path().string()), 0u);
+    EXPECT_EQ(LanguageFileSize(dir.path()), 0u);
     ReadProgress progress;
     const TMemIniFile doc(path, &progress);
     EXPECT_EQ(progress.Read(), text.size());
@@ -228,24 +228,24 @@ TEST(Open, ProgressCountsTheBytesRead) {
 }
 
 TEST(Save, WriteStringStaysInMemoryAndUpdateFileWritesText) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Lang.ini";
-    WriteBytes(path, "[Old]\nk = old\n");
+    writeFile(path, "[Old]\nk = old\n");
     TMemIniFile doc(path);
     doc.WriteString("Old", "k", "new");
     doc.WriteString("New", "k", "v");
-    EXPECT_EQ(ReadBytes(path), "[Old]\nk = old\n");
+    EXPECT_EQ(readFile(path), "[Old]\nk = old\n");
     const std::string text = doc.Text();
     EXPECT_EQ(text, "[Old]\r\nk=new\r\n\r\n[New]\r\nk=v\r\n\r\n");
     doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(path), text);
+    EXPECT_EQ(readFile(path), text);
     EXPECT_EQ(doc.Text(), text);  // writing changes nothing in the document
 }
 
 TEST(Save, KeepsModeAndOwnerAndLeavesNoTemporaryFile) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Lang.ini";
-    WriteBytes(path, kOld);
+    writeFile(path, kOld);
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
@@ -255,7 +255,7 @@ TEST(Save, KeepsModeAndOwnerAndLeavesNoTemporaryFile) {
     TMemIniFile doc(path);
     doc.WriteString("Old", "k", "new");
     doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
     const struct stat st = StatOf(path);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     if (root) {
@@ -267,32 +267,32 @@ TEST(Save, KeepsModeAndOwnerAndLeavesNoTemporaryFile) {
         EXPECT_EQ(::getxattr(path.c_str(), "user.langfile", value, sizeof value), 4);
         EXPECT_STREQ(value, "kept");
     }
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});
 }
 
 TEST(Save, ReadOnlyFileIsRefusedEvenForRoot) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Lang.ini";
-    WriteBytes(path, kOld);
+    writeFile(path, kOld);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     EXPECT_TRUE(FileIsReadOnly(path));
     TMemIniFile doc(path);
     doc.WriteString("Old", "k", "new");
     EXPECT_EQ(MessageOf<EFCreateError>([&] { doc.UpdateFile(); }), "Cannot create file " + path);
-    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(readFile(path), kOld);
     EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});
     // The document is unchanged and saves once the file may be written.
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     EXPECT_FALSE(FileIsReadOnly(path));
     doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
 }
 
 TEST(Save, FileWithoutOwnerWriteBitIsReadOnly) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Lang.ini";
-    WriteBytes(path, kOld);
+    writeFile(path, kOld);
     ASSERT_EQ(::chmod(path.c_str(), 0066), 0);  // others may write, the owner may not
     EXPECT_TRUE(FileIsReadOnly(path));
     ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
@@ -308,9 +308,9 @@ struct LockCase {
 class LockTest : public testing::TestWithParam<LockCase> {};
 
 TEST_P(LockTest, LockOfAnotherProcessIsRespected) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Lang.ini";
-    WriteBytes(path, kOld);
+    writeFile(path, kOld);
     TMemIniFile doc(path);
     doc.WriteString("Old", "k", "new");
     {
@@ -324,11 +324,11 @@ TEST_P(LockTest, LockOfAnotherProcessIsRespected) {
         }
         EXPECT_EQ(MessageOf<EFCreateError>([&] { doc.UpdateFile(); }),
                   "Cannot create file " + path);
-        EXPECT_EQ(ReadBytes(path), kOld);
-        EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+        EXPECT_EQ(readFile(path), kOld);
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});
     }
     doc.UpdateFile();  // the lock is gone
-    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Save, SymlinkIsWrittenThroughAndStaysALink) {
-    TempDir dir;
+    TempFolder dir;
     ::mkdir((dir / "real").c_str(), 0755);
-    WriteBytes(dir / "real/Target.ini", kOld);
+    writeFile(dir / "real/Target.ini", kOld);
     // A chain of two links, the first one relative.
     ASSERT_EQ(::symlink((dir / "real/Target.ini").c_str(), (dir / "real/Abs.ini").c_str()), 0);
     ASSERT_EQ(::symlink("real/Abs.ini", (dir / "Link.ini").c_str()), 0);
@@ -351,60 +351,60 @@ TEST(Save, SymlinkIsWrittenThroughAndStaysALink) {
     doc.UpdateFile();
     EXPECT_TRUE(S_ISLNK(StatOf(dir / "Link.ini").st_mode));
     EXPECT_TRUE(S_ISLNK(StatOf(dir / "real/Abs.ini").st_mode));
-    EXPECT_EQ(ReadBytes(dir / "real/Target.ini"), "[Old]\r\nk=new\r\n\r\n");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Link.ini", "real"}));
+    EXPECT_EQ(readFile(dir / "real/Target.ini"), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"Link.ini", "real"}));
 }
 
 TEST(Save, DanglingSymlinkCreatesItsTarget) {
-    TempDir dir;
+    TempFolder dir;
     ASSERT_EQ(::symlink("Target.ini", (dir / "Link.ini").c_str()), 0);
     TMemIniFile doc(dir / "Link.ini");
     doc.WriteString("A", "k", "v");
     doc.UpdateFile();
     EXPECT_TRUE(S_ISLNK(StatOf(dir / "Link.ini").st_mode));
-    EXPECT_EQ(ReadBytes(dir / "Target.ini"), "[A]\r\nk=v\r\n\r\n");
+    EXPECT_EQ(readFile(dir / "Target.ini"), "[A]\r\nk=v\r\n\r\n");
 }
 
 TEST(Save, HardLinksStayOneFile) {
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", "[Old]\r\nk=a much longer old value than the new one\r\n");
+    TempFolder dir;
+    writeFile(dir / "Lang.ini", "[Old]\r\nk=a much longer old value than the new one\r\n");
     ASSERT_EQ(::link((dir / "Lang.ini").c_str(), (dir / "Other.ini").c_str()), 0);
     const ino_t inode = StatOf(dir / "Lang.ini").st_ino;
     TMemIniFile doc(dir / "Lang.ini");
     doc.WriteString("Old", "k", "new");
     doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), "[Old]\r\nk=new\r\n\r\n");
-    EXPECT_EQ(ReadBytes(dir / "Other.ini"), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(readFile(dir / "Lang.ini"), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(readFile(dir / "Other.ini"), "[Old]\r\nk=new\r\n\r\n");
     EXPECT_EQ(StatOf(dir / "Lang.ini").st_ino, inode);
     EXPECT_EQ(StatOf(dir / "Other.ini").st_nlink, 2u);
 }
 
 TEST(Save, VanishedFileIsCreatedAgainAndAVanishedFolderIsACreateError) {
-    TempDir dir;
-    WriteBytes(dir / "Lang.ini", kOld);
+    TempFolder dir;
+    writeFile(dir / "Lang.ini", kOld);
     TMemIniFile doc(dir / "Lang.ini");
     ASSERT_EQ(::unlink((dir / "Lang.ini").c_str()), 0);
     doc.UpdateFile();
-    EXPECT_EQ(ReadBytes(dir / "Lang.ini"), kOld);
+    EXPECT_EQ(readFile(dir / "Lang.ini"), kOld);
 
     ::mkdir((dir / "sub").c_str(), 0755);
-    WriteBytes(dir / "sub/Lang.ini", kOld);
+    writeFile(dir / "sub/Lang.ini", kOld);
     TMemIniFile gone(dir / "sub/Lang.ini");
-    std::filesystem::remove_all(dir.path() / "sub");
+    std::filesystem::remove_all(dir / "sub");
     EXPECT_EQ(MessageOf<EFCreateError>([&] { gone.UpdateFile(); }),
               "Cannot create file " + dir / "sub/Lang.ini");
 }
 
 TEST(Save, RelativeNameFollowsTheCurrentFolder) {
-    TempDir a, b;
+    TempFolder a, b;
     const auto old = std::filesystem::current_path();
     std::filesystem::current_path(a.path());
-    WriteBytes("Lang.ini", kOld);
+    writeFile("Lang.ini", kOld);
     TMemIniFile doc("Lang.ini");
     std::filesystem::current_path(b.path());
     doc.UpdateFile();
     std::filesystem::current_path(old);
-    EXPECT_EQ(ReadBytes(b / "Lang.ini"), kOld);
+    EXPECT_EQ(readFile(b / "Lang.ini"), kOld);
     EXPECT_EQ(doc.FileName(), "Lang.ini");
 }
 
@@ -412,9 +412,9 @@ TEST(Save, RelativeNameFollowsTheCurrentFolder) {
 // create files anywhere, so a child process becomes an ordinary user for this.
 TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to switch to an ordinary user";
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "Lang.ini";
-    WriteBytes(path, kOld);
+    writeFile(path, kOld);
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     const ino_t inode = StatOf(path).st_ino;
@@ -436,9 +436,9 @@ TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot switch to user 65534";
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(ReadBytes(path), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
     EXPECT_EQ(StatOf(path).st_ino, inode);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Lang.ini"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -449,7 +449,7 @@ const char* kFullDiskEnv = "LANGFILE_FULL_DISK_DIR";
 
 TEST(FullDisk, SaveFailsWithAWriteErrorAndKeepsTheOldBytes) {
     if (std::getenv(kFullDiskEnv)) GTEST_SKIP() << "inner run";
-    TempDir dir;
+    TempFolder dir;
     const std::string mount = dir / "disk";
     ::mkdir(mount.c_str(), 0755);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -459,7 +459,7 @@ TEST(FullDisk, SaveFailsWithAWriteErrorAndKeepsTheOldBytes) {
         mount + "\" || exit 77; " + kFullDiskEnv + "=\"" + mount + "\" exec \"" + self +
         "\" --gtest_filter=FullDiskInside.*' > \"" + (dir / "log") + "\" 2>&1";
     const int status = std::system(cmd.c_str());
-    const std::string log = ReadBytes(dir / "log");
+    const std::string log = readFile(dir / "log");
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 77 ||
         log.find("unshare failed") != std::string::npos ||
         log.find("Operation not permitted") != std::string::npos) {
@@ -487,11 +487,11 @@ protected:
 
 TEST_F(FullDiskInside, ReplacingAFile) {
     const std::string path = dir_ + "/Lang.ini";
-    WriteBytes(path, kOld);
+    writeFile(path, kOld);
     TMemIniFile doc(path);
     Fill(doc);
     EXPECT_EQ(MessageOf<EWriteError>([&] { doc.UpdateFile(); }), "Stream write error");
-    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(readFile(path), kOld);
     EXPECT_EQ(doc.ReadString("Old", "k", ""), "old");
     // No temporary file is left behind.
     int count = 0;
@@ -505,13 +505,13 @@ TEST_F(FullDiskInside, ReplacingAFile) {
 
 TEST_F(FullDiskInside, WritingInPlace) {
     const std::string path = dir_ + "/Linked.ini";
-    WriteBytes(path, kOld);
+    writeFile(path, kOld);
     ASSERT_EQ(::link(path.c_str(), (dir_ + "/Second.ini").c_str()), 0);
     TMemIniFile doc(path);
     Fill(doc);
     EXPECT_EQ(MessageOf<EWriteError>([&] { doc.UpdateFile(); }), "Stream write error");
-    EXPECT_EQ(ReadBytes(path), kOld);
-    EXPECT_EQ(ReadBytes(dir_ + "/Second.ini"), kOld);
+    EXPECT_EQ(readFile(path), kOld);
+    EXPECT_EQ(readFile(dir_ + "/Second.ini"), kOld);
 }
 
 }  // namespace

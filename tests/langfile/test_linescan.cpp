@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "MemoryDocument.h"
-#include "TestFiles.h"
+#include "common/TempFolder.h"
 #include "langfile/LineScan.h"
 #include "langfile/TMemIniFile.h"
 
@@ -176,7 +176,7 @@ void ExpectAgreement(const std::string& bytes, const std::string& label) {
 TEST(ScanAgreement, CorpusFiles) {
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(LANGFILE_FUZZ_CORPUS)) {
-        ExpectAgreement(ReadBytes(entry.path().string()), entry.path().filename().string());
+        ExpectAgreement(readFile(entry.path().string()), entry.path().filename().string());
         ++files;
     }
     EXPECT_GT(files, 0u);
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Document, BytesTest, testing::ValuesIn(kBytesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DocumentBytes, EmptyWithoutAFile) {
-    TempDir dir;
+    TempFolder dir;
     EXPECT_TRUE(TMemIniFile(dir / "missing.ini").Bytes().empty());
     EXPECT_TRUE(TMemIniFile("").Bytes().empty());
     EXPECT_TRUE(TMemIniFile("Lang.ini", nullptr, 0).Bytes().empty());

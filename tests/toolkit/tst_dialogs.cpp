@@ -1,9 +1,11 @@
 // Message dialogs and the error box, driven through the keyboard and the mouse.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QtTest>
+#include <memory>
 #include <stdexcept>
 
 #include "DialogDriver.h"
@@ -54,6 +56,7 @@ private slots:
     void captionAndIconFollowType_data();
     void captionAndIconFollowType();
     void showMessageIsPlain();
+    void readsAloud();
     void textWrapsAtHalfTheScreen_data();
     void textWrapsAtHalfTheScreen();
     void dialogIsCentredAndTextShownAsItIs();
@@ -410,6 +413,26 @@ void TestDialogs::driverAnswersQuestionsInTurn() {
     QCOMPARE(seen[2]->focusedButton, QStringLiteral("buttonCancel"));
     QVERIFY(window.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), &window);
+}
+
+// A screen reader reads the message with the dialog's caption, names the icon by the dialog's
+// kind and each button by its text.
+void TestDialogs::readsAloud() {
+    const QString text = QStringLiteral("File German.ini is changed! do you wish save them?");
+    std::unique_ptr<MessageDialog> dialog(
+        CreateMessageDialog(text, mtConfirmation, TMsgDlgButtons(mbOK) | mbCancel));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog.get());
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Confirm"));
+    QCOMPARE(iface->text(QAccessible::Description), text);
+    auto nameOf = [&](const char* objectName) {
+        QObject* control = dialog->findChild<QObject*>(QString::fromLatin1(objectName));
+        QAccessibleInterface* child = QAccessible::queryAccessibleInterface(control);
+        return child ? child->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    QCOMPARE(nameOf("message"), text);
+    QCOMPARE(nameOf("icon"), QStringLiteral("Confirm"));
+    QCOMPARE(nameOf("buttonOK"), QStringLiteral("OK"));
+    QCOMPARE(nameOf("buttonCancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestDialogs)

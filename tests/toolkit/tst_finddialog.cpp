@@ -1,4 +1,5 @@
 // The modeless find dialog.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@ private slots:
     void cleanup() { DialogDriver::cancelPending(); }
 
     void opensWithDefaults();
+    void readsAloud();
     void findTextHoldsAtMost255Characters();
     void executeIsModeless();
     void findNextRaisesOnFindPerPress();
@@ -148,6 +150,26 @@ void TestFindDialog::onFindMayShowAMessage() {
     QCOMPARE(seen->text, QStringLiteral("Search done."));
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// What a screen reader says for each control: the label's text for the search text, the
+// controls' own texts for the rest, without the "&" of their underlined letters.
+void TestFindDialog::readsAloud() {
+    FindDialog dialog;
+    auto nameOf = [&](const char* objectName) {
+        QObject* control = dialog.findChild<QObject*>(QString::fromLatin1(objectName));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    QCOMPARE(nameOf("findText"), QStringLiteral("Find what:"));
+    QCOMPARE(nameOf("directionUp"), QStringLiteral("Up"));
+    QCOMPARE(nameOf("directionDown"), QStringLiteral("Down"));
+    QCOMPARE(nameOf("matchCase"), QStringLiteral("Match case"));
+    QCOMPARE(nameOf("wholeWord"), QStringLiteral("Match whole word only"));
+    QCOMPARE(nameOf("findNext"), QStringLiteral("Find Next"));
+    QCOMPARE(nameOf("cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name),
+             QStringLiteral("Find"));
 }
 
 QTEST_MAIN(TestFindDialog)

@@ -1,102 +1,24 @@
-#include "toolkit/StringGrid.h"
+// The grid widget: layout, moving the current cell by keys, clicks and the wheel, painting,
+// column drags, the context menu and an outside model.
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
-#include <QVBoxLayout>
-#include <QWheelEvent>
 
-#include <memory>
+#include "GridHarness.h"
 
-namespace {
-
-constexpr int Cols = 4;  // columns 0 and 1 fixed, 2 and 3 not
-constexpr int Rows = 40;
-constexpr int ShownRows = 10;  // rows fully shown below the header row
-constexpr int Page = ShownRows - 1;
-
-// A shown and activated grid whose viewport holds exactly ShownRows rows below the header,
-// with every OnSelectCell and OnSetEditText recorded in `log`.
-struct Harness {
-    QWidget window;
-    StringGrid* grid;
-    QStringList log;
-    QSet<int> refusedRows;
-
-    explicit Harness(int cols = Cols, int rows = Rows) {
-        grid = new StringGrid(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(grid);
-        grid->setColCount(cols);
-        grid->setRowCount(rows);
-        grid->setFixedCols(2);
-        grid->setFixedRows(1);
-        grid->OnSelectCell = [this](int c, int r, bool& canSelect) {
-            log << QStringLiteral("select %1,%2").arg(c).arg(r);
-            if (refusedRows.contains(r)) canSelect = false;
-        };
-        grid->OnSetEditText = [this](int c, int r, const QString& value) {
-            // The cell must already hold the reported text.
-            const QString stored = grid->Cells(c, r) == value ? QString() : QStringLiteral("!");
-            log << QStringLiteral("set %1,%2=%3%4").arg(c).arg(r).arg(value, stored);
-        };
-        window.move(40, 40);
-        window.resize(900, 400);
-        window.show();
-        const int frameH = grid->height() - grid->viewport()->height();
-        const int pitch = grid->DefaultRowHeight() + StringGrid::GridLineWidth;
-        window.resize(900, frameH + pitch * (ShownRows + 1));
-        QApplication::setActiveWindow(&window);
-        grid->setFocus();
-        QCoreApplication::processEvents();
-    }
-
-    void start(int col, int row, int top) {
-        grid->setCurrentCell(col, row);
-        grid->setTopRow(top);
-        log.clear();
-    }
-
-    QPoint centre(int col, int row) const { return grid->CellRect(col, row).center(); }
-    void click(int col, int row) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(col, row));
-    }
-    // Typed text goes where a user's would: to the focus widget, one character at a time.
-    void type(const QString& text) {
-        for (QChar ch : text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-    }
-    void key(int k, Qt::KeyboardModifiers m = {}) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
-    }
-    void wheel(int delta) {
-        const QPointF pos = centre(2, 3);
-        QWheelEvent ev(pos, grid->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, delta),
-                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid->viewport(), &ev);
-    }
-    QImage shot() const { return grid->viewport()->grab().toImage(); }
-    // A pixel well inside a cell, away from its text and edges.
-    QRgb inside(const QImage& img, int col, int row) const {
-        const QRect r = grid->CellRect(col, row);
-        return img.pixel(r.right() - 4, r.bottom() - 4);
-    }
-};
-
-}  // namespace
+using namespace GridTest;
 
 class TestStringGrid : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void initTestCase() { quietOffscreenWarnings(); }
     void layoutDefaults();
     void fixedColumnsStayWhenScrolledSideways();
     void keyboardNavigation_data();
@@ -107,38 +29,17 @@ private slots:
     void clicks();
     void topRowAnyRowWithoutMovingCurrent();
     void selectionDrawnWithoutCallback();
-    void typingReportsEveryChange();
-    void openingKeys_data();
-    void openingKeys();
-    void keysWhileEditing_data();
-    void keysWhileEditing();
-    void pressOutsideEditorCloses_data();
-    void pressOutsideEditorCloses();
-    void programMovesKeepEditorReportOnItsCell();
     void drawOrder();
-    void noDrawForEditedCell();
     void fixedAndOrdinaryColours();
     void columnMoving_data();
     void columnMoving();
     void columnSizing_data();
     void columnSizing();
     void contextMenu();
-    void keyPreviewBeforeGrid();
     void scrollBarMovesTopRow();
-    void focusStaysInGrid();
     void modelRows();
     void headerToolTipsFromTheModel();
 };
-
-void TestStringGrid::initTestCase() {
-    // The offscreen platform warns about what it cannot do for windows and menus.
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.startsWith(QLatin1String("This plugin does not support")))
-                previous(type, context, message);
-        });
-}
 
 void TestStringGrid::layoutDefaults() {
     StringGrid grid;
@@ -279,16 +180,26 @@ void TestStringGrid::wheelSteps_data() {
     QTest::addColumn<QList<int>>("refused");
     QTest::addColumn<int>("endRow");
     QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("over");  // the part of the grid under the mouse
     using L = QStringList;
     QTest::newRow("one step towards the end")
-        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"};
-    QTest::newRow("one step back") << QList<int>{120} << QList<int>{} << 4 << L{"select 2,4"};
+        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"} << "";
+    // Over the scroll bars the wheel moves the current cell just the same, never the view.
+    QTest::newRow("over the vertical scroll bar")
+        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"} << "vertical";
+    QTest::newRow("back over the vertical scroll bar")
+        << QList<int>{120} << QList<int>{} << 4 << L{"select 2,4"} << "vertical";
+    QTest::newRow("refused over the vertical scroll bar")
+        << QList<int>{-120} << QList<int>{6} << 5 << L{"select 2,6"} << "vertical";
+    QTest::newRow("over the horizontal scroll bar")
+        << QList<int>{-120} << QList<int>{} << 6 << L{"select 2,6"} << "horizontal";
+    QTest::newRow("one step back") << QList<int>{120} << QList<int>{} << 4 << L{"select 2,4"} << "";
     QTest::newRow("two steps in one event")
-        << QList<int>{-240} << QList<int>{} << 7 << L{"select 2,6", "select 2,7"};
+        << QList<int>{-240} << QList<int>{} << 7 << L{"select 2,6", "select 2,7"} << "";
     QTest::newRow("half steps add up")
-        << QList<int>{-60, -60} << QList<int>{} << 6 << L{"select 2,6"};
+        << QList<int>{-60, -60} << QList<int>{} << 6 << L{"select 2,6"} << "";
     QTest::newRow("refused row is not crossed")
-        << QList<int>{-120, -120} << QList<int>{6} << 5 << L{"select 2,6", "select 2,6"};
+        << QList<int>{-120, -120} << QList<int>{6} << 5 << L{"select 2,6", "select 2,6"} << "";
 }
 
 void TestStringGrid::wheelSteps() {
@@ -296,10 +207,14 @@ void TestStringGrid::wheelSteps() {
     QFETCH(QList<int>, refused);
     QFETCH(int, endRow);
     QFETCH(QStringList, asked);
+    QFETCH(QString, over);
     Harness h;
     h.start(2, 5, 3);
     h.refusedRows = QSet<int>(refused.begin(), refused.end());
-    for (int d : deltas) h.wheel(d);
+    QWidget* part = over == "vertical"     ? static_cast<QWidget*>(h.grid->verticalScrollBar())
+                    : over == "horizontal" ? static_cast<QWidget*>(h.grid->horizontalScrollBar())
+                                           : nullptr;
+    for (int d : deltas) h.wheel(d, part);
     QCOMPARE(h.grid->Row(), endRow);
     QCOMPARE(h.log, asked);
     QCOMPARE(h.grid->TopRow(), 3);  // the wheel moves the current cell, never just the view
@@ -372,203 +287,6 @@ void TestStringGrid::selectionDrawnWithoutCallback() {
     QCOMPARE(h.inside(img, 2, 5), pal.color(QPalette::Base).rgb());
 }
 
-void TestStringGrid::typingReportsEveryChange() {
-    Harness h;
-    h.grid->setCells(2, 5, QStringLiteral("old"));
-    h.start(2, 5, 1);
-    h.type(QStringLiteral("abc"));
-    QVERIFY(h.grid->EditorMode());
-    QCOMPARE(QApplication::focusWidget(), h.grid->InplaceEditor());
-    h.key(Qt::Key_Backspace);
-    h.key(Qt::Key_Return);
-    QVERIFY(!h.grid->EditorMode());
-    QCOMPARE(QApplication::focusWidget(), h.grid);
-    QCOMPARE(h.log,
-             (QStringList{"set 2,5=a", "set 2,5=ab", "set 2,5=abc", "set 2,5=ab", "set 2,5=ab"}));
-    QCOMPARE(h.grid->Cells(2, 5), QStringLiteral("ab"));
-}
-
-void TestStringGrid::openingKeys_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("open");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("selected");
-    QTest::addColumn<int>("caret");
-    QTest::addColumn<QStringList>("reports");
-    using L = QStringList;
-    const int none = Qt::NoModifier;
-    const int ctrl = Qt::ControlModifier;
-    QTest::newRow("character replaces") << int(Qt::Key_F) << none << true << "f"
-                                        << "" << 1 << L{"set 2,5=f"};
-    // Some platforms give a shortcut's key event the letter as its text.
-    QTest::newRow("ctrl+letter is no typing") << int(Qt::Key_F) << ctrl << false << ""
-                                              << "" << 0 << L{};
-    QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << none << true << ""
-                                       << "" << 0 << L{"set 2,5="};
-    QTest::newRow("F2 keeps, caret at end") << int(Qt::Key_F2) << none << true << "old"
-                                            << "" << 3 << L{};
-    QTest::newRow("enter keeps, all selected") << int(Qt::Key_Return) << none << true << "old"
-                                               << "old" << 3 << L{};
-    QTest::newRow("escape does nothing") << int(Qt::Key_Escape) << none << false << ""
-                                         << "" << 0 << L{};
-    QTest::newRow("delete does nothing") << int(Qt::Key_Delete) << none << false << ""
-                                         << "" << 0 << L{};
-}
-
-void TestStringGrid::openingKeys() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(bool, open);
-    QFETCH(QString, text);
-    QFETCH(QString, selected);
-    QFETCH(int, caret);
-    QFETCH(QStringList, reports);
-    Harness h;
-    h.grid->setCells(2, 5, QStringLiteral("old"));
-    h.start(2, 5, 1);
-    h.key(key, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(h.grid->EditorMode(), open);
-    QCOMPARE(h.log, reports);
-    if (!open) {
-        QCOMPARE(h.grid->Cells(2, 5), QStringLiteral("old"));
-        return;
-    }
-    QLineEdit* ed = h.grid->InplaceEditor();
-    QCOMPARE(ed->text(), text);
-    QCOMPARE(ed->selectedText(), selected);
-    QCOMPARE(ed->cursorPosition(), caret);
-    QCOMPARE(ed->geometry(), h.grid->CellRect(2, 5));
-    QCOMPARE(h.grid->Cells(2, 5), text);
-}
-
-void TestStringGrid::keysWhileEditing_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("mods");
-    QTest::addColumn<bool>("refuse");
-    QTest::addColumn<QStringList>("events");
-    QTest::addColumn<QPoint>("end");
-    QTest::addColumn<bool>("stillOpen");
-    QTest::addColumn<int>("caret");
-    using L = QStringList;
-    // The report for the cell left comes after the select event of the new cell.
-    QTest::newRow("down") << int(Qt::Key_Down) << 0 << false << L{"select 2,6", "set 2,5=oldx"}
-                          << QPoint(2, 6) << false << 0;
-    QTest::newRow("down refused: editor stays")
-        << int(Qt::Key_Down) << 0 << true << L{"select 2,6"} << QPoint(2, 5) << true << 4;
-    QTest::newRow("up") << int(Qt::Key_Up) << 0 << false << L{"select 2,4", "set 2,5=oldx"}
-                        << QPoint(2, 4) << false << 0;
-    QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << false << L{"select 3,5", "set 2,5=oldx"}
-                         << QPoint(3, 5) << false << 0;
-    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << false
-                               << L{"select 2,14", "set 2,5=oldx"} << QPoint(2, 14) << false << 0;
-    QTest::newRow("enter closes") << int(Qt::Key_Return) << 0 << false << L{"set 2,5=oldx"}
-                                  << QPoint(2, 5) << false << 0;
-    QTest::newRow("escape: nothing")
-        << int(Qt::Key_Escape) << 0 << false << L{} << QPoint(2, 5) << true << 4;
-    QTest::newRow("left moves the caret")
-        << int(Qt::Key_Left) << 0 << false << L{} << QPoint(2, 5) << true << 3;
-    QTest::newRow("home moves the caret")
-        << int(Qt::Key_Home) << 0 << false << L{} << QPoint(2, 5) << true << 0;
-    QTest::newRow("right stays in the editor")
-        << int(Qt::Key_Right) << 0 << false << L{} << QPoint(2, 5) << true << 4;
-    QTest::newRow("end stays in the editor")
-        << int(Qt::Key_End) << 0 << false << L{} << QPoint(2, 5) << true << 4;
-    QTest::newRow("ctrl+down scrolls, editor stays")
-        << int(Qt::Key_Down) << int(Qt::ControlModifier) << false << L{} << QPoint(2, 5) << true
-        << 4;
-}
-
-void TestStringGrid::keysWhileEditing() {
-    QFETCH(int, key);
-    QFETCH(int, mods);
-    QFETCH(bool, refuse);
-    QFETCH(QStringList, events);
-    QFETCH(QPoint, end);
-    QFETCH(bool, stillOpen);
-    QFETCH(int, caret);
-    Harness h;
-    h.grid->setCells(2, 5, QStringLiteral("old"));
-    h.start(2, 5, 1);
-    h.key(Qt::Key_F2);
-    h.type(QStringLiteral("x"));
-    h.log.clear();
-    if (refuse) h.refusedRows = {6};
-    h.key(key, Qt::KeyboardModifiers(mods));
-    QCOMPARE(h.log, events);
-    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), end);
-    QCOMPARE(h.grid->EditorMode(), stillOpen);
-    QCOMPARE(h.grid->Cells(2, 5), QStringLiteral("oldx"));
-    if (stillOpen) {
-        QCOMPARE(h.grid->InplaceEditor()->cursorPosition(), caret);
-        QCOMPARE(QApplication::focusWidget(), h.grid->InplaceEditor());
-        // Typing goes on into the cell the editor was opened on.
-        h.log.clear();
-        h.type(QStringLiteral("y"));
-        QCOMPARE(h.log, QStringList{"set 2,5=" + h.grid->InplaceEditor()->text()});
-    } else {
-        QCOMPARE(QApplication::focusWidget(), h.grid);
-    }
-}
-
-void TestStringGrid::pressOutsideEditorCloses_data() {
-    QTest::addColumn<QPoint>("cell");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QStringList>("events");
-    using L = QStringList;
-    QTest::newRow("other cell") << QPoint(3, 8) << int(Qt::LeftButton)
-                                << L{"select 3,8", "set 2,5=old"};
-    QTest::newRow("refused cell: editor stays")
-        << QPoint(3, 6) << int(Qt::LeftButton) << L{"select 3,6"};
-    QTest::newRow("fixed cell") << QPoint(0, 8) << int(Qt::LeftButton) << L{"set 2,5=old"};
-    QTest::newRow("header") << QPoint(3, 0) << int(Qt::LeftButton) << L{"set 2,5=old"};
-    QTest::newRow("right button") << QPoint(3, 8) << int(Qt::RightButton) << L{"set 2,5=old"};
-}
-
-void TestStringGrid::pressOutsideEditorCloses() {
-    QFETCH(QPoint, cell);
-    QFETCH(int, button);
-    QFETCH(QStringList, events);
-    Harness h;
-    h.grid->setCells(2, 5, QStringLiteral("old"));
-    h.start(2, 5, 1);
-    h.refusedRows = {6};
-    h.click(2, 5);  // a click on the current cell opens the editor, all text selected
-    QVERIFY(h.grid->EditorMode());
-    QCOMPARE(h.grid->InplaceEditor()->selectedText(), QStringLiteral("old"));
-    QVERIFY(h.log.isEmpty());
-    QTest::mouseClick(h.grid->viewport(), Qt::MouseButton(button), {},
-                      h.centre(cell.x(), cell.y()));
-    QCOMPARE(h.log, events);
-    QCOMPARE(h.grid->EditorMode(), events.size() == 1 && events[0].startsWith("select"));
-}
-
-void TestStringGrid::programMovesKeepEditorReportOnItsCell() {
-    Harness h;
-    h.start(2, 5, 1);
-    h.type(QStringLiteral("ab"));
-    h.log.clear();
-    QPoint currentAtReport;
-    h.grid->OnSetEditText = [&](int c, int r, const QString& v) {
-        h.log << QStringLiteral("set %1,%2=%3").arg(c).arg(r).arg(v);
-        currentAtReport = QPoint(h.grid->Col(), h.grid->Row());
-    };
-    h.grid->setSelection(GridRect{0, 20, 3, 20});  // e.g. a search
-    h.grid->setTopRow(20);
-    QCOMPARE(h.log, QStringList{"set 2,5=ab"});
-    QCOMPARE(currentAtReport, QPoint(3, 20));
-    QVERIFY(!h.grid->EditorMode());
-    QCOMPARE(h.grid->Cells(2, 5), QStringLiteral("ab"));
-    QCOMPARE(h.grid->Cells(3, 20), QString());
-    QCOMPARE(h.grid->Selection(), (GridRect{0, 20, 3, 20}));
-    // The editor follows its cell when only the view scrolls.
-    h.start(2, 5, 1);
-    h.key(Qt::Key_F2);
-    h.grid->setTopRow(3);
-    QCOMPARE(h.grid->InplaceEditor()->geometry(), h.grid->CellRect(2, 5));
-    QCOMPARE(h.grid->CellRect(2, 5).top(), 25 * 3);
-}
-
 void TestStringGrid::drawOrder() {
     Harness h;
     h.grid->setCells(2, 5, QStringLiteral("WWWWWWWW"));
@@ -607,24 +325,6 @@ void TestStringGrid::drawOrder() {
         for (int x = cur.left() + 2; x < cur.left() + 60; ++x)
             ink += plain.pixel(x, y) != pal.color(QPalette::Base).rgb();
     QVERIFY(ink > 0);
-}
-
-void TestStringGrid::noDrawForEditedCell() {
-    Harness h;
-    h.start(2, 5, 1);
-    QList<QPoint> drawn;
-    h.grid->OnDrawCell = [&](int c, int r, const QRect&, QPainter&) { drawn << QPoint(c, r); };
-    h.key(Qt::Key_F2);
-    h.grid->viewport()->repaint();
-    QVERIFY(!drawn.contains(QPoint(2, 5)));
-    QVERIFY(drawn.contains(QPoint(3, 5)));
-    QVERIFY(drawn.contains(QPoint(0, 0)));
-    // Only the rows in view are painted.
-    for (const QPoint& p : drawn) QVERIFY(p.y() <= 1 + ShownRows);
-    drawn.clear();
-    h.key(Qt::Key_Return);
-    h.grid->viewport()->repaint();
-    QVERIFY(drawn.contains(QPoint(2, 5)));
 }
 
 void TestStringGrid::fixedAndOrdinaryColours() {
@@ -733,41 +433,21 @@ void TestStringGrid::contextMenu() {
     QVERIFY(menu.isVisible());
     QCOMPARE(menu.pos(), h.grid->mapToGlobal(QPoint(0, 0)));
     menu.hide();
-    QVERIFY(h.log.isEmpty());
-}
-
-void TestStringGrid::keyPreviewBeforeGrid() {
-    // The window sees each key first, as when it makes row 1 the top row on Ctrl+Home.
-    Harness h;
-    h.refusedRows = {1};
-    QStringList keys;
-    h.grid->OnKeyDown = [&](int key, Qt::KeyboardModifiers mods) {
-        keys << QString::number(key);
-        if (key == Qt::Key_Home && mods.testFlag(Qt::ControlModifier)) h.grid->setTopRow(1);
-    };
-    h.start(3, 20, 15);
-    h.key(Qt::Key_Home, Qt::ControlModifier);
-    QCOMPARE(h.log, QStringList{"select 2,1"});  // asked after the window's own rule ran
-    QCOMPARE(h.grid->TopRow(), 1);
-    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(3, 20));
-    // In the editor the same key moves the caret to the start and the editor stays open.
-    h.start(3, 8, 5);
+    // Shift+F10 as the menu key, from the grid and from the open editor.
+    h.grid->setFocus();
+    h.key(Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), h.grid->mapToGlobal(QPoint(0, 0)));
+    menu.hide();
+    h.grid->setFocus();
     h.key(Qt::Key_F2);
-    h.type(QStringLiteral("ab"));
-    h.key(Qt::Key_Home, Qt::ControlModifier);
-    QCOMPARE(h.grid->TopRow(), 1);
-    QVERIFY(h.grid->EditorMode());
-    QCOMPARE(h.grid->InplaceEditor()->cursorPosition(), 0);
-    // Each key once, Ctrl itself included; none twice on its way from the editor.
-    const QString ctrl = QString::number(Qt::Key_Control), home = QString::number(Qt::Key_Home);
-    QCOMPARE(keys, (QStringList{ctrl, home, QString::number(Qt::Key_F2), QString::number(Qt::Key_A),
-                                QString::number(Qt::Key_B), ctrl, home}));
-    // Left at the start of the text stays in the editor and moves no cell.
-    h.log.clear();
-    h.key(Qt::Key_Left);
-    QVERIFY(h.grid->EditorMode());
-    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(3, 8));
-    QVERIFY(h.log.isEmpty());
+    h.key(Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(menu.isVisible());
+    QVERIFY(!h.grid->EditorMode());
+    menu.hide();
+    h.key(Qt::Key_F10);  // F10 alone: nothing
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(h.log, QStringList{"set 2,1="});  // the menu closed the editor, which reported
 }
 
 void TestStringGrid::scrollBarMovesTopRow() {
@@ -777,23 +457,11 @@ void TestStringGrid::scrollBarMovesTopRow() {
     QCOMPARE(h.grid->TopRow(), 13);
     QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(2, 5));
     QVERIFY(h.log.isEmpty());
-    // The wheel over the scroll bar is no exception: it asks for the next row.
-    h.wheel(-120);
+    // The wheel over the scroll bar is no exception: it asks for the next row, which is out of
+    // view, so the view follows it there.
+    h.wheel(-120, h.grid->verticalScrollBar());
     QCOMPARE(h.grid->Row(), 6);
-}
-
-void TestStringGrid::focusStaysInGrid() {
-    Harness h;
-    auto* other = new QLineEdit(&h.window);
-    h.window.layout()->addWidget(other);
-    h.start(2, 5, 1);
-    h.grid->setFocus();
-    h.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.grid);
-    h.key(Qt::Key_F2);
-    h.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.grid);
-    QCOMPARE(QPoint(h.grid->Col(), h.grid->Row()), QPoint(2, 6));
+    QCOMPARE(h.grid->TopRow(), 6);
 }
 
 void TestStringGrid::modelRows() {

@@ -1,0 +1,75 @@
+#include "toolkit/GridPainter.h"
+
+#include <QPainter>
+
+#include "toolkit/GridModel.h"
+
+void GridPainter::paint(QPainter& p, const QRect& area) const {
+    p.fillRect(area, palette_.color(QPalette::Base));
+    const QColor fixedLine = palette_.color(QPalette::Dark);
+    const QColor line = palette_.color(QPalette::Mid);
+    const int lineWidth = GridGeometry::LineWidth;
+    // Only the rows and columns in view: the fixed ones, then from the top row and left column.
+    const std::vector<std::pair<int, int>> cols = g_.colsInView();
+    for (const auto& [row, y] : g_.rowsInView()) {
+        for (const auto& [col, x] : cols) {
+            const QRect rect(x, y, g_.colWidth(col), g_.rowHeight());
+            if (!rect.adjusted(0, 0, lineWidth, lineWidth).intersects(area)) continue;
+            paintCell(p, col, row, rect);
+            const QColor& lc = (col < g_.fixedCols() || row < g_.fixedRows()) ? fixedLine : line;
+            p.fillRect(QRect(rect.right() + 1, y, lineWidth, g_.rowHeight() + lineWidth), lc);
+            p.fillRect(QRect(x, rect.bottom() + 1, rect.width() + lineWidth, lineWidth), lc);
+        }
+    }
+    if (dropCol >= 0) {
+        const int x = g_.colLeft(dropCol);
+        if (x >= 0)
+            p.fillRect(QRect(x - 1, 0, 3, g_.viewport().height()), palette_.color(QPalette::Text));
+    }
+}
+
+void GridPainter::paintCell(QPainter& p, int col, int row, const QRect& rect) const {
+    // The editor covers its cell; the cell is not painted under it.
+    if (editorCell == GridCell{col, row}) return;
+    const bool fixed = col < g_.fixedCols() || row < g_.fixedRows();
+    const bool isCurrent = current == GridCell{col, row};
+    const bool highlighted = selection.contains(col, row) && !(isCurrent && focused);
+    const QColor base = highlighted ? palette_.color(QPalette::Highlight)
+                        : fixed     ? palette_.color(QPalette::Button)
+                                    : palette_.color(QPalette::Base);
+    const QColor ink = highlighted ? palette_.color(QPalette::HighlightedText)
+                       : fixed     ? palette_.color(QPalette::ButtonText)
+                                   : palette_.color(QPalette::Text);
+
+    p.fillRect(rect, base);
+    p.setFont(font_);
+    p.setPen(ink);
+    p.setBrush(base);
+    const QString text = model_.cell(col, row);
+    if (!text.isEmpty())
+        p.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   text);
+
+    if (drawCell && *drawCell) {
+        p.save();
+        p.setBackground(base);
+        (*drawCell)(col, row, rect, p);
+        p.restore();
+    }
+
+    if (fixed) {  // raised edge
+        p.setPen(palette_.color(QPalette::Light));
+        p.drawLine(rect.topLeft(), rect.topRight());
+        p.drawLine(rect.topLeft(), rect.bottomLeft());
+        p.setPen(palette_.color(QPalette::Dark));
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+        p.drawLine(rect.topRight(), rect.bottomRight());
+    }
+    if (isCurrent && focused) {  // dotted focus rectangle
+        QPen pen(palette_.color(QPalette::Text));
+        pen.setDashPattern({1.0, 1.0});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+}
