@@ -365,14 +365,14 @@ private slots:
         auto chooser = std::make_unique<TForm2>();
         chooser->show();
         QVERIFY(QTest::qWaitForWindowActive(chooser.get()));
-        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Ger\nman.ini"));
+        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Ger\\nman.ini"));
         auto error = DialogDriver::clickOnNextMessage("buttonOK");
         pressOk(*chooser, [](TForm1&) {});
         QVERIFY(error->handled);
         QCOMPARE(error->text, QString("Cannot open file Ger\\nman.ini: it is a UTF-16 text file, "
                                       "not an 8-bit language file."));
 
-        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Fr\nench.ini"));
+        chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Fr\\nench.ini"));
         std::vector<std::shared_ptr<SeenDialog>> seen;
         const RunResult run = pressOk(*chooser, [&](TForm1& form) {
             clickCell(*form.StringGrid1, 2, rowOf(form, "Main.Title"));
