@@ -1,21 +1,37 @@
-// From LoadFiles to the comparison window painted, against the comparison's own LoadFiles
-// in the same run, on a million-entry reference and two translations; then repaints and
-// typing at a row near the end, into a short value and at the end of a 100,000-character
-// one. Run offscreen: QT_QPA_PLATFORM=offscreen bench_forms.
-// BENCH_ENTRIES overrides the number of entries.
+// From the chooser's OK to the comparison window painted, against reading the three files'
+// bytes with read() in the same run, on a million-entry reference and two translations;
+// from LoadFiles to the window painted against the comparison's own LoadFiles; the memory of
+// the whole program with the window open (in a process of its own) against the files' bytes
+// plus the empty program's; then repaints and typing at a row near the end, into a short
+// value and at the end of a 100,000-character one. Run offscreen:
+// QT_QPA_PLATFORM=offscreen bench_forms. BENCH_ENTRIES overrides the number of entries.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
+#include "forms/ChooseLanguage.h"
 #include "forms/Unit1.h"
 #include "toolkit/StringGrid.h"
 
@@ -58,19 +74,118 @@ double WindowLoadMs() {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+const char* const kFiles[] = {"English.ini", "German.ini", "French.ini"};
+
+// The floor: the three files' bytes read with read() into fresh buffers.
+double ReadFilesMs() {
+    QElapsedTimer timer;
+    timer.start();
+    std::size_t total = 0;
+    for (const char* name : kFiles) {
+        const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        ::fstat(fd, &st);
+        const auto size = static_cast<std::size_t>(st.st_size);
+        auto bytes = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t r = ::read(fd, bytes.get() + got, size - got);
+            if (r <= 0) break;
+            got += static_cast<std::size_t>(r);
+        }
+        ::close(fd);
+        total += got;
+        benchmarkSink = bytes[got / 2];
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Picks German and French in the chooser and presses OK; calls painted once the comparison
+// window has been shown and painted, and closes it there.
+void OpenThroughChooser(TForm2& chooser, const std::function<void(TForm1&)>& painted) {
+    chooser.ComboBox1->setCurrentIndex(chooser.ComboBox1->findText(QStringLiteral("German.ini")));
+    chooser.ComboBox2->setCurrentIndex(chooser.ComboBox2->findText(QStringLiteral("French.ini")));
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TForm1* form = chooser.Form1();
+        if (!form || !form->isVisible()) return;
+        poll.stop();
+        benchmarkSink = form->StringGrid1->viewport()->grab().width();
+        painted(*form);
+        form->close();
+    });
+    poll.start();
+    chooser.Button1Click();
+}
+
+double ChooserOkMs() {
+    TForm2 chooser;
+    chooser.show();
+    QElapsedTimer timer;
+    double ms = 0;
+    timer.start();
+    OpenThroughChooser(chooser, [&](TForm1&) { ms = double(timer.nsecsElapsed()) / 1e6; });
+    return ms;
+}
+
+// This process's resident memory now and at its peak, in bytes.
+std::pair<double, double> ResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    double now = 0, peak = 0;
+    if (!status.open(QIODevice::ReadOnly)) return {0, 0};
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2) continue;
+        if (fields[0] == "VmRSS:") now = fields[1].toDouble() * 1024;
+        if (fields[0] == "VmHWM:") peak = fields[1].toDouble() * 1024;
+    }
+    return {now, peak};
+}
+
+// --memory empty: the chooser shown and painted; --memory window: the comparison window
+// open through the chooser. Prints "resident peak" in bytes.
+int MemoryRun(const char* what) {
+    TForm2 chooser;
+    chooser.show();
+    benchmarkSink = chooser.grab().width();
+    QApplication::processEvents();
+    std::pair<double, double> resident = ResidentBytes();
+    if (std::strcmp(what, "window") == 0)
+        OpenThroughChooser(chooser, [&](TForm1&) {
+            QApplication::processEvents();
+            resident = ResidentBytes();
+        });
+    std::printf("%.0f %.0f\n", resident.first, resident.second);
+    return 0;
+}
+
+std::pair<double, double> MemoryOf(const char* what) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--memory"), QString::fromLatin1(what)});
+    child.waitForFinished(-1);
+    const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
+    if (fields.size() < 2) return {0, 0};
+    return {fields[0].toDouble(), fields[1].toDouble()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return MemoryRun(argv[2]);
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     const std::size_t entries = Entries();
+    double filesBytes = 0;
     {
         benchfiles::LanguageFileOptions options = benchfiles::LoadSet(
             static_cast<int>(entries), {"English.ini", "German.ini", "French.ini"});
         options.lastMarker = " last";
-        benchfiles::WriteLanguageFiles(".", options);
+        filesBytes = double(benchfiles::WriteLanguageFiles(".", options).bytes);
     }
     {  // The first window of a process pays for fonts and the platform window once.
         TForm1 warmUp;
@@ -78,13 +193,33 @@ int main(int argc, char** argv) {
         benchmarkSink = warmUp.StringGrid1->viewport()->grab().width();
     }
 
-    std::vector<double> logic, window;
+    std::vector<double> logic, window, reads, chooser;
+    for (int run = 0; run < 5; ++run) {
+        reads.push_back(ReadFilesMs());
+        chooser.push_back(ChooserOkMs());
+    }
+    const double readMs = Median(reads), chooserMs = Median(chooser);
+    std::printf("entries %zu, files %.1f MB, median of 5\n", entries, filesBytes / 1e6);
+    std::printf("read() of the three files       %8.1f ms\n", readMs);
+    std::printf("chooser OK to window painted     %8.1f ms  ratio %.2fx (target <= 2x)\n",
+                chooserMs, chooserMs / readMs);
+
+    const auto empty = MemoryOf("empty");
+    const auto open = MemoryOf("window");
+    std::printf("empty program resident           %8.1f MB\n", empty.first / 1e6);
+    std::printf(
+        "program with the window open     %8.1f MB (peak %.1f MB); ratio to files + "
+        "empty program %.2fx (target <= 1.6x), peak %.2fx\n",
+        open.first / 1e6, open.second / 1e6, open.first / (filesBytes + empty.first),
+        open.second / (filesBytes + empty.first));
+    std::fflush(stdout);
+
     for (int run = 0; run < 3; ++run) {
         logic.push_back(LogicLoadMs());
         window.push_back(WindowLoadMs());
     }
     const double logicMs = Median(logic), windowMs = Median(window);
-    std::printf("entries %zu, median of 3\n", entries);
+    std::printf("median of 3\n");
     std::printf("comparison LoadFiles            %8.1f ms\n", logicMs);
     std::printf("window LoadFiles, shown, painted %8.1f ms  ratio %.2fx (target <= 1.5x)\n",
                 windowMs, windowMs / logicMs);

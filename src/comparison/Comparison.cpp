@@ -1,6 +1,9 @@
 #include "comparison/Comparison.h"
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "comparison/RowLabel.h"
 #include "langfile/LanguageFolder.h"
@@ -25,24 +28,78 @@ std::optional<int> FindRowBelow(const CellTable& table, int topRow, const QStrin
 
 Comparison::Comparison() = default;
 
-void Comparison::LoadFiles() {
+namespace {
+
+// Runs task(0) to task(count - 1), each on a thread of its own except task(0), which runs
+// on the calling thread; returns when all have ended. Where no thread can be started, the
+// task runs here. The tasks must not throw.
+template <typename Task>
+void RunInParallel(std::size_t count, const Task& task) {
+    std::vector<std::jthread> threads;
+    threads.reserve(count);
+    for (std::size_t i = 1; i < count; ++i) {
+        try {
+            threads.emplace_back(task, i);
+        } catch (const std::system_error&) {
+            task(i);
+        }
+    }
+    if (count > 0) task(0);
+}
+
+}  // namespace
+
+std::vector<std::string> Comparison::NamesToLoad() const {
+    // The reference in any letter case: the chooser leaves it out so, and langcheck finds it.
+    std::vector<std::string> names = {ReferenceFileName(""), FirstLanguage};
+    if (!SecondLanguage.empty()) names.push_back(SecondLanguage);
+    return names;
+}
+
+std::uint64_t Comparison::BytesToLoad() const {
+    std::uint64_t bytes = 0;
+    for (const std::string& name : NamesToLoad()) bytes += LanguageFileSize(name);
+    return bytes;
+}
+
+void Comparison::LoadFiles() { LoadFiles(nullptr); }
+
+void Comparison::LoadFiles(ReadProgress* progress) {
     Table = CellTable(0, 2);
     IniList.clear();
     Modified.clear();
     Codecs.clear();
+    FileNames = NamesToLoad();
 
-    // The reference in any letter case: the chooser leaves it out so, and langcheck finds it.
-    FileNames = {ReferenceFileName(""), FirstLanguage};
-    if (!SecondLanguage.empty()) FileNames.push_back(SecondLanguage);
-    try {
-        for (const std::string& name : FileNames) {
-            IniList.push_back(std::make_unique<TMemIniFile>(name));
-            Codecs.push_back(IniList.back()->Codec(Encodings.For(name)));
+    // The files load side by side, each with its code page decided where it was read.
+    // Every file is read, but only the first in file-index order that fails is reported,
+    // as if they had been read one after the other.
+    const std::size_t files = FileNames.size();
+    std::vector<std::unique_ptr<TMemIniFile>> documents(files);
+    std::vector<CodecDecision> codecs(files);
+    std::vector<std::exception_ptr> errors(files);
+    RunInParallel(files, [&](std::size_t f) {
+        try {
+            documents[f] = std::make_unique<TMemIniFile>(FileNames[f], progress);
+            codecs[f] = documents[f]->Codec(Encodings.For(FileNames[f]));
+        } catch (...) {
+            errors[f] = std::current_exception();
         }
-    } catch (...) {
-        RethrowForDialog();
+    });
+    for (const std::exception_ptr& error : errors) {
+        if (!error) continue;
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            RethrowForDialog();
+        }
     }
+    IniList = std::move(documents);
+    Codecs = std::move(codecs);
+    FillTable();
+}
 
+void Comparison::FillTable() {
     const int files = static_cast<int>(FileNames.size());
     Table.SetColCount(files + 1);
     Table.SetFixedCols(FixedColCount);
@@ -69,22 +126,28 @@ void Comparison::LoadFiles() {
     }
     Table.ReserveRows(static_cast<int>(rows));
 
+    // The rows and their labels first; then each file's column, every column on a thread of
+    // its own: a column's cells are its own, and each document is read by one thread only.
     for (std::size_t s = 0; s < sections; ++s) {
-        const std::string_view name = reference.SectionName(s);
-        const std::uint32_t label = Table.AddSectionName(name);
+        const std::uint32_t label = Table.AddSectionName(reference.SectionName(s));
         Table.SetSectionRow(Table.AppendRow(), label);
         if (found[s] == TMemIniFile::npos) continue;
         for (std::size_t l = 0, n = reference.LineCount(found[s]); l < n; ++l) {
             const std::string_view key = reference.LineKey(found[s], l);
-            if (key.empty()) continue;
-            const int row = Table.AppendRow();
-            Table.SetEntryRow(row, label, key);
-            for (int f = 0; f < files; ++f) {
-                const auto value = IniList[static_cast<std::size_t>(f)]->FindValue(name, key);
-                if (value && !value->empty()) Table.SetLoadedText(f + 1, row, *value);
-            }
+            if (!key.empty()) Table.SetEntryRow(Table.AppendRow(), label, key);
         }
     }
+    const int rowCount = Table.RowCount();
+    RunInParallel(static_cast<std::size_t>(files), [&](std::size_t f) {
+        const TMemIniFile& document = *IniList[f];
+        const int col = static_cast<int>(f) + 1;
+        for (int row = 2; row < rowCount; ++row) {
+            const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+            if (!entry) continue;
+            const auto value = document.FindValue(entry->section, entry->key);
+            if (value && !value->empty()) Table.SetLoadedText(col, row, *value);
+        }
+    });
 }
 
 QString Comparison::ColumnCodecText(int col) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "comparison/CloseQuery.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
+#include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
 // How a cell is marked when painted.
@@ -75,8 +77,15 @@ public:
 
     Comparison();
 
-    // Opens one document per file and fills the table. An EFOpenError leaves unchanged.
+    // Opens one document per file and fills the table. The files are read in parallel; of
+    // several that cannot be opened, the first in file-index order is reported, by an
+    // EFOpenError that leaves as it is.
     void LoadFiles();
+    // LoadFiles, adding the bytes read to progress (null for none) as they arrive; it may
+    // be read from another thread meanwhile.
+    void LoadFiles(ReadProgress* progress);
+    // The bytes LoadFiles will read for the present FirstLanguage and SecondLanguage.
+    std::uint64_t BytesToLoad() const;
 
     bool TwoLanguages() const { return !SecondLanguage.empty(); }
     // The code page of the file a column shows, for its header's tooltip:
@@ -118,4 +127,9 @@ public:
     bool FormCloseQuery(CloseQuestions& questions) const {
         return ::FormCloseQuery(IniList, Modified, questions);
     }
+
+private:
+    // "English.ini", FirstLanguage, then SecondLanguage when there is one.
+    std::vector<std::string> NamesToLoad() const;
+    void FillTable();
 };

@@ -96,6 +96,7 @@ void TForm2::Button1Click() {
     form1_->comparison().FirstLanguage = ChosenFileName(ComboBox1);
     form1_->comparison().SecondLanguage = ChosenFileName(ComboBox2);
     form1_->comparison().Encodings = Encodings;
+    form1_->LoadProgressPolicy = LoadProgressPolicy;
     hide();
     if (!RunHandler([this] { form1_->LoadFiles(); })) {
         // A file that cannot be opened: the user picks again.

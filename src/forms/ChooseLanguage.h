@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "langfile/EncodingChoice.h"
+#include "toolkit/ProgressWindow.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -30,6 +31,8 @@ public:
 
     // The code pages the user chose at start, for the files the comparison opens.
     EncodingChoice Encodings;
+    // When loading the comparison's files shows a progress window.
+    ProgressPolicy LoadProgressPolicy;
 
     void FormCreate();
     // Picks this file, as listed, in the first list; a name the list does not hold changes

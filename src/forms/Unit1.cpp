@@ -25,6 +25,7 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FindDialog.h"
 #include "toolkit/GridModel.h"
+#include "toolkit/ProgressWindow.h"
 #include "toolkit/StringGrid.h"
 
 // The comparison's cell table as the grid's model.
@@ -195,7 +196,12 @@ TForm1::~TForm1() {
 }
 
 void TForm1::LoadFiles() {
-    comparison_.LoadFiles();
+    // Off this thread, so that a long load can show how far it is.
+    ReadProgress progress;
+    RunWithProgress(
+        QStringLiteral("Reading the language files\u2026"), comparison_.BytesToLoad(),
+        [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(&progress); },
+        LoadProgressPolicy);
     model_->reset();
     // The table opens at its first row with the first editable column current, no cell
     // having been asked for.

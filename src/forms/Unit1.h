@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "comparison/Comparison.h"
+#include "toolkit/ProgressWindow.h"
 
 class FindDialog;
 class QAction;
@@ -36,8 +37,10 @@ public:
     const Comparison& comparison() const { return comparison_; }
 
     // Opens the files and fills the table while the window is hidden. Errors leave as
-    // exceptions (EFOpenError), for the caller to show.
+    // exceptions (EFOpenError), for the caller to show. A long load shows its progress.
     void LoadFiles();
+    // When LoadFiles shows a progress window.
+    ProgressPolicy LoadProgressPolicy;
 
     // Shows the window application-modal and returns once it has closed.
     void ShowModal();

@@ -1,5 +1,6 @@
 #include "DocumentStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -8,12 +9,44 @@
 namespace langfile {
 namespace {
 
-// Smallest power of two that keeps `n` keys at most two thirds full.
+// Slots that keep `n` keys at most three quarters full.
+std::uint32_t KeyTableSize(std::size_t n) { return static_cast<std::uint32_t>(n + n / 3 + 1); }
+
+// Smallest power of two that keeps `n` section names at most two thirds full.
 std::uint32_t TableSize(std::size_t n) {
     std::size_t want = n + n / 2 + 1;
     std::size_t size = 4;
     while (size < want) size *= 2;
     return static_cast<std::uint32_t>(size);
+}
+
+// The lines [begin, end) stores (neither blank, comment nor header), estimated from evenly
+// spaced samples of its bytes with a few per cent to spare; about exact for a small file.
+std::size_t EstimateLines(const char* begin, const char* end) {
+    constexpr std::size_t kSample = 8192;
+    constexpr std::size_t kSamples = 16;
+    constexpr std::size_t kSampled = kSample * kSamples;
+    const auto size = static_cast<std::size_t>(end - begin);
+    const auto count = [](const char* p, std::size_t n) {
+        std::size_t stored = 0;
+        bool lineStart = true;  // only blanks since the last line end
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = p[i];
+            if (c == '\n' || c == '\r') {
+                lineStart = true;
+            } else if (lineStart && static_cast<unsigned char>(c) > 0x20) {
+                lineStart = false;
+                stored += c != ';' && c != '[';
+            }
+        }
+        return stored;
+    };
+    if (size <= kSampled) return count(begin, size) + 1;
+    std::size_t lines = 0;
+    const std::size_t step = (size - kSample) / (kSamples - 1);
+    for (std::size_t i = 0; i < kSamples; ++i) lines += count(begin + i * step, kSample);
+    const std::size_t estimate = size / kSampled * lines + size % kSampled * lines / kSampled;
+    return estimate + estimate / 16 + 16;
 }
 
 }  // namespace
@@ -53,6 +86,8 @@ DocumentStore::~DocumentStore() = default;
 struct DocumentStore::Loader {
     explicit Loader(DocumentStore& d) : doc(d) {}
     DocumentStore& doc;
+    const char* begin = nullptr;  // the bytes being read
+    const char* end = nullptr;
     std::size_t current = npos;
     std::uint32_t count = 0;    // lines of the current section so far
     std::vector<KeyHash> keys;  // its entries' keys; reused from section to section
@@ -70,25 +105,38 @@ struct DocumentStore::Loader {
         const std::size_t len = trimmed.size();
         const std::string_view key(s, keyLen);
         keys.push_back(KeyHash{HashFolded(key), count++});
-        if (len <= kLenMask) {
-            doc.lines_.push_back(
-                Line{s, static_cast<std::uint32_t>(keyLen), static_cast<std::uint32_t>(len)});
+        Room(s);
+        const auto at = static_cast<std::size_t>(s - doc.bytes_.get());
+        if (at <= kNone && keyLen <= kKeyMax && len <= kLineMax) {
+            doc.lines_.push_back(Line{static_cast<std::uint32_t>(at),
+                                      kLoaded | static_cast<std::uint32_t>(keyLen) |
+                                          static_cast<std::uint32_t>(len) << kKeyBits});
         } else {
-            doc.big_.push_back(BigLine{key, EntryValue(eq, s + len), std::string_view(), true});
             doc.lines_.push_back(
-                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+                doc.BigStoredLine(BigLine{key, EntryValue(eq, s + len), std::string_view(), true}));
         }
     }
     void Other(std::string_view, std::string_view trimmed) {
         const std::size_t len = trimmed.size();
         ++count;
-        if (len <= std::numeric_limits<std::uint32_t>::max()) {
-            doc.lines_.push_back(Line{trimmed.data(), static_cast<std::uint32_t>(len), kOther});
-        } else {
-            doc.big_.push_back(BigLine{{}, {}, trimmed, false});
+        Room(trimmed.data());
+        const auto at = static_cast<std::size_t>(trimmed.data() - doc.bytes_.get());
+        if (at <= kNone && len <= kLenMask) {
             doc.lines_.push_back(
-                Line{nullptr, static_cast<std::uint32_t>(doc.big_.size() - 1), kBig});
+                Line{static_cast<std::uint32_t>(at), kOther | static_cast<std::uint32_t>(len)});
+        } else {
+            doc.lines_.push_back(doc.BigStoredLine(BigLine{{}, {}, trimmed, false}));
         }
+    }
+    // Called before each stored line: when the table is full, makes room for the lines
+    // still to come, estimated from the lines per byte so far.
+    void Room(const char* at) {
+        std::vector<Line>& lines = doc.lines_;
+        if (lines.size() < lines.capacity()) return;
+        const auto done = static_cast<std::size_t>(at - begin) + 1;
+        const auto rest = static_cast<std::size_t>(end - at);
+        const std::size_t more = rest / done * lines.size() + rest % done * lines.size() / done;
+        lines.reserve(lines.size() + more + more / 16 + 64);
     }
     void Close() {
         if (current == npos) return;
@@ -100,14 +148,17 @@ struct DocumentStore::Loader {
 };
 
 void DocumentStore::Parse(const char* begin, const char* end) {
-    // Language file lines run 30 to 80 bytes: one slot per 32 bytes rarely needs a doubling,
-    // costs no pass of its own over the bytes as counting the lines would, and the spare
-    // slots are handed back once the count is known.
-    lines_.reserve(static_cast<std::size_t>(end - begin) / 32 + 16);
+    // The line table is sized once from an estimate, so that it is neither copied to grow
+    // nor trimmed afterwards: a copy of it would raise the peak of loading by its size.
+    lines_.reserve(EstimateLines(begin, end));
     Loader loader(*this);
+    loader.begin = begin;
+    loader.end = end;
     ParseLines(begin, end, loader);
     loader.Close();
-    if (lines_.capacity() - lines_.size() > lines_.size() / 8) lines_.shrink_to_fit();
+    // Only an estimate far off (a file whose lines differ much from its samples) is worth
+    // the copy.
+    if (lines_.capacity() - lines_.size() > lines_.size() / 4) lines_.shrink_to_fit();
     BuildSectionIndex();
 }
 
@@ -120,8 +171,8 @@ void DocumentStore::CloseSection(std::size_t section, const std::vector<KeyHash>
 
 // An empty key index with room for `keys` keys of lines numbered below `lines`.
 void DocumentStore::NewKeyIndex(Section& s, std::size_t keys, std::size_t lines) {
-    s.mask = TableSize(keys) - 1;
-    s.keySlots = std::make_unique<std::uint32_t[]>(std::size_t{s.mask} + 1);
+    s.slotCount = KeyTableSize(keys);
+    s.keySlots = std::make_unique<std::uint32_t[]>(s.slotCount);
     s.used = 0;
     const int lineBits = std::bit_width(lines);  // holds every local line + 1
     s.tagMask = lineBits >= 32 ? 0u : ~std::uint32_t{0} << lineBits;
@@ -140,7 +191,7 @@ void DocumentStore::IndexSection(std::size_t section) {
 
 void DocumentStore::InsertKey(Section& s, std::uint32_t local, std::uint64_t hash) {
     const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
-    std::uint32_t pos = static_cast<std::uint32_t>(hash) & s.mask;
+    std::uint32_t pos = FirstSlot(hash, s.slotCount);
     for (;;) {
         const std::uint32_t slot = s.keySlots[pos];
         if (slot == 0) {
@@ -153,7 +204,7 @@ void DocumentStore::InsertKey(Section& s, std::uint32_t local, std::uint64_t has
             s.keySlots[pos] = (local + 1) | tag;  // the later line wins
             return;
         }
-        pos = (pos + 1) & s.mask;
+        if (++pos == s.slotCount) pos = 0;
     }
 }
 
@@ -190,13 +241,11 @@ void DocumentStore::IndexSectionName(std::size_t section) {
 }
 
 std::size_t DocumentStore::StoredSize(const Line& line) const {
-    switch (line.b & kKindMask) {
+    switch (line.len & kKindMask) {
         case kOther:
-            return line.a;
-        case kEdited:
-            return std::size_t{line.a} + 1 + (line.b & kLenMask);
+            return line.len & kLenMask;
         case kBig:
-            if (!big_[line.a].entry) return big_[line.a].text.size();
+            if (!big_[line.at].entry) return big_[line.at].text.size();
             [[fallthrough]];
         default:
             return KeyOf(line).size() + 1 + ValueOf(line).size();
@@ -205,10 +254,10 @@ std::size_t DocumentStore::StoredSize(const Line& line) const {
 
 void DocumentStore::AppendStored(std::string& out, const Line& line) const {
     if (!IsEntry(line)) {
-        if ((line.b & kKindMask) == kBig) {
-            out.append(big_[line.a].text);
+        if ((line.len & kKindMask) == kBig) {
+            out.append(big_[line.at].text);
         } else {
-            out.append(line.text, line.a);
+            out.append(Text(line), line.len & kLenMask);
         }
         return;
     }
@@ -217,16 +266,16 @@ void DocumentStore::AppendStored(std::string& out, const Line& line) const {
     out.append(ValueOf(line));
 }
 
+DocumentStore::Line DocumentStore::BigStoredLine(BigLine big) {
+    big_.push_back(big);
+    return Line{static_cast<std::uint32_t>(big_.size() - 1), kBig};
+}
+
 DocumentStore::Line DocumentStore::MakeStoredLine(const char* text, std::size_t keyLen,
                                                   std::size_t valueLen) {
-    if (valueLen <= kLenMask && keyLen <= std::numeric_limits<std::uint32_t>::max()) {
-        return Line{text, static_cast<std::uint32_t>(keyLen),
-                    kEdited | static_cast<std::uint32_t>(valueLen)};
-    }
-    big_.push_back(BigLine{std::string_view(text, keyLen),
-                           std::string_view(text + keyLen + 1, valueLen), std::string_view(),
-                           true});
-    return Line{nullptr, static_cast<std::uint32_t>(big_.size() - 1), kBig};
+    return BigStoredLine(BigLine{std::string_view(text, keyLen),
+                                 std::string_view(text + keyLen + 1, valueLen), std::string_view(),
+                                 true});
 }
 
 std::string DocumentStore::StoredLine(std::size_t section, std::size_t line) const {
@@ -264,7 +313,7 @@ void DocumentStore::WriteString(std::string_view section, std::string_view key,
     added_.push_back(line);
     s.added.push_back(static_cast<std::uint32_t>(added_.size() - 1));
     const std::uint32_t local = s.count + static_cast<std::uint32_t>(s.added.size()) - 1;
-    if (!s.keySlots || (std::size_t{s.used} + 1) * 3 > (std::size_t{s.mask} + 1) * 2 ||
+    if (!s.keySlots || (std::size_t{s.used} + 1) * 4 > std::size_t{s.slotCount} * 3 ||
         ((local + 1) & s.tagMask) != 0) {
         IndexSection(si);  // more keys, or a line number that reaches into the tag bits
     } else {

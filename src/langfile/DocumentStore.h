@@ -1,7 +1,7 @@
 #pragma once
 
 // The loaded state of one language file document, behind TMemIniFile: its name, the file's
-// bytes, its stored lines packed 16 bytes each, and the hash indexes by section name and key.
+// bytes, its stored lines packed 8 bytes each, and the hash indexes by section name and key.
 // Internal to the langfile library: only its own .cpp files include this header, so the
 // layers above never compile the layout. The look-ups run once per cell of the comparison
 // table and are defined here, in line, so that TMemIniFile's forwarding costs one load.
@@ -59,27 +59,28 @@ public:
     std::string Text() const;
 
 private:
-    // A stored line in 16 bytes. `text` points into the file's buffer or into `edits_`;
-    // `a` and `b` are read according to the kind kept in the two top bits of `b`.
+    // A stored line in 8 bytes: where it is and how long. `at` and `len` are read according
+    // to the kind kept in the two top bits of `len`:
+    //   kLoaded  entry as read: at = offset in the file's buffer; len = key length in the
+    //            low kKeyBits bits, line length above them
+    //   kOther   line without "=" as read: at = offset; len = length
+    //   kBig     at = index into big_: lines written later, and lines too long (or too far
+    //            into a file of more than 4 GB) for the compact form
     struct Line {
-        const char* text;
-        std::uint32_t a;
-        std::uint32_t b;
+        std::uint32_t at;
+        std::uint32_t len;
     };
-    // Kinds of stored line, in the two top bits of Line::b:
-    //   kLoaded  entry as read: a = key length, b = line length
-    //   kOther   line without "=": a = length
-    //   kEdited  "K=V" as written: a = key length, b = value length
-    //   kBig     a = index into big_
     static constexpr std::uint32_t kKindMask = 3u << 30;
     static constexpr std::uint32_t kLoaded = 0u << 30;
     static constexpr std::uint32_t kOther = 1u << 30;
-    static constexpr std::uint32_t kEdited = 2u << 30;
     static constexpr std::uint32_t kBig = 3u << 30;
     static constexpr std::uint32_t kLenMask = ~kKindMask;
+    static constexpr int kKeyBits = 10;
+    static constexpr std::uint32_t kKeyMax = (1u << kKeyBits) - 1;
+    static constexpr std::uint32_t kLineMax = kLenMask >> kKeyBits;
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-    // A line too long for the compact form (a gigabyte or more).
+    // A line written later, or one too long or too far for the compact form.
     struct BigLine {
         std::string_view key;
         std::string_view value;
@@ -91,11 +92,12 @@ private:
         std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
         std::uint32_t count = 0;
         std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
-        // Key index: open addressing over folded keys; 0 = free, else the local line + 1 in
-        // the low bits and, in the bits of tagMask above them, bits of the key's hash, so
-        // that a probe compares the key of another line only when those bits agree.
+        // Key index: open addressing over folded keys, at most three quarters full; 0 =
+        // free, else the local line + 1 in the low bits and, in the bits of tagMask above
+        // them, bits of the key's hash, so that a probe compares the key of another line
+        // only when those bits agree.
         std::unique_ptr<std::uint32_t[]> keySlots;
-        std::uint32_t mask = 0;
+        std::uint32_t slotCount = 0;
         std::uint32_t used = 0;
         std::uint32_t tagMask = 0;
     };
@@ -117,6 +119,8 @@ private:
     const Line& LineAt(const Section& s, std::uint32_t local) const;
     Line& LineAt(Section& s, std::uint32_t local);
     Line MakeStoredLine(const char* text, std::size_t keyLen, std::size_t valueLen);
+    Line BigStoredLine(BigLine big);
+    const char* Text(const Line& line) const { return bytes_.get() + line.at; }
     bool IsEntry(const Line& line) const;
     std::string_view KeyOf(const Line& line) const;
     std::string_view ValueOf(const Line& line) const;
@@ -154,46 +158,54 @@ inline DocumentStore::Line& DocumentStore::LineAt(Section& s, std::uint32_t loca
 }
 
 inline bool DocumentStore::IsEntry(const Line& line) const {
-    switch (line.b & kKindMask) {
+    switch (line.len & kKindMask) {
         case kOther:
             return false;
         case kBig:
-            return big_[line.a].entry;
+            return big_[line.at].entry;
         default:
             return true;
     }
 }
 
 inline std::string_view DocumentStore::KeyOf(const Line& line) const {
-    // Entries as read and as written (bit 30 clear) keep their key at the start of the text.
-    if ((line.b & kOther) == 0) return {line.text, line.a};
-    if ((line.b & kKindMask) == kOther) return {};
-    return big_[line.a].key;
-}
-
-inline std::string_view DocumentStore::ValueOf(const Line& line) const {
-    switch (line.b & kKindMask) {
-        case kLoaded: {
-            // The value is what follows the "=" after the key, less its leading blanks;
-            // the line's end is already trimmed.
-            const char* eq = line.text + line.a;
-            while (*eq != '=') ++eq;
-            return EntryValue(eq, line.text + (line.b & kLenMask));
-        }
-        case kEdited:
-            return {line.text + line.a + 1, line.b & kLenMask};
+    switch (line.len & kKindMask) {
+        case kLoaded:
+            return {Text(line), line.len & kKeyMax};
         case kBig:
-            return big_[line.a].value;
+            return big_[line.at].key;
         default:
             return {};
     }
+}
+
+inline std::string_view DocumentStore::ValueOf(const Line& line) const {
+    switch (line.len & kKindMask) {
+        case kLoaded: {
+            // The value is what follows the "=" after the key, less its leading blanks;
+            // the line's end is already trimmed.
+            const char* text = Text(line);
+            const char* eq = text + (line.len & kKeyMax);
+            while (*eq != '=') ++eq;
+            return EntryValue(eq, text + ((line.len & kLenMask) >> kKeyBits));
+        }
+        case kBig:
+            return big_[line.at].value;
+        default:
+            return {};
+    }
+}
+
+// The slot a hash starts probing at: the hash's low half scaled to the table's size.
+inline std::uint32_t FirstSlot(std::uint64_t hash, std::uint32_t slotCount) {
+    return static_cast<std::uint32_t>((hash & 0xFFFFFFFFu) * slotCount >> 32);
 }
 
 inline std::uint32_t DocumentStore::FindKey(const Section& s, std::string_view key,
                                             std::uint64_t hash) const {
     if (!s.keySlots) return kNone;
     const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
-    std::uint32_t pos = static_cast<std::uint32_t>(hash) & s.mask;
+    std::uint32_t pos = FirstSlot(hash, s.slotCount);
     for (;;) {
         const std::uint32_t slot = s.keySlots[pos];
         if (slot == 0) return kNone;
@@ -201,7 +213,7 @@ inline std::uint32_t DocumentStore::FindKey(const Section& s, std::string_view k
             const std::uint32_t local = (slot & ~s.tagMask) - 1;
             if (EqualFolded(KeyOf(LineAt(s, local)), key)) return local;
         }
-        pos = (pos + 1) & s.mask;
+        if (++pos == s.slotCount) pos = 0;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -15,10 +16,13 @@
 #include <vector>
 
 #include "Errors.h"
+#include "ReadProgress.h"
 #include "TMemIniFile.h"
 
 namespace langfile {
 namespace {
+
+constexpr std::size_t kReadPiece = std::size_t{4} << 20;
 
 [[noreturn]] void ThrowOpen(const std::string& name) {
     throw EFOpenError("Cannot open file " + name);
@@ -330,7 +334,7 @@ void SyncFolder(const std::string& dir) {
 
 }  // namespace
 
-FileBytes ReadWholeFile(const std::string& name) {
+FileBytes ReadWholeFile(const std::string& name, ReadProgress* progress) {
     FileBytes result;
     if (name.empty()) return result;
     struct stat st;
@@ -362,6 +366,7 @@ FileBytes ReadWholeFile(const std::string& name) {
             if (r < 0 && errno == EINTR) continue;
             if (r < 0) ThrowOpen(name);
             if (r == 0) break;
+            if (progress) progress->Add(static_cast<std::uint64_t>(r));
             std::size_t grown = capacity + capacity / 2 + sizeof probe;
             auto bigger = std::make_unique_for_overwrite<char[]>(grown);
             if (size > 0) std::memcpy(bigger.get(), data.get(), size);
@@ -371,13 +376,14 @@ FileBytes ReadWholeFile(const std::string& name) {
             size += static_cast<std::size_t>(r);
             continue;
         }
-        std::size_t want = capacity - size;
-        if (want > (std::size_t{1} << 30)) want = std::size_t{1} << 30;
+        // Pieces of a few megabytes: reading costs no more, and progress is seen.
+        const std::size_t want = std::min(capacity - size, kReadPiece);
         ssize_t r = ::read(fd.get(), data.get() + size, want);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) ThrowOpen(name);
         if (r == 0) break;
         size += static_cast<std::size_t>(r);
+        if (progress) progress->Add(static_cast<std::uint64_t>(r));
     }
     result.exists = true;
     result.data = std::move(data);
@@ -386,6 +392,12 @@ FileBytes ReadWholeFile(const std::string& name) {
     // as a change afterwards.
     result.identity = IdentityOf(st);
     return result;
+}
+
+std::uint64_t RegularFileSize(const std::string& name) {
+    struct stat st;
+    if (name.empty() || ::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<std::uint64_t>(st.st_size);
 }
 
 FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class ReadProgress;
+
 namespace langfile {
 
 // Which file a name stood for when it was read or written, and its size and modification
@@ -32,9 +34,14 @@ struct FileBytes {
     FileIdentity identity;  // of the file read, from the descriptor that read it
 };
 
-// Reads the whole regular file `name`. Throws EFOpenError when it exists but cannot be
-// read: no right, locked by another process, not a regular file, or a read error.
-FileBytes ReadWholeFile(const std::string& name);
+// Reads the whole regular file `name` straight into one buffer of the size fstat gives.
+// Throws EFOpenError when it exists but cannot be read: no right, locked by another
+// process, not a regular file, or a read error. Adds the bytes to `progress` (when given)
+// as they arrive.
+FileBytes ReadWholeFile(const std::string& name, ReadProgress* progress = nullptr);
+
+// The size of the regular file `name`, 0 for anything else; for showing progress only.
+std::uint64_t RegularFileSize(const std::string& name);
 
 // Replaces the contents of `name` with `data` so that a failure leaves the old file as it
 // was, and gives the identity of the file written. Throws EFCreateError when the file cannot

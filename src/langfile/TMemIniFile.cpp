@@ -5,8 +5,14 @@
 #include "DocumentStore.h"
 #include "FileIO.h"
 
-TMemIniFile::TMemIniFile(const std::string& fileName) {
-    langfile::FileBytes file = langfile::ReadWholeFile(fileName);
+std::uint64_t LanguageFileSize(const std::string& fileName) {
+    return langfile::RegularFileSize(fileName);
+}
+
+TMemIniFile::TMemIniFile(const std::string& fileName) : TMemIniFile(fileName, nullptr) {}
+
+TMemIniFile::TMemIniFile(const std::string& fileName, ReadProgress* progress) {
+    langfile::FileBytes file = langfile::ReadWholeFile(fileName, progress);
     d_ = std::make_unique<langfile::DocumentStore>(fileName, std::move(file.data), file.size,
                                                    file.identity);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 namespace langfile {
 class DocumentStore;
 }
+class ReadProgress;
 
 // True when the file may not be written: its owner has no write bit, or the current user
 // may not write it (also when running as root), or the name is empty, names a directory or
@@ -22,6 +24,10 @@ bool FileIsReadOnly(const std::string& fileName);
 
 // True when the name names a file that exists and is no directory (symbolic links followed).
 bool FileExists(const std::string& fileName);
+
+// The bytes Create would read from `fileName`: the size of a regular file, else 0. For
+// showing how far loading is; the file may still change before it is read.
+std::uint64_t LanguageFileSize(const std::string& fileName);
 
 // One language file in memory: ordered sections of stored lines, read once when the document
 // is created, changed only in memory, and written back whole by UpdateFile. The document
@@ -55,6 +61,8 @@ public:
     // "Cannot open file NAME: it is a UTF-16 text file, not an 8-bit language file" (UTF-32
     // likewise) for a file that begins with that byte-order mark. Nothing on disk changes.
     explicit TMemIniFile(const std::string& fileName);
+    // Create that adds the bytes to `progress` as they are read (a null progress is none).
+    TMemIniFile(const std::string& fileName, ReadProgress* progress);
     // A document of `size` bytes already in memory, read by the rules above as if they were
     // the file `fileName`, which is neither opened nor checked: it is only kept for FileName
     // and a later UpdateFile. Takes the buffer over without copying it (null with size 0 is

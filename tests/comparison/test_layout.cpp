@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <ostream>
 
 #include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Lines.h"
@@ -219,3 +224,84 @@ TEST(LoadFiles, AnUnreadableFileStopsTheLoadWithEFOpenError) {
 }
 
 }  // namespace
+
+// The files load side by side, but of several that cannot be opened the one reported is the
+// first in file-index order, as if they had been read one after the other.
+struct BadFilesCase {
+    const char* name;
+    std::vector<int> bad;  // file indices that cannot be opened (0 the reference)
+    const char* reported;
+};
+
+class FirstBadFileIsReported : public ::testing::TestWithParam<BadFilesCase> {};
+
+TEST_P(FirstBadFileIsReported, ByFileIndex) {
+    WorkingFolder folder;
+    const char* const names[] = {"English.ini", "German.ini", "French.ini"};
+    for (int f = 0; f < 3; ++f) {
+        if (std::find(GetParam().bad.begin(), GetParam().bad.end(), f) != GetParam().bad.end())
+            ASSERT_EQ(::mkfifo(names[f], 0644), 0);
+        else
+            folder.write(names[f], Small);
+    }
+    Comparison comparison;
+    comparison.FirstLanguage = "German.ini";
+    comparison.SecondLanguage = "French.ini";
+    try {
+        comparison.LoadFiles();
+        FAIL() << "no error";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("Cannot open file ") + GetParam().reported);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FirstBadFileIsReported,
+                         ::testing::Values(BadFilesCase{"all", {0, 1, 2}, "English.ini"},
+                                           BadFilesCase{
+                                               "reference_and_second", {0, 2}, "English.ini"},
+                                           BadFilesCase{"both_languages", {1, 2}, "German.ini"},
+                                           BadFilesCase{"second_only", {2}, "French.ini"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A larger set loaded in parallel shows in every cell what one look-up per entry in each
+// document, one after the other, finds: keys in other letter case, missing keys and sections.
+TEST(LoadFiles, InParallelEveryCellIsWhatTheDocumentsFindOneByOne) {
+    WorkingFolder folder;
+    std::string english, german, french;
+    for (int s = 0; s < 60; ++s) {
+        const std::string header = "[Section" + std::to_string(s) + "]\r\n";
+        english += header;
+        if (s % 7 != 3) german += header;
+        if (s % 5 != 1) french += "[SECTION" + std::to_string(s) + "]\r\n";
+        for (int k = 0; k < 40; ++k) {
+            const std::string key = "Key" + std::to_string(k);
+            english += key + "=Value " + std::to_string(s * 100 + k) + "\r\n";
+            if (k % 9 != 2) german += key + "=Wert " + std::to_string(k) + "\r\n";
+            if (k % 4 != 0) french += "KEY" + std::to_string(k) + " = valeur\r\n";
+        }
+    }
+    folder.write("English.ini", english);
+    folder.write("German.ini", german);
+    folder.write("French.ini", french);
+    Comparison comparison;
+    comparison.FirstLanguage = "German.ini";
+    comparison.SecondLanguage = "French.ini";
+    comparison.LoadFiles();
+
+    const CellTable& table = comparison.Table;
+    ASSERT_EQ(table.RowCount(), 2 + 60 * 41);
+    const std::pair<const char*, int> columns[] = {
+        {"English.ini", 1}, {"German.ini", 2}, {"French.ini", 3}};
+    for (const auto& [name, col] : columns) {
+        const TMemIniFile document(name);
+        for (int row = 2; row < table.RowCount(); ++row) {
+            const std::optional<RowEntry> entry = table.EntryOfRow(row);
+            if (!entry) continue;
+            const std::string expected =
+                document.ReadString(std::string(entry->section), std::string(entry->key), "");
+            ASSERT_EQ(table.Cells(col, row).toStdString(), expected) << name << " row " << row;
+        }
+    }
+    EXPECT_EQ(comparison.BytesToLoad(), english.size() + german.size() + french.size());
+}

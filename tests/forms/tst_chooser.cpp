@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -285,6 +287,69 @@ private slots:
         QCOMPARE(cols, 3);
         QCOMPARE(header, QString());
         QVERIFY(QDir().entryList(QDir::Files).isEmpty());  // nothing written
+    }
+
+    // Between the chooser and the comparison window, a load that lasts shows a progress
+    // window with the bytes of all the files; small files show nothing new. (The policy
+    // stands in for a slow disk: no timing is assumed.)
+    void longLoadShowsProgress_data() {
+        QTest::addColumn<bool>("immediate");
+        QTest::newRow("long load") << true;
+        QTest::newRow("small files") << false;
+    }
+    void longLoadShowsProgress() {
+        QFETCH(bool, immediate);
+        LanguageFolder folder;
+        const QByteArray english = "[S]\r\nk=v\r\n";
+        const QByteArray german = "[S]\r\nk=w\r\nj=x\r\n";
+        folder.write("English.ini", english);
+        folder.write("German.ini", german);
+        TForm2 chooser;
+        if (immediate) chooser.LoadProgressPolicy = {std::chrono::milliseconds(0), 0};
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+
+        struct ProgressSeen : QObject {
+            QStringList texts;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Show &&
+                    watched->objectName() == QStringLiteral("ProgressWindow")) {
+                    const auto* label = watched->findChild<QLabel*>();
+                    texts << (label ? label->text() : QString());
+                }
+                return false;
+            }
+        } seen;
+        qApp->installEventFilter(&seen);
+        bool opened = false;
+        bool progressGone = false;
+        // Events may be handled while a long load runs: wait for the window by looking.
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            if (!chooser.Form1() || !chooser.Form1()->isVisible()) return;
+            look.stop();
+            opened = true;
+            progressGone = true;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QStringLiteral("ProgressWindow") && widget->isVisible())
+                    progressGone = false;
+            chooser.Form1()->close();
+        });
+        look.start(5);
+        QTest::mouseClick(chooser.Button1, Qt::LeftButton);
+        qApp->removeEventFilter(&seen);
+
+        QVERIFY(opened);
+        QVERIFY(progressGone);
+        if (immediate) {
+            QCOMPARE(seen.texts.size(), 1);
+            QVERIFY(seen.texts[0].startsWith(QStringLiteral("Reading the language files")));
+            QVERIFY(seen.texts[0].contains(
+                QStringLiteral(" of ") +
+                QLocale().formattedDataSize(english.size() + german.size())));
+        } else {
+            QCOMPARE(seen.texts.size(), 0);
+        }
     }
 };
 

@@ -25,6 +25,7 @@
 
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
+#include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
 namespace {
@@ -211,6 +212,26 @@ TEST(Open, BytesInMemoryReadAsTheFileDoes) {
         memory.UpdateFile();
         EXPECT_EQ(readFile(dir / "New.ini"), file.Text());
     }
+}
+
+// Reading adds every byte of the file to the progress, however many pieces it takes, and
+// nothing for a file that is not there.
+TEST(Open, ProgressCountsTheBytesRead) {
+    TempFolder dir;
+    const std::string path = dir / "Big.ini";
+    std::string text = "[S]\r\n";
+    while (text.size() < (std::size_t{9} << 20))
+        text += "Key" + std::to_string(text.size()) + "=v\r\n";
+    writeFile(path, text);
+    EXPECT_EQ(LanguageFileSize(path), text.size());
+    EXPECT_EQ(LanguageFileSize(dir / "None.ini"), 0u);
+    EXPECT_EQ(LanguageFileSize(dir.path()), 0u);
+    ReadProgress progress;
+    const TMemIniFile doc(path, &progress);
+    EXPECT_EQ(progress.Read(), text.size());
+    EXPECT_EQ(doc.ReadString("S", "Key5", "-"), "v");
+    const TMemIniFile none(dir / "None.ini", &progress);
+    EXPECT_EQ(progress.Read(), text.size());
 }
 
 TEST(Save, WriteStringStaysInMemoryAndUpdateFileWritesText) {

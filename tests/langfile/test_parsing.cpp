@@ -307,4 +307,63 @@ TEST(Document, LongLinesAndManyEntries) {
     }
 }
 
+// Lines are kept compactly up to a key of 1023 bytes and a line of about a megabyte; longer
+// ones are kept another way. Both sides of each edge read, look up and write back alike.
+struct LongLineCase {
+    const char* name;
+    std::size_t keyLength;
+    std::size_t valueLength;
+};
+
+class LongLines : public ::testing::TestWithParam<LongLineCase> {};
+
+TEST_P(LongLines, ReadLookUpAndWriteBack) {
+    const std::string key = "K" + std::string(GetParam().keyLength - 1, 'k');
+    const std::string value(GetParam().valueLength, 'v');
+    const std::string other = "free " + std::string(GetParam().valueLength, 'f');
+    const std::string text = "[S]\r\n" + key + "=" + value + "\r\n" + other + "\r\nz=1\r\n\r\n";
+    TMemIniFile doc =
+        DocumentOf(" \t[S]\r\n" + key + "=" + value + " \r\n" + other + "\r\nz=1\r\n");
+    EXPECT_EQ(doc.ReadString("s", key, "-"), value);
+    EXPECT_EQ(doc.LineKey(0, 0), key);
+    EXPECT_EQ(doc.ReadSectionValues("S"),
+              (std::vector<std::string>{key + "=" + value, other, "z=1"}));
+    EXPECT_EQ(doc.ReadString("S", "Z", "-"), "1");
+    EXPECT_EQ(doc.Text(), text);
+    doc.WriteString("S", key, "w");
+    EXPECT_EQ(doc.ReadString("S", key, "-"), "w");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, LongLines,
+    ::testing::Values(LongLineCase{"key_1023", 1023, 10}, LongLineCase{"key_1024", 1024, 10},
+                      LongLineCase{"line_just_compact", 10, (std::size_t{1} << 20) - 12},
+                      LongLineCase{"line_just_too_long", 10, (std::size_t{1} << 20) + 1},
+                      LongLineCase{"both_long", 5000, 3 << 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The line table is sized from samples of the bytes: a file whose lines between the samples
+// are far shorter than in them still keeps every line, in order.
+TEST(Document, LinesFarShorterBetweenTheSamplesAllLoad) {
+    const std::size_t size = std::size_t{2} << 20;
+    const std::size_t sample = 8192;
+    const std::size_t step = (size - sample) / 15;
+    std::string text = "[S]\r\n";
+    int lines = 0;
+    while (text.size() < size) {
+        const std::size_t at = text.size() % step;
+        const bool inSample = at < sample + 2000;
+        const std::string n = std::to_string(lines++);
+        text += "k" + n + "=" + (inSample ? std::string(1000, 'x') : n) + "\n";
+    }
+    const TMemIniFile doc = DocumentOf(text);
+    ASSERT_EQ(doc.LineCount(0), static_cast<std::size_t>(lines));
+    for (int i = 0; i < lines; ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_EQ(doc.LineKey(0, static_cast<std::size_t>(i)), "k" + n);
+        const std::string value = doc.ReadString("S", "K" + n, "-");
+        ASSERT_TRUE(value == n || value == std::string(1000, 'x')) << i;
+    }
+}
+
 }  // namespace
