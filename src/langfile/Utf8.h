@@ -1,9 +1,10 @@
 #pragma once
 
-// The strict UTF-8 sequence rule, shared by the codec detection and the escaping of text for
-// display. Internal to the langfile library.
+// The strict UTF-8 sequence rule and the UTF-8 form of a code point, shared by the codecs,
+// the codec detection and the escaping of text for display. Internal to the langfile library.
 
 #include <cstddef>
+#include <string>
 
 namespace langfile {
 
@@ -24,6 +25,25 @@ inline std::size_t Utf8Sequence(const unsigned char* p, std::size_t n) {
     const unsigned lo = b == 0xF0 ? 0x90 : 0x80;  // F0 80..8F: overlong
     const unsigned hi = b == 0xF4 ? 0x8F : 0xBF;  // F4 90..BF: above U+10FFFF
     return p[1] >= lo && p[1] <= hi ? 4 : 0;
+}
+
+// Appends the UTF-8 bytes of the code point c (at most U+10FFFF, no surrogate).
+inline void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
 }
 
 }  // namespace langfile

@@ -276,67 +276,6 @@ void StringGrid::updateCell(int col, int row) {
     if (!r.isEmpty()) viewport()->update(r.adjusted(0, 0, GridLineWidth, GridLineWidth));
 }
 
-// ---- editor ---------------------------------------------------------------------------
-
-void StringGrid::showEditor(bool selectAll) {
-    if (!editorOpen_) openEditor(Cells(curCol_, curRow_), selectAll, false);
-}
-
-void StringGrid::hideEditor() { closeEditor(true); }
-
-void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) {
-    if (!options_.testFlag(Editing) || !gridGeometry().hasCells() || editorOpen_) return;
-    editorCol_ = curCol_;
-    editorRow_ = curRow_;
-    editorOpen_ = true;
-    editor_->setFont(font());
-    editor_->setAccessibleName(CellHeaders(*this, editorCol_, editorRow_));
-    editor_->setText(text);  // loaded by the grid: no report
-    if (selectAll)
-        editor_->selectAll();
-    else
-        editor_->end(false);
-    placeEditor();
-    editor_->show();
-    editor_->setFocus();
-    // While the editor is open a press on the grid takes no keyboard from it: a press that is
-    // refused leaves the editor as it was, and one that moves the cell gives the grid the focus.
-    focusPolicyOutsideEditor_ = focusPolicy();
-    setFocusPolicy(Qt::FocusPolicy(focusPolicyOutsideEditor_ & ~Qt::ClickFocus));
-    if (reportIt) report(editorCol_, editorRow_, text);
-}
-
-void StringGrid::closeEditor(bool reportIt) {
-    if (!editorOpen_) return;
-    const int col = editorCol_, row = editorRow_;
-    const QString text = editor_->text();
-    editorOpen_ = false;
-    editorCol_ = editorRow_ = -1;
-    setFocusPolicy(focusPolicyOutsideEditor_);
-    // Take the focus back before hiding, or Qt would hand it to the next widget.
-    if (editor_->hasFocus() || window()->focusWidget() == editor_) setFocus();
-    editor_->hide();
-    updateCell(col, row);
-    if (reportIt) report(col, row, text);
-}
-
-void StringGrid::placeEditor() {
-    if (!editorOpen_) return;
-    const QRect r = CellRect(editorCol_, editorRow_);
-    // Out of view the editor keeps the focus and goes on taking what is typed.
-    editor_->setGeometry(
-        r.isEmpty() ? QRect(-10000, -10000, ColWidths(editorCol_), DefaultRowHeight()) : r);
-}
-
-void StringGrid::editorEdited(const QString& text) {
-    if (editorOpen_) report(editorCol_, editorRow_, text);
-}
-
-void StringGrid::report(int col, int row, const QString& text) {
-    if (model_->cell(col, row) != text) setCells(col, row, text);
-    if (OnSetEditText) OnSetEditText(col, row, text);
-}
-
 // ---- keys -----------------------------------------------------------------------------
 
 bool StringGrid::event(QEvent* e) {
@@ -483,20 +422,6 @@ bool StringGrid::handleKey(QKeyEvent* e) {
 }
 
 // ---- mouse ----------------------------------------------------------------------------
-
-bool StringGrid::editorPress(QEvent* e) {
-    // A press inside the editor only moves its caret, the right button too: Qt's line edit
-    // leaves the caret alone on a right press, and would pass the menu request to the grid.
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() != Qt::RightButton) return false;
-        editor_->setCursorPosition(editor_->cursorPositionAt(m->position().toPoint()));
-        return true;
-    }
-    if (e->type() == QEvent::ContextMenu)
-        return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse;
-    return false;
-}
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
     pressOnGrid(e);

@@ -205,7 +205,11 @@ private slots:
         QTest::addColumn<QString>("typed");  // at its end; empty: opened and closed only
         QTest::addColumn<QByteArray>("saved");
         const QString ascii = longText(100000, u'a');
-        const QString accented = longText(100000, u'\u00e9');  // a Windows-1252 file
+        // French in a Windows-1252 file: real text, so that the file's code page is found.
+        QString accented;
+        while (accented.size() < 100000)
+            accented += QString::fromUtf8("Crème brûlée à la française, déjà vu. ");
+        accented.truncate(100000);
         QTest::newRow("100,000 characters, opened and closed")
             << ascii.toUtf8() << ascii << QString() << ascii.toUtf8();
         QTest::newRow("100,000 characters, typed at the end")
@@ -283,14 +287,15 @@ private slots:
                                                              "a\0b\x01\x1f\x7f"
                                                              "c",
                                                              7);
-        // Windows-1252, with its five unassigned bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D.
+        // Windows-1252, with its five unassigned bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D: they
+        // show as the escapes that keep them (U+DC00 + byte).
         QByteArray high;
         for (int b = 0x80; b <= 0xff; ++b) high += char(b);
         QString highShown;
-        const char16_t table[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                    0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+        const char16_t table[32] = {0x20AC, 0xDC81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xDC8D, 0x017D, 0xDC8F,
+                                    0xDC90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xDC9D, 0x017E, 0x0178};
         for (int b = 0x80; b <= 0xff; ++b)
             highShown += QChar(b < 0xa0 ? table[b - 0x80] : char16_t(b));
         QTest::newRow("every byte above ASCII in Windows-1252") << plain << "<" + high + ">"
