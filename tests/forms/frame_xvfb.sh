@@ -5,8 +5,9 @@
 # Usage: frame_xvfb.sh <langcompare executable>
 set -u
 exe=$1
+here=$(dirname "$0")
 
-for tool in xvfb-run openbox xdotool xprop xwininfo; do
+for tool in Xvfb openbox xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "frame: $tool is missing"; exit 1; }
 done
 
@@ -84,7 +85,7 @@ echo "frame: ok"
 SESSION
 chmod +x "$work/session.sh"
 
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$exe"
+timeout 120 "$here/../common/with_xvfb.sh" 1024x768x24 "$work/session.sh" "$work" "$exe"
 status=$?
 [ $status -eq 0 ] || { echo "frame: failed ($status)"; tail -n 20 "$work/app.log" 2>/dev/null; }
 exit $status

@@ -4,8 +4,9 @@
 # Usage: smoke_xvfb.sh <langcompare executable>
 set -u
 exe=$1
+here=$(dirname "$0")
 
-for tool in xvfb-run xdotool import convert; do
+for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
 done
 
@@ -56,7 +57,7 @@ echo "smoke: ok"
 SESSION
 chmod +x "$work/session.sh"
 
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$exe"
+timeout 120 "$here/../common/with_xvfb.sh" 1024x768x24 "$work/session.sh" "$work" "$exe"
 status=$?
 [ $status -eq 0 ] || { echo "smoke: failed ($status)"; cat "$work/app.log" 2>/dev/null | tail -n 20; }
 exit $status

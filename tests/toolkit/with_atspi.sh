@@ -3,7 +3,7 @@
 # the accessibility bus up, Qt's xcb platform with its AT-SPI bridge switched on.
 # Usage: with_atspi.sh COMMAND [ARGUMENT...]
 set -u
-for tool in xvfb-run dbus-run-session dbus-send; do
+for tool in Xvfb dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || { echo "with_atspi: $tool is missing"; exit 1; }
 done
 launcher=
@@ -12,7 +12,7 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
 done
 [ -n "$launcher" ] || { echo "with_atspi: at-spi-bus-launcher is missing (at-spi2-core)"; exit 1; }
 
-exec timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- sh -c '
+exec timeout 300 "$(dirname "$0")/../common/with_xvfb.sh" 1280x1024x24 dbus-run-session -- sh -c '
     launcher=$1; shift
     "$launcher" --launch-immediately >/dev/null 2>&1 &
     bus=$!
