@@ -196,9 +196,9 @@ std::optional<std::string> GitRepository::RenamedInWorkTree(const git_tree* head
         options.flags = GIT_DIFF_INCLUDE_UNTRACKED | GIT_DIFF_RECURSE_UNTRACKED_DIRS;
         std::string folder = prefix_;
         if (!folder.empty()) folder.pop_back();
-        char* spec = folder.data();
+        char* path = folder.data();
         if (!folder.empty()) {
-            options.pathspec.strings = &spec;
+            options.pathspec.strings = &path;
             options.pathspec.count = 1;
         }
         git_diff* raw = nullptr;

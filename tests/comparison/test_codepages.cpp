@@ -37,12 +37,7 @@ protected:
         comparison.SecondLanguage = second;
         comparison.LoadFiles();
     }
-    int RowOf(const char* label) const {
-        for (int row = 0; row < comparison.Table.RowCount(); ++row)
-            if (comparison.Table.Cells(0, row) == QString::fromUtf8(label)) return row;
-        ADD_FAILURE() << "no row " << label;
-        return -1;
-    }
+    int RowOf(const char* label) const { return RowOfLabel(comparison.Table, label); }
 
     WorkingFolder folder;
     Comparison comparison;

@@ -79,12 +79,7 @@ protected:
         if (twoLanguages) comparison.SecondLanguage = "French.ini";
         comparison.LoadFiles();
     }
-    int RowOf(const char* label) const {
-        for (int row = 0; row < comparison.Table.RowCount(); ++row)
-            if (comparison.Table.Cells(0, row) == QString::fromUtf8(label)) return row;
-        ADD_FAILURE() << "no row " << label;
-        return -1;
-    }
+    int RowOf(const char* label) const { return RowOfLabel(comparison.Table, label); }
     std::string Value(int file, const char* section, const char* key) const {
         return comparison.IniList[static_cast<std::size_t>(file)]->ReadString(section, key,
                                                                               "<none>");

@@ -101,6 +101,20 @@ inline void ctrlKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = {
     QTest::sendKeyEvent(QTest::Click, target, key, text, Qt::ControlModifier | more);
 }
 
+// A window loaded from the current folder and shown, as ShowModal shows it, without its loop.
+inline std::unique_ptr<TForm1> openWindow(const std::string& first,
+                                          const std::string& second = {}) {
+    auto form = std::make_unique<TForm1>();
+    form->comparison().FirstLanguage = first;
+    form->comparison().SecondLanguage = second;
+    form->LoadFiles();
+    form->show();
+    form->activateWindow();
+    form->StringGrid1->setFocus();
+    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+    return form;
+}
+
 // The row whose label is this text, or -1.
 inline int rowOf(const TForm1& form, const QString& label) {
     const CellTable& table = form.comparison().Table;

@@ -23,19 +23,6 @@ const QColor PaleGreen(165, 255, 193);
 const QByteArray French = "[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\nLong=" + QByteArray(60, 'W') +
                           "\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler \xe9\r\n";
 
-// A window loaded from the folder and shown, as ShowModal shows it, without its own loop.
-std::unique_ptr<TForm1> openWindow(const std::string& first, const std::string& second) {
-    auto form = std::make_unique<TForm1>();
-    form->comparison().FirstLanguage = first;
-    form->comparison().SecondLanguage = second;
-    form->LoadFiles();
-    form->show();
-    form->activateWindow();
-    form->StringGrid1->setFocus();
-    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
-    return form;
-}
-
 QColor pixel(TForm1& form, int col, int row, QPoint offset = {3, 3}) {
     StringGrid& grid = *form.StringGrid1;
     const QImage image = grid.viewport()->grab().toImage();

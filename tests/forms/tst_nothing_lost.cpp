@@ -30,19 +30,6 @@ const QString ChangedGerman =
     "File German.ini was changed by another program after it was opened. Overwrite it with "
     "your edits?";
 
-// A window loaded from the current folder and shown, as ShowModal shows it, without its loop.
-std::unique_ptr<TForm1> openWindow(const std::string& first, const std::string& second = {}) {
-    auto form = std::make_unique<TForm1>();
-    form->comparison().FirstLanguage = first;
-    form->comparison().SecondLanguage = second;
-    form->LoadFiles();
-    form->show();
-    form->activateWindow();
-    form->StringGrid1->setFocus();
-    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
-    return form;
-}
-
 // The whole file, or a null array when there is none.
 QByteArray bytesOf(const QString& path) {
     QFile file(path);

@@ -50,8 +50,8 @@ public:
         Check(git_repository_index(&index, repo_));
         char all[] = "*";
         char* paths[] = {all};
-        const git_strarray spec{paths, 1};
-        Check(git_index_update_all(index, &spec, nullptr, nullptr));  // removes the deleted
+        const git_strarray everything{paths, 1};
+        Check(git_index_update_all(index, &everything, nullptr, nullptr));  // removes the deleted
         const std::filesystem::path top(workdir_);
         for (auto it = std::filesystem::recursive_directory_iterator(top);
              it != std::filesystem::recursive_directory_iterator(); ++it) {
