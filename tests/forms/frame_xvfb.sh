@@ -30,11 +30,11 @@ fail() {
     kill "$wm" 2>/dev/null
     exit 1
 }
-for _ in $(seq 50); do
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat wm.log; fail "openbox did not start"; }
 
 "$2" > app.log 2>&1 &
 app=$!
