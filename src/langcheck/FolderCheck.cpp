@@ -6,8 +6,6 @@
 #include "FolderCheck.h"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -15,29 +13,12 @@
 #include "Findings.h"
 #include "History.h"
 #include "Listing.h"
+#include "Parallel.h"
 #include "ScannedFile.h"
 
 namespace langcheck {
 
 namespace {
-
-// Runs work(i) for i in [0, n) on up to `threads` threads, each taking the next i in turn,
-// so that work(0) starts first.
-void ParallelFor(std::size_t n, unsigned threads, const std::function<void(std::size_t)>& work) {
-    const std::size_t count = std::min<std::size_t>(threads, n);
-    if (count <= 1) {
-        for (std::size_t i = 0; i < n; ++i) work(i);
-        return;
-    }
-    std::atomic<std::size_t> next{0};
-    auto run = [&] {
-        for (std::size_t i = next++; i < n; i = next++) work(i);
-    };
-    std::vector<std::jthread> pool;  // joined when it goes
-    pool.reserve(count - 1);
-    for (std::size_t t = 1; t < count; ++t) pool.emplace_back(run);
-    run();
-}
 
 // Why the outdated check was not made, for a translator.
 Message NoHistoryMessage(const NoHistory& why) {
@@ -103,7 +84,7 @@ Report CheckFolder(const Options& options) {
         // in the cache when compared; tasks wait for the reference, which the first task loads.
         std::promise<void> referenceLoaded;
         const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
-        ParallelFor(files.size(), threads, [&](std::size_t i) {
+        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
             if (i == 0) {
                 LoadAndScan(files[0], true, options.encodings);
                 referenceLoaded.set_value();
@@ -118,15 +99,16 @@ Report CheckFolder(const Options& options) {
         }
     } else {
         // The history is read for all files at once, between loading and comparing.
-        ParallelFor(files.size(), threads,
-                    [&](std::size_t i) { LoadAndScan(files[i], i == 0, options.encodings); });
+        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
+            LoadAndScan(files[i], i == 0, options.encodings);
+        });
         std::unique_ptr<FolderHistory> history;
         if (files[0].error.empty()) {
             NoHistory why;
-            history = FolderHistory::Read(options.folder, files, 0, why);
+            history = FolderHistory::Read(options.folder, files, 0, threads, why);
             if (!history) report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
         }
-        ParallelFor(listing.languages.size(), threads, [&](std::size_t l) {
+        ParallelFor(listing.languages.size(), threads, [&](std::size_t l, std::size_t) {
             if (!history) return compare(l + 1, nullptr);
             const FileHistory h{*history, 0, l + 1};
             compare(l + 1, &h);

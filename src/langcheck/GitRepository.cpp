@@ -37,6 +37,10 @@ std::optional<std::string> RealPath(const std::string& path) {
 
 std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
     git_libgit2_init();  // counted: the destructor (or the early exits below) undo it
+    // libgit2 hashes every object it reads again to check its id; git itself does not, and
+    // zlib's own check still finds a damaged pack. Over the versions of a history that
+    // hashing is most of the time.
+    git_libgit2_opts(GIT_OPT_ENABLE_STRICT_HASH_VERIFICATION, 0);
     std::unique_ptr<GitRepository> repo(new GitRepository);
     const std::optional<std::string> real = RealPath(folder);
     if (!real) {

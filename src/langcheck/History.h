@@ -66,12 +66,13 @@ class FolderHistory {
 public:
     // Reads the history of the entries of `files` (loaded from `folder`, files[reference] the
     // reference; files that could not be read are left out) in the repository whose work tree
-    // holds the folder: one walk from HEAD for all files together, back to where every
-    // entry's last change is found. Entries that the document's look-ups do not reach get
-    // none. Null, with `why` set, when there is no history to read.
+    // holds the folder: a walk from HEAD for each file, back to where every entry's last
+    // change is found, on up to `threads` threads. Entries that the document's look-ups do not
+    // reach get none. Null, with `why` set, when there is no history to read.
     static std::unique_ptr<FolderHistory> Read(const std::string& folder,
                                                const std::vector<ScannedFile>& files,
-                                               std::size_t reference, NoHistory& why);
+                                               std::size_t reference, unsigned threads,
+                                               NoHistory& why);
     // Whether `folder` is in a git work tree, or in a repository that cannot be opened (Read
     // says why): without one, files need not be held for a history that will not come.
     static bool InWorkTree(const std::string& folder);

@@ -41,10 +41,14 @@ protected:
                  1);
     }
 
-    // Reads the history of `names` in `folder` (under the work tree), names[0] the reference.
-    void Read(const std::vector<std::string>& names, const std::string& folder = "") {
+    // Reads the history of `names` in `folder` (under the work tree), names[0] the reference;
+    // on two threads unless told, each with a repository of its own, as on any machine of
+    // several cores.
+    void Read(const std::vector<std::string>& names, const std::string& folder = "",
+              unsigned threads = 2) {
         loaded = Load(folder.empty() ? dir.path() : dir / folder, names);
-        history = FolderHistory::Read(folder.empty() ? dir.path() : dir / folder, loaded, 0, why);
+        history = FolderHistory::Read(folder.empty() ? dir.path() : dir / folder, loaded, 0,
+                                      threads, why);
     }
 
     // The last change of the reachable entry Section.Key of file `file`.
@@ -185,22 +189,25 @@ TEST_F(HistoryTest, AShallowHistoryEndsAtItsCut) {
 // Converting a file from Windows-1252 to UTF-8 changes its bytes, not its text.
 TEST_F(HistoryTest, ARecodedFileKeepsItsValues) {
     TestRepository repo(dir.path());
-    repo.Write("English.ini", "[S]\nSize=Size\nName=Name\n");
+    repo.Write("English.ini", "[S]\nSize=Size\nName=Name\nClose=Close\n");
     repo.Write("German.ini",
                "[S]\nSize=Gr\xf6\xdf"
-               "e\nName=Name\n");
+               "e\nName=Name\nClose=Schlie\xdf"
+               "en\n");
     const git_oid first = repo.Commit("first", Day(0));
+    // Converted, and one word written without its letter above ASCII: that one changed.
     repo.Write("German.ini",
                "[S]\nSize=Gr\xc3\xb6\xc3\x9f"
-               "e\nName=Name\n");
-    repo.Commit("to UTF-8", Day(1));
+               "e\nName=Name\nClose=Schliessen\n");
+    const git_oid second = repo.Commit("to UTF-8", Day(1));
     repo.Write("German.ini",
                "[S]\nSize=Gr\xc3\xb6\xc3\x9f"
-               "e\nName=Bezeichnung\n");
+               "e\nName=Bezeichnung\nClose=Schliessen\n");
     const git_oid third = repo.Commit("name", Day(2));
     Read({"English.ini", "German.ini"});
     ASSERT_TRUE(history);
     ExpectCommit(Change(1, "S", "Size"), first);
+    ExpectCommit(Change(1, "S", "Close"), second);
     ExpectCommit(Change(1, "S", "Name"), third);
 }
 
@@ -238,6 +245,51 @@ TEST_F(HistoryTest, KeepsTheReferenceTextATranslationWasMadeFor) {
     EXPECT_EQ(Then(1, "S", "D")->value, "New");
     EXPECT_FALSE(Change(1, "S", "A").shortId.empty());
     EXPECT_EQ(Change(0, "S", "D").kind, ValueChange::Kind::Uncommitted);
+}
+
+// Each file is walked on a thread of its own; what is found must not depend on how many.
+TEST_F(HistoryTest, TheSameHistoryOnAnyNumberOfThreads) {
+    TestRepository repo(dir.path());
+    const std::vector<std::string> names{"English.ini", "French.ini", "German.ini", "Polish.ini"};
+    std::vector<std::string> values{"a", "b", "c", "d", "e", "f"};
+    const auto write = [&](const std::string& name, const std::string& suffix) {
+        std::string text = "[S]\n";
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            text += "K" + std::to_string(k) + "=" + values[k] + suffix + "\n";
+        }
+        repo.Write(name, text);
+    };
+    for (const std::string& name : names) write(name, "");
+    repo.Commit("first", Day(0));
+    // Each day one value of one file changes, the reference's every third day.
+    for (int day = 1; day <= 12; ++day) {
+        values[static_cast<std::size_t>(day) % values.size()] += std::to_string(day);
+        write(names[static_cast<std::size_t>(day) % names.size()], "");
+        repo.Commit("day " + std::to_string(day), Day(day));
+    }
+    const auto snapshot = [&] {
+        std::vector<std::string> lines;
+        for (std::size_t f = 0; f < loaded.size(); ++f) {
+            for (std::size_t e = 0; e < loaded[f].entries.size(); ++e) {
+                const ValueChange& c = history->LastChange(f, e);
+                const FolderHistory::ReferenceThen* then =
+                    f == 0 ? nullptr : history->ReferenceAtChange(f, e);
+                lines.push_back(std::to_string(f) + " " + std::to_string(e) + " " +
+                                std::to_string(static_cast<int>(c.kind)) + " " + c.commit + " " +
+                                c.shortId + " " +
+                                (then ? then->value.value_or("(none)") : "(same)"));
+            }
+        }
+        return lines;
+    };
+    Read(names, "", 1);
+    ASSERT_TRUE(history);
+    const std::vector<std::string> alone = snapshot();
+    for (const unsigned threads : {2u, 3u, 8u}) {
+        Read(names, "", threads);
+        ASSERT_TRUE(history);
+        EXPECT_EQ(snapshot(), alone) << threads << " threads";
+    }
 }
 
 TEST_F(HistoryTest, SaysWhyThereIsNoHistory) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,30 @@ TEST_P(EveryCodec, UndefinedBytesShowAsEscapesOfTheSameByte) {
             EXPECT_EQ(EncodeText(codec, text), byte);
         }
     }
+}
+
+// The history compares values of two files of perhaps different pages by their bytes first:
+// that a value of ASCII and one with a byte above it differ in any two pages rests on this.
+TEST_P(EveryCodec, NoSequenceWithAByteAboveAsciiReadsAsAsciiAlone) {
+    const TextCodec codec = GetParam();
+    const auto hasNonAscii = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; });
+    };
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+        for (int trail = 0; trail < 0x100; ++trail) {
+            const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            ASSERT_TRUE(hasNonAscii(DecodeText(codec, bytes))) << lead << " " << trail;
+        }
+    }
+    if (codec != TextCodec::Gb18030) return;
+    for (int a = 0x81; a <= 0xFE; ++a)
+        for (int b = '0'; b <= '9'; ++b)
+            for (int c = 0x81; c <= 0xFE; ++c)
+                for (int d = '0'; d <= '9'; ++d) {
+                    const std::string bytes{static_cast<char>(a), static_cast<char>(b),
+                                            static_cast<char>(c), static_cast<char>(d)};
+                    ASSERT_TRUE(hasNonAscii(DecodeText(codec, bytes))) << a << b << c << d;
+                }
 }
 
 TEST_P(EveryCodec, NameReadsBack) { EXPECT_EQ(CodecForName(CodecName(GetParam())), GetParam()); }
