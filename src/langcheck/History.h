@@ -57,9 +57,10 @@ class GitRepository;
 
 // Reading a history, libgit2 rebuilds every version of a packed file in a new buffer of the
 // file's size; by default glibc hands each such buffer back to the kernel when it is freed,
-// and the next version pays page faults for it again (half the time of the outdated check on
-// a packed repository). This keeps freed memory for reuse. It tunes the whole process's
-// allocator, so the program calls it, not the library.
+// and the next version pays page faults for it again (without this, the check on the
+// benchmark's packed repository spends over twice the time in the kernel). This keeps freed
+// memory for reuse. It tunes the whole process's allocator, so the program calls it, not the
+// library.
 void KeepFreedMemoryForHistory();
 
 class FolderHistory {
