@@ -7,15 +7,6 @@
 
 namespace langcheck {
 
-namespace {
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
-
 Version VersionCache::Get(const git_oid& blob) {
     for (std::size_t i = 0; i < cache_.size(); ++i) {
         if (git_oid_equal(&cache_[i].first, &blob)) {

@@ -228,6 +228,11 @@ std::string KnownCodecNames() {
     return names;
 }
 
+bool IsAscii(std::string_view bytes) {
+    return AsciiPrefix(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) ==
+           bytes.size();
+}
+
 bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();

@@ -64,6 +64,9 @@ std::optional<TextCodec> CodecForName(std::string_view name);
 // The names CodecForName knows best, one per code page, for messages: "UTF-8, Windows-1250, ..."
 std::string KnownCodecNames();
 
+// True when every byte is ASCII (below 0x80): such bytes read the same in every code page.
+bool IsAscii(std::string_view bytes);
+
 // True when the whole of bytes is valid UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view bytes);
 
