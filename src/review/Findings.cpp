@@ -8,7 +8,7 @@
 
 #include "Wording.h"
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -378,4 +378,4 @@ std::vector<Problem> ReferenceFindings(const ScannedFile& ref, const CheckSet& d
     return problems;
 }
 
-}  // namespace langcheck
+}  // namespace review
