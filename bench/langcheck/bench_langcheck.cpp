@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
-#include "review/FolderCheck.h"
 #include "langcheck/Output.h"
 #include "langfile/TMemIniFile.h"
+#include "review/FolderCheck.h"
 
 namespace {
 

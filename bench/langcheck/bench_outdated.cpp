@@ -31,9 +31,9 @@
 
 #include "TestRepository.h"
 #include "common/GenerateLanguageFiles.h"
+#include "langcheck/Output.h"
 #include "review/FolderCheck.h"
 #include "review/History.h"
-#include "langcheck/Output.h"
 
 extern char** environ;
 
