@@ -148,6 +148,7 @@ void Comparison::FillTable() {
             if (value && !value->empty()) Table.SetLoadedText(col, row, *value);
         }
     });
+    Review.Reset(FileNames.size(), Table.RowCount());
 }
 
 QString Comparison::ColumnCodecText(int col) const {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "comparison/CellReview.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "langfile/CodecDecision.h"
@@ -118,6 +121,35 @@ public:
     // when the window is to show SearchDoneText, changing nothing.
     std::optional<SearchHit> FindDialog1Find(int topRow, const QString& text);
     static QString SearchDoneText() { return QStringLiteral("Search done."); }
+
+    // What needs work in the language cells (comparison/CellReview.cpp). A language cell of an
+    // entry row needs work when its value is missing or empty (the reference's is not), when
+    // it fails one of langcheck's checks of a value (warning or error), or when it is stale.
+    CellReview Review;
+    bool CellNeedsWork(int col, int row) const;
+    // A language cell of an entry row whose file has no value for it, or an empty one where
+    // the reference's is not empty.
+    bool CellValueMissing(int col, int row) const;
+    // The next (previous) language cell that needs work after (before) cell (col, row), in row
+    // order, columns as shown; none at the end.
+    std::optional<std::pair<int, int>> NextCellNeedingWork(int col, int row, bool backwards) const;
+    // Why a cell needs work, a line per finding, in langcheck's words ("Stale: the reference
+    // changed on ..."); empty for a cell that needs none.
+    QStringList CellFindings(int col, int row) const;
+    // The needs-work counts of a column's file.
+    ReviewCounts CountsOfColumn(int col) const;
+    // The header's tooltip: the code page, then the counts, then why the history was not read:
+    // "German.ini: Windows-1252, detected. 12 missing, 3 stale, 2 to check".
+    QString ColumnHeaderText(int col) const;
+    // A typed value: its cell's findings follow at once.
+    void ReviewEditedCell(int col, int row);
+    // What the checks of values read off the GUI thread: the table's loaded bytes.
+    ValueCheckInput ValueCheckInputOf() const;
+    // Takes the checks' results; cells edited meanwhile are checked again here.
+    void ApplyValueChecks(ValueCheckFlags flags);
+    // What reading the history needs, and taking what it found.
+    StaleRequest StaleRequestOf() const;
+    void ApplyStale(const review::StaleReport& report);
 
     // Whether an edit has changed a language file's document since loading: what closing
     // would offer to save.

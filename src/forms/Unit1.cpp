@@ -36,8 +36,13 @@ public:
     int rowCount() const override { return c_.Table.RowCount(); }
     int columnCount() const override { return c_.Table.ColCount(); }
     QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
-    // The code page of the file a column shows: "German.ini: Windows-1251, detected".
-    QString headerToolTip(int col) const override { return c_.ColumnCodecText(col); }
+    // The code page of the file a column shows and its counts: "German.ini: Windows-1251,
+    // detected. 12 missing, 3 stale, 2 to check".
+    QString headerToolTip(int col) const override { return c_.ColumnHeaderText(col); }
+    // Why a language cell needs work, in langcheck's words.
+    QString cellNote(int col, int row) const override {
+        return c_.CellFindings(col, row).join(u'\n');
+    }
     // The grid stores the editor's text here before each report. Text the cell's file cannot
     // take, or a row without an entry, leaves the cell as it was: the report refuses it.
     void setCell(int col, int row, const QString& text) override {
@@ -189,6 +194,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 TForm1::~TForm1() {
+    StopReview();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
     StringGrid1 = nullptr;
@@ -202,7 +208,10 @@ void TForm1::LoadFiles() {
         QStringLiteral("Reading the language files\u2026"), comparison_.BytesToLoad(),
         [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(&progress); },
         LoadProgressPolicy);
+    StopReview();
+    reviewStarted_ = false;
     model_->reset();
+    if (isVisible()) StartReviewSoon();
     // The table opens at its first row with the first editable column current, no cell
     // having been asked for.
     StringGrid1->setCurrentCell(Comparison::FixedColCount, 1);
@@ -257,6 +266,7 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (NeedsWorkKeyDown(key, modifiers)) return;
     if (!modifiers.testFlag(Qt::ControlModifier)) return;
     if (key == Qt::Key_F)
         FindDialog1->Execute();
@@ -271,6 +281,7 @@ void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
 void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
     const EditResult result = comparison_.StringGrid1SetEditText(aCol, aRow, value);
     if (result.status == EditResult::Status::Written) {
+        comparison_.ReviewEditedCell(aCol, aRow);
         model_->cellChanged(aCol, aRow);
         return;
     }
@@ -308,6 +319,7 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
             break;
         }
     }
+    DrawReviewMarks(aCol, aRow, rect, canvas);
 }
 
 void TForm1::FindDialog1Find() {
@@ -360,6 +372,7 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
+    StopReview();
     // The table refers into the documents' bytes: it goes with them.
     comparison_.Table = CellTable(0, 2);
     comparison_.IniList.clear();

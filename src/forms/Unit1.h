@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QSize>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 #include "comparison/Comparison.h"
@@ -14,6 +15,7 @@ class QEventLoop;
 class QMenu;
 class QPainter;
 class QSessionManager;
+class QThread;
 class StringGrid;
 class ComparisonGridModel;
 class LanguageCellValidator;
@@ -66,6 +68,18 @@ public:
     // could not be asked while files are unsaved).
     bool SessionMayEnd(bool interactionAllowed);
 
+    // The cells that need work (forms/Unit1Review.cpp). F8 / Ctrl+J: the next such language
+    // cell, Shift+F8 / Ctrl+Shift+J: the previous one; "Search done." at the end.
+    bool NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void GoToCellNeedingWork(bool backwards);
+    // Marks a stale cell and a cell that fails a check in its top-right corner.
+    void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
+    // Starts the checks of the loaded values and the reading of the history, off the GUI
+    // thread; called once the window shows.
+    void StartReview();
+    // Whether the checks and the history have come back (tests wait for it).
+    bool ReviewFinished() const { return checksBack_ && historyBack_; }
+
     // The last explanation shown for a refused edit.
     QString lastRefusal() const { return lastRefusal_; }
 
@@ -73,6 +87,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void commitData(QSessionManager& manager);
@@ -88,4 +103,15 @@ private:
     bool inCloseQuery_ = false;
     bool frameFitted_ = false;
     QString lastRefusal_;
+
+    // The review off the GUI thread: the checks read the table's bytes, so the window waits
+    // for them (stopped early) before the documents go; the history reads its own files.
+    void StopReview();
+    void StartReviewSoon();
+    QThread* checksThread_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> cancelChecks_;
+    bool reviewStarted_ = false;
+    int reviewGeneration_ = 0;
+    bool checksBack_ = false;
+    bool historyBack_ = false;
 };

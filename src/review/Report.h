@@ -70,6 +70,8 @@ struct Report {
     std::vector<std::string> readErrors;
     std::vector<Notice> notices;  // information, not findings: counted nowhere
     bool referenceRead = false;   // false: nothing was checked
+    // Set when the outdated check was asked for and there was no history to read.
+    std::optional<NoHistory> noHistory;
 
     std::size_t Count(Severity severity) const;
     // 0: no error; 1: errors found; 2: the folder or a file could not be read.
