@@ -302,8 +302,9 @@ bool StringGrid::viewportEvent(QEvent* e) {
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip), viewport(),
-                               g.cellRect(cell->col, cell->row));
+            QToolTip::showText(help->globalPos(),
+                               Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip,
+                               viewport(), g.cellRect(cell->col, cell->row));
         return true;
     }
     return QAbstractScrollArea::viewportEvent(e);
