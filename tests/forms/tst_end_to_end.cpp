@@ -349,7 +349,8 @@ private slots:
         QVERIFY(run.windowClosed);
         QCOMPARE(shown,
                  QString("\u041e\u0442\u043a\u0440\u044b\u0442\u044c \u0444\u0430\u0439\u043b"));
-        QCOMPARE(tip, QString("Russian.ini: Windows-1251, detected"));
+        // The code page, then the file's counts (the checks may not have come back yet).
+        QVERIFY2(tip.startsWith("Russian.ini: Windows-1251, detected. 1 missing"), qPrintable(tip));
         QCOMPARE(texts(seen), QStringList{"File Russian.ini is changed! do you wish save them?"});
         QCOMPARE(folder->read("Russian.ini"),
                  QByteArray("[Main]\r\nTitle=\xCF\xF0\xE8\xE2\xE5\xF2\r\nOpen=\xCE\xF2\xEA\xF0"
