@@ -88,6 +88,7 @@ protected:
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void commitData(QSessionManager& manager);
@@ -111,6 +112,7 @@ private:
     QThread* checksThread_ = nullptr;
     std::shared_ptr<std::atomic<bool>> cancelChecks_;
     bool reviewStarted_ = false;
+    bool reviewAfterPaint_ = false;  // starts once the grid has painted
     int reviewGeneration_ = 0;
     bool checksBack_ = false;
     bool historyBack_ = false;

@@ -3,6 +3,7 @@
 // GUI thread that finds them.
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -93,8 +94,19 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::StartReviewSoon() {
     if (reviewStarted_ || comparison_.IniList.size() < 2) return;
     reviewStarted_ = true;
-    // After the first paint: the window shows as fast as without the review.
-    QTimer::singleShot(0, this, [this] { StartReview(); });
+    // After the grid's first paint: the window shows as fast as without the review.
+    reviewAfterPaint_ = true;
+    StringGrid1->viewport()->installEventFilter(this);
+    StringGrid1->viewport()->update();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (reviewAfterPaint_ && watched == StringGrid1->viewport() && event->type() == QEvent::Paint) {
+        reviewAfterPaint_ = false;
+        StringGrid1->viewport()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { StartReview(); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::StartReview() {
