@@ -98,8 +98,8 @@ std::string_view DocumentStore::LineEndOfMost() const {
     std::size_t lf = 0;
     std::size_t cr = 0;
     std::size_t crlf = 0;
-    for (const char* q = p; (q = static_cast<const char*>(
-                                 std::memchr(q, '\n', static_cast<std::size_t>(end - q))));
+    for (const char* q = p;
+         (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q))));
          ++q) {
         if (q > p && q[-1] == '\r') {
             ++crlf;
@@ -107,8 +107,8 @@ std::string_view DocumentStore::LineEndOfMost() const {
             ++lf;
         }
     }
-    for (const char* q = p; (q = static_cast<const char*>(
-                                 std::memchr(q, '\r', static_cast<std::size_t>(end - q))));
+    for (const char* q = p;
+         (q = static_cast<const char*>(std::memchr(q, '\r', static_cast<std::size_t>(end - q))));
          ++q) {
         if (q + 1 == end || q[1] != '\n') ++cr;
     }
@@ -178,8 +178,8 @@ std::string_view DocumentStore::Output(std::string& storage) const {
             text.append(lineEnd());
         }
         const std::size_t at = s.created ? size_ : InsertionPoint(s);
-        changes.push_back({at, at, s.created ? kNewSection : kInsertKeys, changes.size(),
-                           std::move(text)});
+        changes.push_back(
+            {at, at, s.created ? kNewSection : kInsertKeys, changes.size(), std::move(text)});
     }
     for (const auto& [begin, end] : removed_) {
         changes.push_back({begin, end, kReplace, changes.size(), {}});

@@ -112,12 +112,11 @@ struct DocumentStore::Loader {
                                       kLoaded | static_cast<std::uint32_t>(keyLen) |
                                           static_cast<std::uint32_t>(len) << kKeyBits});
         } else {
-            doc.lines_.push_back(
-                doc.BigStoredLine(BigLine{.key = key,
-                                          .value = EntryValue(eq, s + len),
-                                          .text = {},
-                                          .origin = trimmed,
-                                          .entry = true}));
+            doc.lines_.push_back(doc.BigStoredLine(BigLine{.key = key,
+                                                           .value = EntryValue(eq, s + len),
+                                                           .text = {},
+                                                           .origin = trimmed,
+                                                           .entry = true}));
         }
     }
     void Other(std::string_view, std::string_view trimmed) {
@@ -129,8 +128,8 @@ struct DocumentStore::Loader {
             doc.lines_.push_back(
                 Line{static_cast<std::uint32_t>(at), kOther | static_cast<std::uint32_t>(len)});
         } else {
-            doc.lines_.push_back(doc.BigStoredLine(
-                BigLine{.key = {}, .value = {}, .text = trimmed, .origin = trimmed, .entry = false}));
+            doc.lines_.push_back(doc.BigStoredLine(BigLine{
+                .key = {}, .value = {}, .text = trimmed, .origin = trimmed, .entry = false}));
         }
     }
     // Called before each stored line: when the table is full, makes room for the lines

@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"shadowed", 1}, FixtureCase{"placeholders", 1},
                                          FixtureCase{"accelerator", 1},
                                          FixtureCase{"linebreaks", 1},
-                                         FixtureCase{"punctuation", 0},
-                                         FixtureCase{"encoding", 0}),
+                                         FixtureCase{"punctuation", 0}, FixtureCase{"encoding", 0}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              return std::string(info.param.folder);
                          });

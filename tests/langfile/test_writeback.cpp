@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -106,8 +106,9 @@ const WriteBackCase kWriteBackCases[] = {
      "[A]\r\n\r\n[Added]\r\nk=v"},
     {"ByteOrderMark", "\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "\xEF\xBB\xBF[A]\r\na=X\r\n", "A",
      "\xEF\xBB\xBF[A]\r\na=1\r\nN=1\r\n", "\xEF\xBB\xBF[A]\r\na=1\r\n\r\n[Added]\r\nk=v\r\n"},
-    {"RepeatedSectionTheLastIsChanged", "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n\r\n[a]\r\na=3\r\n; tail\r\n",
-     "A", "a", "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n\r\n[a]\r\na=X\r\n; tail\r\n", "A",
+    {"RepeatedSectionTheLastIsChanged",
+     "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n\r\n[a]\r\na=3\r\n; tail\r\n", "A", "a",
+     "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n\r\n[a]\r\na=X\r\n; tail\r\n", "A",
      "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n\r\n[a]\r\na=3\r\nN=1\r\n; tail\r\n",
      "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n\r\n[a]\r\na=3\r\n; tail\r\n\r\n[Added]\r\nk=v\r\n"},
     {"DuplicateKeyTheLastIsChanged", "[A]\r\nk=1\r\nK=2\r\nz=0\r\n", "A", "k",
@@ -115,11 +116,10 @@ const WriteBackCase kWriteBackCases[] = {
      "[A]\r\nk=1\r\nK=2\r\nz=0\r\n\r\n[Added]\r\nk=v\r\n"},
     {"EmptyFileIsWrittenAsANewFile", "", "A", nullptr, "", "A", "[A]\r\nN=1\r\n\r\n",
      "[Added]\r\nk=v\r\n\r\n"},
-    {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "A", nullptr, "", "A",
-     "\xEF\xBB\xBF[A]\r\nN=1\r\n\r\n", "\xEF\xBB\xBF[Added]\r\nk=v\r\n\r\n"},
-    {"SpacesAroundEqualsGoOnlyFromTheEditedLine",
-     "[A]\r\n  Key = old value \r\nnext = 1\r\n", "A", "KEY",
-     "[A]\r\nKey=X\r\nnext = 1\r\n", "A", "[A]\r\n  Key = old value \r\nnext = 1\r\nN=1\r\n",
+    {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "A", nullptr, "", "A", "\xEF\xBB\xBF[A]\r\nN=1\r\n\r\n",
+     "\xEF\xBB\xBF[Added]\r\nk=v\r\n\r\n"},
+    {"SpacesAroundEqualsGoOnlyFromTheEditedLine", "[A]\r\n  Key = old value \r\nnext = 1\r\n", "A",
+     "KEY", "[A]\r\nKey=X\r\nnext = 1\r\n", "A", "[A]\r\n  Key = old value \r\nnext = 1\r\nN=1\r\n",
      "[A]\r\n  Key = old value \r\nnext = 1\r\n\r\n[Added]\r\nk=v\r\n"},
     {"EndsWithAnEmptyLineAsNewFilesDo", "[A]\r\na=1\r\n\r\n", "A", "a", "[A]\r\na=X\r\n\r\n", "A",
      "[A]\r\na=1\r\nN=1\r\n\r\n", "[A]\r\na=1\r\n\r\n[Added]\r\nk=v\r\n"},
@@ -164,26 +164,43 @@ TEST_P(Remove, TakesTheLinesOutOfTheFile) {
 }
 
 const RemoveCase kRemoveCases[] = {
-    {"KeyWithItsWholeLine", "[A]\r\n  a = 1 \r\n; c\r\nb=2\r\n", {{"key", "a", "A"}},
+    {"KeyWithItsWholeLine",
+     "[A]\r\n  a = 1 \r\n; c\r\nb=2\r\n",
+     {{"key", "a", "A"}},
      "[A]\r\n; c\r\nb=2\r\n"},
-    {"TheLastOfDuplicateKeysThenTheEarlierWins", "[A]\r\nk=1\r\nK=2\r\n", {{"key", "A", "k"}},
+    {"TheLastOfDuplicateKeysThenTheEarlierWins",
+     "[A]\r\nk=1\r\nK=2\r\n",
+     {{"key", "A", "k"}},
      "[A]\r\nk=1\r\n"},
-    {"UnknownKeyOrSectionChangesNothing", "[A]\r\nk=1\r\n",
-     {{"key", "A", "x"}, {"key", "B", "k"}, {"section", "B"}}, "[A]\r\nk=1\r\n"},
-    {"EditedKey", "[A]\r\nk=1\nj=2\n", {{"write", "A", "k", "5"}, {"key", "A", "k"}},
+    {"UnknownKeyOrSectionChangesNothing",
+     "[A]\r\nk=1\r\n",
+     {{"key", "A", "x"}, {"key", "B", "k"}, {"section", "B"}},
+     "[A]\r\nk=1\r\n"},
+    {"EditedKey",
+     "[A]\r\nk=1\nj=2\n",
+     {{"write", "A", "k", "5"}, {"key", "A", "k"}},
      "[A]\r\nj=2\n"},
     {"LastLineWithoutLineEnd", "[A]\r\nk=1\r\nj=2", {{"key", "A", "j"}}, "[A]\r\nk=1\r\n"},
     {"SectionWithItsCommentsUpToTheNextHeader",
      "x\r\n[A]\r\na=1\r\n; about B\r\n\r\n[B]\r\nb=2\r\n[a]\r\na=3\r\n",
-     {{"section", "a"}}, "x\r\n[A]\r\na=1\r\n; about B\r\n\r\n[B]\r\nb=2\r\n"},
-    {"SectionsOneAfterTheOther", "x\r\n[A]\r\na=1\r\n[B]\r\nb=2\r\n[a]\r\na=3\r\n",
-     {{"section", "a"}, {"section", "A"}}, "x\r\n[B]\r\nb=2\r\n"},
-    {"NextSectionErasedFirst", "[A]\r\na=1\r\n[B]\r\nb=2\r\n[C]\r\nc=3\r\n",
-     {{"section", "B"}, {"section", "A"}}, "[C]\r\nc=3\r\n"},
-    {"NewKeyBeforeAnErasedSection", "[A]\r\na=1\r\n[B]\r\nb=2\r\n[C]\r\n",
-     {{"section", "B"}, {"write", "A", "n", "1"}}, "[A]\r\na=1\r\nn=1\r\n[C]\r\n"},
-    {"SectionWrittenAgainAfterItsErasure", "[A]\r\na=1\r\n",
-     {{"section", "A"}, {"write", "A", "a", "2"}}, "[A]\r\na=2\r\n"},
+     {{"section", "a"}},
+     "x\r\n[A]\r\na=1\r\n; about B\r\n\r\n[B]\r\nb=2\r\n"},
+    {"SectionsOneAfterTheOther",
+     "x\r\n[A]\r\na=1\r\n[B]\r\nb=2\r\n[a]\r\na=3\r\n",
+     {{"section", "a"}, {"section", "A"}},
+     "x\r\n[B]\r\nb=2\r\n"},
+    {"NextSectionErasedFirst",
+     "[A]\r\na=1\r\n[B]\r\nb=2\r\n[C]\r\nc=3\r\n",
+     {{"section", "B"}, {"section", "A"}},
+     "[C]\r\nc=3\r\n"},
+    {"NewKeyBeforeAnErasedSection",
+     "[A]\r\na=1\r\n[B]\r\nb=2\r\n[C]\r\n",
+     {{"section", "B"}, {"write", "A", "n", "1"}},
+     "[A]\r\na=1\r\nn=1\r\n[C]\r\n"},
+    {"SectionWrittenAgainAfterItsErasure",
+     "[A]\r\na=1\r\n",
+     {{"section", "A"}, {"write", "A", "a", "2"}},
+     "[A]\r\na=2\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, Remove, testing::ValuesIn(kRemoveCases),
