@@ -1,10 +1,23 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Report.h"
 
 namespace langcheck {
+
+enum class Format { Text, Json, Sarif, Github, Gitlab, Junit };
+// The names --format takes, in the order of Format.
+inline constexpr std::array<std::string_view, 6> kFormatNames = {"text",   "json",   "sarif",
+                                                                 "github", "gitlab", "junit"};
+std::optional<Format> FormatFromName(std::string_view name);
+
+// The report in the format; each is empty when nothing could be checked, but for the JSON
+// formats, which then say so in their own way.
+std::string FormatReport(const Report& report, Format format);
 
 // Compiler-style lines ("German.ini:120: warning: untranslated: Menu.Open: ..."), the
 // reference's own findings first, then each language file's with its summary line, then the
@@ -15,5 +28,24 @@ std::string FormatText(const Report& report);
 
 // The same as one JSON document (UTF-8, indented), with the exact texts.
 std::string FormatJson(const Report& report);
+
+// SARIF 2.1.0, for code scanning: one run, a rule per check (its name, description and
+// severity), a result per finding at its file and line, the entry as its logical location.
+// Notices of the run and read errors are the invocation's notifications.
+std::string FormatSarif(const Report& report);
+
+// GitHub Actions workflow commands ("::error file=F,line=L,title=CHECK::MESSAGE"). GitHub shows
+// 10 annotations of each level per step: the rest are plain lines of the text report, and a
+// last notice gives the counts.
+std::string FormatGithub(const Report& report);
+
+// GitLab Code Quality: a JSON array, a finding each, with a fingerprint of file, check,
+// section and key that stays when lines move.
+std::string FormatGitlab(const Report& report);
+
+// JUnit XML: a test suite per file (the reference first), a test case per check. A check
+// fails a suite when it found something of a severity that fails the run (--fail-on); its
+// other findings are the test case's output.
+std::string FormatJunit(const Report& report);
 
 }  // namespace langcheck

@@ -21,7 +21,10 @@ std::size_t Report::Count(Severity severity) const {
 
 int Report::ExitCode() const {
     if (!readErrors.empty()) return 2;
-    return Count(Severity::Error) > 0 ? 1 : 0;
+    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Info}) {
+        if (Fails(severity, failOn) && Count(severity) > 0) return 1;
+    }
+    return 0;
 }
 
 }  // namespace langcheck

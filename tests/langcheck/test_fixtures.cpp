@@ -26,7 +26,7 @@ class LangcheckFixtureTest : public testing::TestWithParam<FixtureCase> {};
 // (test_outdated.cpp), on repositories of their own.
 TEST_P(LangcheckFixtureTest, GivesTheExpectedReport) {
     const std::string folder = FixturePath(GetParam().folder);
-    const RunResult r = RunCheck({"--disable=outdated", folder});
+    const RunResult r = RunCheck({"--verbose", "--disable=outdated", folder});
     EXPECT_EQ(r.out, readFile(folder + "/expected.txt"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, GetParam().exitCode);

@@ -33,13 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ArgumentCase{{}, ""}, ArgumentCase{{"dir"}, ""},
                     ArgumentCase{{"--format", "json", "dir"}, ""},
                     ArgumentCase{{"--format=text"}, ""},
-                    ArgumentCase{{"--format", "xml"}, "unknown format \"xml\" (use text or json)"},
+                    ArgumentCase{{"--format", "xml"},
+                                 "unknown format \"xml\" (use text, json, sarif, github, "
+                                 "gitlab or junit)"},
                     ArgumentCase{{"--format"}, "Missing value after '--format'."},
                     ArgumentCase{{"--disable", "spelling"}, "unknown check \"spelling\""},
                     ArgumentCase{{"--disable=missing,"}, "unknown check \"\""},
                     ArgumentCase{{"--reference", "a/b.ini"},
                                  "--reference takes the name of a file in the folder, not a path"},
-                    ArgumentCase{{"--verbose"}, "Unknown option 'verbose'."},
+                    ArgumentCase{{"--quiet"}, "Unknown option 'quiet'."},
                     ArgumentCase{{"--help=yes"}, "Unexpected value after '--help'."},
                     ArgumentCase{{"one", "two"},
                                  "only one folder can be checked at a time (got \"one\" and "
