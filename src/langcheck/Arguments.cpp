@@ -19,6 +19,8 @@
 
 namespace langcheck {
 
+using namespace review;
+
 namespace {
 
 // The command line is read as Latin-1, which maps every byte to one character and back, so
@@ -317,8 +319,9 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     }
     Report report = CheckFolder(options);
-    report.failOn = a.failOn;
-    report.disabled = options.disabled;
+    RunFacts run;
+    run.failOn = a.failOn;
+    run.disabled = options.disabled;
     // The reader's messages hold file names: one line each, like the report.
     for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     if (!a.writeBaseline.empty()) {
@@ -336,11 +339,11 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
             if (!baseline) baseline = std::move(written);
         }
     }
-    if (baseline) ApplyBaseline(report, *baseline);
+    if (baseline) ApplyBaseline(report, *baseline, run);
     if (!a.verbose) HideInfo(report);
-    out << FormatReport(report, a.format);
+    out << FormatReport(report, run, a.format);
     out.flush();
-    return report.ExitCode();
+    return ExitCode(report, run);
 }
 
 }  // namespace langcheck

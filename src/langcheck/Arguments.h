@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "FolderCheck.h"
 #include "Output.h"
+#include "review/FolderCheck.h"
 
 namespace langcheck {
 
 struct Arguments {
-    Options options;
+    review::Options options;
     Format format = Format::Text;
     // The values of --encoding, NAME or FILE=NAME, known to name code pages when there is no
     // error; the choice itself is made with the environment and the locale at the start.

@@ -11,6 +11,8 @@
 
 namespace langcheck {
 
+using namespace review;
+
 namespace {
 
 constexpr int kBaselineVersion = 1;
@@ -113,7 +115,7 @@ bool ReadBaselineText(const std::string& text, Baseline& baseline, std::string& 
     return true;
 }
 
-void ApplyBaseline(Report& report, const Baseline& baseline) {
+void ApplyBaseline(Report& report, const Baseline& baseline, RunFacts& run) {
     std::unordered_map<std::string, std::vector<std::size_t>> open;
     for (std::size_t i = baseline.entries.size(); i-- > 0;) {
         open[Identity(baseline.entries[i])].push_back(i);
@@ -125,17 +127,17 @@ void ApplyBaseline(Report& report, const Baseline& baseline) {
             if (it == open.end() || it->second.empty()) return false;
             matched[it->second.back()] = 1;
             it->second.pop_back();
-            ++report.baselined;
+            ++run.baselined;
             return true;
         });
     };
     filter(report.reference);
     for (FileReport& f : report.languages) filter(f);
-    report.baselineUsed = true;
+    run.baselineUsed = true;
     for (std::size_t i = 0; i < baseline.entries.size(); ++i) {
         if (matched[i] != 0) continue;
         const BaselineEntry& e = baseline.entries[i];
-        report.fixed.push_back({e.file, e.check, Subject(e)});
+        run.fixed.push_back({e.file, e.check, Subject(e)});
     }
 }
 

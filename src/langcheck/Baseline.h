@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Report.h"
+#include "Output.h"
+#include "review/Report.h"
 
 namespace langcheck {
 
@@ -26,14 +27,14 @@ struct Baseline {
 };
 
 // Every finding of the report, of every severity, in its order.
-Baseline BaselineOf(const Report& report);
+Baseline BaselineOf(const review::Report& report);
 
 // The file's text, JSON, and back. Reading fails with a reason when the text is no baseline.
 std::string BaselineText(const Baseline& baseline);
 bool ReadBaselineText(const std::string& text, Baseline& baseline, std::string& error);
 
-// Removes the findings the baseline records, each record matching one finding, and lists the
-// records that matched none in report.fixed, in the baseline's order.
-void ApplyBaseline(Report& report, const Baseline& baseline);
+// Removes the findings the baseline records, each record matching one finding, counts them in
+// run.baselined, and lists the records that matched none in run.fixed, in the baseline's order.
+void ApplyBaseline(review::Report& report, const Baseline& baseline, RunFacts& run);
 
 }  // namespace langcheck

@@ -7,6 +7,8 @@
 
 namespace langcheck {
 
+using namespace review;
+
 namespace {
 
 // GitHub shows this many annotations of each level per step, and drops the rest.
@@ -60,7 +62,7 @@ std::string VisiblePath(const Report& report, const std::string& file) {
 
 }  // namespace
 
-std::string FormatGithub(const Report& report) {
+std::string FormatGithub(const Report& report, const RunFacts& run) {
     std::string out;
     if (!report.referenceRead) return out;
     std::array<std::size_t, 3> count{};
@@ -117,7 +119,7 @@ std::string FormatGithub(const Report& report) {
                        false) +
                "\n";
     }
-    out += ClosingLines(report);
+    out += ClosingLines(report, run);
     return out;
 }
 

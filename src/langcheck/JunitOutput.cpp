@@ -5,11 +5,13 @@
 
 #include "Output.h"
 #include "OutputParts.h"
-#include "Wording.h"
+#include "review/Wording.h"
 
 namespace langcheck {
 
-std::string FormatJunit(const Report& report) {
+using namespace review;
+
+std::string FormatJunit(const Report& report, const RunFacts& run) {
     if (!report.referenceRead) return {};
     // One suite per file, one case per check; the lines of a case are its findings.
     struct Case {
@@ -31,14 +33,14 @@ std::string FormatJunit(const Report& report) {
         for (const Problem& p : f.problems) {
             Case& c = cases[static_cast<std::size_t>(p.check)];
             AppendProblemLine(c.lines, p);
-            c.fails = c.fails || Fails(SeverityOf(p.check), report.failOn);
+            c.fails = c.fails || Fails(SeverityOf(p.check), run.failOn);
             ++c.findings;
         }
         std::size_t suiteFailures = 0;
         std::size_t skipped = 0;
         for (Check check : kAllChecks) {
             suiteFailures += cases[static_cast<std::size_t>(check)].fails ? 1 : 0;
-            skipped += report.disabled[static_cast<std::size_t>(check)] ? 1 : 0;
+            skipped += run.disabled[static_cast<std::size_t>(check)] ? 1 : 0;
         }
         std::string name;
         AppendVisible(name, f.file);
@@ -53,7 +55,7 @@ std::string FormatJunit(const Report& report) {
             w.writeStartElement(QStringLiteral("testcase"));
             w.writeAttribute(QStringLiteral("classname"), JsonText(name));
             w.writeAttribute(QStringLiteral("name"), JsonText(CheckName(check)));
-            if (report.disabled[static_cast<std::size_t>(check)]) {
+            if (run.disabled[static_cast<std::size_t>(check)]) {
                 w.writeEmptyElement(QStringLiteral("skipped"));
                 w.writeAttribute(QStringLiteral("message"), QStringLiteral("disabled"));
             } else if (c.fails) {

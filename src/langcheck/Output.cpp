@@ -5,9 +5,11 @@
 #include <QJsonObject>
 
 #include "OutputParts.h"
-#include "Wording.h"
+#include "review/Wording.h"
 
 namespace langcheck {
+
+using namespace review;
 
 namespace {
 
@@ -73,7 +75,7 @@ QJsonObject FileJson(const FileReport& f) {
 
 }  // namespace
 
-std::string FormatText(const Report& report) {
+std::string FormatText(const Report& report, const RunFacts& run) {
     std::string out;
     if (!report.referenceRead) return out;
     for (const Problem& p : report.reference.problems) AppendProblemLine(out, p);
@@ -97,7 +99,7 @@ std::string FormatText(const Report& report) {
         out += notice.message.Shown();
         out += '\n';
     }
-    out += ClosingLines(report);
+    out += ClosingLines(report, run);
     return out;
 }
 
@@ -108,25 +110,33 @@ std::optional<Format> FormatFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string FormatReport(const Report& report, Format format) {
+std::string FormatReport(const Report& report, const RunFacts& run, Format format) {
     switch (format) {
         case Format::Text:
-            return FormatText(report);
+            return FormatText(report, run);
         case Format::Json:
-            return FormatJson(report);
+            return FormatJson(report, run);
         case Format::Sarif:
             return FormatSarif(report);
         case Format::Github:
-            return FormatGithub(report);
+            return FormatGithub(report, run);
         case Format::Gitlab:
             return FormatGitlab(report);
         case Format::Junit:
             break;
     }
-    return FormatJunit(report);
+    return FormatJunit(report, run);
 }
 
-std::string FormatJson(const Report& report) {
+int ExitCode(const Report& report, const RunFacts& run) {
+    if (!report.readErrors.empty()) return 2;
+    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Info}) {
+        if (Fails(severity, run.failOn) && report.Count(severity) > 0) return 1;
+    }
+    return 0;
+}
+
+std::string FormatJson(const Report& report, const RunFacts& run) {
     QJsonObject root;
     root[u"folder"] = JsonText(report.folder);
     if (report.referenceRead) root[u"reference"] = FileJson(report.reference);
@@ -162,11 +172,11 @@ std::string FormatJson(const Report& report) {
     totals[u"warnings"] = static_cast<qint64>(report.Count(Severity::Warning));
     totals[u"info"] = static_cast<qint64>(report.Count(Severity::Info));
     root[u"totals"] = totals;
-    if (report.baselineUsed) {
+    if (run.baselineUsed) {
         QJsonObject baseline;
-        baseline[u"recorded"] = static_cast<qint64>(report.baselined);
+        baseline[u"recorded"] = static_cast<qint64>(run.baselined);
         QJsonArray fixed;
-        for (const FixedFinding& f : report.fixed) {
+        for (const FixedFinding& f : run.fixed) {
             QJsonObject o;
             o[u"file"] = JsonText(f.file);
             o[u"check"] = JsonText(f.check);
@@ -176,7 +186,7 @@ std::string FormatJson(const Report& report) {
         baseline[u"fixed"] = fixed;
         root[u"baseline"] = baseline;
     }
-    root[u"exitCode"] = report.ExitCode();
+    root[u"exitCode"] = ExitCode(report, run);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

@@ -3,10 +3,12 @@
 #include <QCryptographicHash>
 #include <QStringDecoder>
 
-#include "Listing.h"
-#include "Wording.h"
+#include "review/Listing.h"
+#include "review/Wording.h"
 
 namespace langcheck {
+
+using namespace review;
 
 void AppendVisible(std::string& out, std::string_view text) {
     if (NeedsEscaping(text)) {
@@ -51,9 +53,9 @@ std::string PathInRun(const Report& report, const std::string& file) {
     return path;
 }
 
-std::string ClosingLines(const Report& report) {
+std::string ClosingLines(const Report& report, const RunFacts& run) {
     std::string out;
-    for (const FixedFinding& fixed : report.fixed) {
+    for (const FixedFinding& fixed : run.fixed) {
         out += "langcheck: fixed: ";
         AppendVisible(out, fixed.file);
         out += ": ";
@@ -72,9 +74,9 @@ std::string ClosingLines(const Report& report) {
            Plural(report.Count(Severity::Error), "error", "errors") + ", " +
            Plural(report.Count(Severity::Warning), "warning", "warnings") + ", " +
            std::to_string(report.Count(Severity::Info)) + " info";
-    if (report.baselineUsed) {
-        out += "; " + std::to_string(report.baselined) + " in the baseline, " +
-               std::to_string(report.fixed.size()) + " fixed";
+    if (run.baselineUsed) {
+        out += "; " + std::to_string(run.baselined) + " in the baseline, " +
+               std::to_string(run.fixed.size()) + " fixed";
     }
     out += '\n';
     return out;

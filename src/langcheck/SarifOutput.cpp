@@ -9,6 +9,8 @@
 
 namespace langcheck {
 
+using namespace review;
+
 namespace {
 
 QString SarifLevel(Severity severity) {

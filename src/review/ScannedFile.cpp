@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace langcheck {
+namespace review {
 
 std::size_t EntryAt(const ScannedFile& f, const SectionInfo& s, const char* value,
                     std::size_t guess) {
@@ -101,4 +101,4 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
     }
 }
 
-}  // namespace langcheck
+}  // namespace review

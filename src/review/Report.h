@@ -13,10 +13,7 @@
 #include "langfile/CodecDecision.h"
 #include "langfile/TextCodec.h"
 
-namespace langcheck {
-
-// Checks turned off, by row in kChecks.
-using CheckSet = std::bitset<kCheckCount>;
+namespace review {
 
 // What the outdated check found of one entry, for JSON.
 struct OutdatedFacts {
@@ -48,29 +45,6 @@ struct Notice {
     Message message;
 };
 
-// A finding recorded in the baseline that this run no longer finds.
-struct FixedFinding {
-    std::string file;
-    std::string check;    // as recorded: the check may be gone by now
-    std::string subject;  // "Section.Key", "[Section]" or empty, as on a report line
-};
-
-// Which findings make the run fail (exit status 1): errors (the default), warnings and
-// errors, or none. Info never does.
-enum class FailOn { Error, Warning, Never };
-
-constexpr bool Fails(Severity severity, FailOn failOn) {
-    switch (failOn) {
-        case FailOn::Error:
-            return severity == Severity::Error;
-        case FailOn::Warning:
-            return severity == Severity::Error || severity == Severity::Warning;
-        case FailOn::Never:
-            break;
-    }
-    return false;
-}
-
 struct Summary {
     std::size_t entries = 0;  // entries of the reference that a look-up reaches
     std::size_t translated = 0;
@@ -98,17 +72,13 @@ struct Report {
     std::vector<std::string> readErrors;
     std::vector<Notice> notices;  // information, not findings: counted nowhere
     bool referenceRead = false;   // false: nothing was checked
-    // With a baseline: its findings that are gone. Without one, baselineUsed is false.
-    std::vector<FixedFinding> fixed;
-    bool baselineUsed = false;
-    std::size_t baselined = 0;  // findings left out because the baseline records them
-    FailOn failOn = FailOn::Error;
-    CheckSet disabled;  // the checks not made, as asked
 
     std::size_t Count(Severity severity) const;
-    // 0: nothing that fails the run by failOn; 1: findings that do; 2: the folder or a file
-    // could not be read.
+    // 0: no error; 1: errors found; 2: the folder or a file could not be read.
     int ExitCode() const;
 };
 
-}  // namespace langcheck
+// Checks turned off, by row in kChecks.
+using CheckSet = std::bitset<kCheckCount>;
+
+}  // namespace review

@@ -7,7 +7,7 @@
 #include "langfile/CodecDecision.h"
 #include "langfile/VisibleText.h"
 
-namespace langcheck {
+namespace review {
 
 // "1 entry", "2 entries".
 inline std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
@@ -66,4 +66,4 @@ Message operator+(Message message, const Part& part) {
     return message;
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -1,6 +1,6 @@
 #include "Report.h"
 
-namespace langcheck {
+namespace review {
 
 std::size_t Summary::PermilleTranslated() const {
     if (entries == 0) return 1000;
@@ -21,10 +21,7 @@ std::size_t Report::Count(Severity severity) const {
 
 int Report::ExitCode() const {
     if (!readErrors.empty()) return 2;
-    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Info}) {
-        if (Fails(severity, failOn) && Count(severity) > 0) return 1;
-    }
-    return 0;
+    return Count(Severity::Error) > 0 ? 1 : 0;
 }
 
-}  // namespace langcheck
+}  // namespace review

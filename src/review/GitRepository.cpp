@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -234,4 +234,4 @@ std::string GitRepository::ShortId(const git_oid& commit) {
     return id;
 }
 
-}  // namespace langcheck
+}  // namespace review

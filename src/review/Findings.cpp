@@ -8,7 +8,7 @@
 
 #include "Wording.h"
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -50,7 +50,7 @@ public:
         std::string section = Utf8(f.codec, f.sections[e.section].name);
         std::string key = Utf8(f.codec, e.key);
         out_.push_back({file, line, check, section + "." + key, std::move(section), std::move(key),
-                        std::move(message), true, nullptr});
+                        std::move(message), true, nullptr, std::string(e.value)});
         return &out_.back();
     }
     // A line of a section that is not an entry.
@@ -378,4 +378,4 @@ std::vector<Problem> ReferenceFindings(const ScannedFile& ref, const CheckSet& d
     return problems;
 }
 
-}  // namespace langcheck
+}  // namespace review
