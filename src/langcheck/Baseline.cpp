@@ -97,7 +97,8 @@ bool ReadBaselineText(const std::string& text, Baseline& baseline, std::string& 
         return false;
     }
     baseline.entries.clear();
-    for (const QJsonValue& value : root[u"findings"].toArray()) {
+    const QJsonArray findings = root[u"findings"].toArray();
+    for (const auto& value : findings) {
         const QJsonObject o = value.toObject();
         if (!o[u"file"].isString() || !o[u"check"].isString() || !o[u"valueHash"].isString()) {
             error = "a recorded finding lacks its file, check or valueHash";
