@@ -17,6 +17,7 @@
 #include "langfile/VisibleText.h"
 
 using namespace langcheck;
+using namespace review;
 
 namespace {
 
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
             "German.ini",
             "S.Caf\xc3\xa9 \xef\xbf\xbd",
             "the reference English.ini has no such entry, so the comparison window never shows it",
-            {"--disable=encoding"}},
+            {"--disable=encoding", "--verbose"}},
         // Two undefined bytes of ISO-8859-3 that would read as "\xc3\xa5" in UTF-8 (the
         // comment's "\xe9" keeps the file from being UTF-8).
         ReportCase{"KeptBytesThatWouldJoin",

@@ -1,0 +1,227 @@
+#include "FileWalk.h"
+
+#include <time.h>
+
+#include <queue>
+
+namespace review {
+
+namespace {
+
+constexpr std::uint32_t kUnknown = WalkResult::kUnknown;
+constexpr std::uint32_t kUncommitted = WalkResult::kUncommitted;
+
+std::string Hex(const git_oid& id) {
+    char text[GIT_OID_HEXSZ + 1];
+    git_oid_tostr(text, sizeof text, &id);
+    return text;
+}
+
+std::string DateOf(std::int64_t time, int offsetMinutes) {
+    const auto local = static_cast<time_t>(time + std::int64_t{offsetMinutes} * 60);
+    struct tm parts {};
+    if (gmtime_r(&local, &parts) == nullptr) return "?";
+    char text[32];
+    if (strftime(text, sizeof text, "%Y-%m-%d", &parts) == 0) return "?";
+    return text;
+}
+
+// Entries waiting in one commit: their value there is their value now.
+struct Pending {
+    std::string path;  // the file's path in that commit
+    git_oid blob{};    // the file's blob in that commit
+    std::vector<std::uint32_t> entries;
+};
+
+struct Queued {
+    std::int64_t time;
+    std::uint64_t order;
+    git_oid commit;
+    bool operator<(const Queued& other) const {
+        if (time != other.time) return time < other.time;
+        return order > other.order;  // of equal times, the first queued comes first
+    }
+};
+
+class FileWalk {
+public:
+    FileWalk(RepositoryReader& reader, const ScannedFile& file)
+        : reader_(reader), repo_(reader.Repo()), file_(file) {
+        result_.change.assign(file.entries.size(), kUnknown);
+    }
+
+    WalkResult Run(const git_oid& head) {
+        if (!StartAtWorkTree(head)) return std::move(result_);
+        while (!queue_.empty()) {
+            const Queued next = queue_.top();
+            queue_.pop();
+            const auto it = pending_.find(next.commit);
+            if (it == pending_.end()) continue;
+            std::vector<Pending> work = std::move(it->second);
+            pending_.erase(it);
+            Process(next.commit, work);
+        }
+        return std::move(result_);
+    }
+
+private:
+    // The working tree against HEAD: entries whose value differs there were changed and not
+    // committed; the others wait in HEAD. False when the file is in no commit.
+    bool StartAtWorkTree(const git_oid& head) {
+        const TreePtr tree = repo_.Tree(reader_.Facts(head).tree);
+        const std::string path = repo_.FolderPrefix() + file_.name;
+        std::string headPath = path;
+        std::optional<git_oid> blob = repo_.BlobAt(tree.get(), path);
+        if (!blob) {
+            if (std::optional<std::string> old = repo_.RenamedInWorkTree(tree.get(), path)) {
+                headPath = std::move(*old);
+                blob = repo_.BlobAt(tree.get(), headPath);
+            }
+        }
+        std::vector<std::uint32_t> entries;
+        for (std::size_t e = 0; e < file_.entries.size(); ++e) {
+            const Names n = NamesOf(file_, e);
+            const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
+            if (v && v->data() == file_.entries[e].value.data()) {
+                entries.push_back(static_cast<std::uint32_t>(e));
+            }
+        }
+        if (!blob) {
+            result_.committed = false;
+            for (std::uint32_t e : entries) result_.change[e] = kUncommitted;
+            return false;
+        }
+        const std::optional<git_oid> now = repo_.WorkTreeBlob(path);
+        if (now && git_oid_equal(&*now, &*blob)) {
+            Pass(head, headPath, *blob, std::move(entries));
+            return true;
+        }
+        const Version version = reader_.Get(*blob);
+        std::vector<std::uint32_t> committed;
+        for (std::uint32_t e : entries) {
+            if (version && HasValueOf(*version, file_, e)) {
+                committed.push_back(e);
+            } else {
+                result_.change[e] = kUncommitted;
+            }
+        }
+        if (!committed.empty()) Pass(head, headPath, *blob, std::move(committed));
+        return true;
+    }
+
+    void Pass(const git_oid& commit, const std::string& path, const git_oid& blob,
+              std::vector<std::uint32_t> entries) {
+        auto [it, added] = pending_.try_emplace(commit);
+        if (added) queue_.push({reader_.Facts(commit).time, order_++, commit});
+        for (Pending& p : it->second) {
+            if (p.path == path) {
+                p.entries.insert(p.entries.end(), entries.begin(), entries.end());
+                return;
+            }
+        }
+        it->second.push_back({path, blob, std::move(entries)});
+    }
+
+    void Process(const git_oid& commit, std::vector<Pending>& work) {
+        const CommitFacts facts = reader_.Facts(commit);  // a copy: Facts() may add to the map
+        for (const Pending& p : work) result_.blobs.try_emplace(commit, p.blob);
+        if (facts.parents.empty()) {
+            for (Pending& p : work) Settle(commit, facts, p, std::move(p.entries));
+            return;
+        }
+        const TreePtr tree = repo_.Tree(facts.tree);
+        std::vector<TreePtr> parentTrees;
+        for (const git_oid& parent : facts.parents) {
+            parentTrees.push_back(repo_.Tree(reader_.Facts(parent).tree));
+        }
+        const std::size_t n = facts.parents.size();
+        for (Pending& p : work) {
+            // The file in each parent, by its path there; all entries go to the first parent
+            // whose file is the same blob.
+            std::vector<std::optional<git_oid>> blobs(n);
+            std::vector<std::string> paths(n, p.path);
+            std::size_t same = n;
+            for (std::size_t j = 0; j < n && same == n; ++j) {
+                blobs[j] = repo_.BlobAt(parentTrees[j].get(), p.path);
+                if (!blobs[j]) {
+                    // Only a path the parent lacks is looked for under another name.
+                    if (std::optional<std::string> old =
+                            repo_.RenamedFrom(parentTrees[j].get(), tree.get(), p.path)) {
+                        paths[j] = std::move(*old);
+                        blobs[j] = repo_.BlobAt(parentTrees[j].get(), paths[j]);
+                    }
+                }
+                if (blobs[j] && git_oid_equal(&*blobs[j], &p.blob)) same = j;
+            }
+            if (same < n) {
+                Pass(facts.parents[same], paths[same], *blobs[same], std::move(p.entries));
+                continue;
+            }
+            std::vector<Version> versions(n);
+            for (std::size_t j = 0; j < n; ++j) {
+                if (blobs[j]) versions[j] = reader_.Get(*blobs[j]);
+            }
+            std::vector<std::vector<std::uint32_t>> handed(n);
+            std::vector<std::uint32_t> changedHere;
+            for (std::uint32_t e : p.entries) {
+                std::size_t j = 0;
+                while (j < n && !(versions[j] && HasValueOf(*versions[j], file_, e))) ++j;
+                if (j < n) {
+                    handed[j].push_back(e);
+                } else {
+                    changedHere.push_back(e);
+                }
+            }
+            for (std::size_t j = 0; j < n; ++j) {
+                if (!handed[j].empty()) {
+                    Pass(facts.parents[j], paths[j], *blobs[j], std::move(handed[j]));
+                }
+            }
+            if (!changedHere.empty()) Settle(commit, facts, p, std::move(changedHere));
+        }
+    }
+
+    // Entries of p whose value last changed in the commit (or, at a cut-off, at or before it).
+    void Settle(const git_oid& commit, const CommitFacts& facts, const Pending& p,
+                std::vector<std::uint32_t> entries) {
+        const auto [it, added] =
+            changeOf_.try_emplace(commit, static_cast<std::uint32_t>(2 + result_.commits.size()));
+        if (added) {
+            ValueChange change;
+            change.kind =
+                facts.boundary ? ValueChange::Kind::AtOrBefore : ValueChange::Kind::Commit;
+            change.commit = Hex(commit);
+            change.date = DateOf(facts.time, facts.offset);
+            change.time = facts.time;
+            result_.commits.emplace_back(commit, std::move(change));
+        }
+        for (std::uint32_t e : entries) result_.change[e] = it->second;
+        result_.settled.push_back({commit, facts.time, p.path, std::move(entries)});
+    }
+
+    RepositoryReader& reader_;
+    GitRepository& repo_;
+    const ScannedFile& file_;
+    WalkResult result_;
+    std::unordered_map<git_oid, std::vector<Pending>, OidHash, OidEqual> pending_;
+    std::priority_queue<Queued> queue_;
+    std::uint64_t order_ = 0;
+    std::unordered_map<git_oid, std::uint32_t, OidHash, OidEqual> changeOf_;
+};
+
+}  // namespace
+
+RepositoryReader::RepositoryReader(std::unique_ptr<GitRepository> repo)
+    : repo_(std::move(repo)), versions_(*repo_, 8) {}
+
+const CommitFacts& RepositoryReader::Facts(const git_oid& commit) {
+    auto it = facts_.find(commit);
+    if (it == facts_.end()) it = facts_.emplace(commit, repo_->Commit(commit)).first;
+    return it->second;
+}
+
+WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file) {
+    return FileWalk(reader, file).Run(head);
+}
+
+}  // namespace review

@@ -1,0 +1,62 @@
+#pragma once
+
+// The walk of one file's entries back through the history of the folder's repository: the
+// commit in which each entry's value last changed. Internal to the history; History.cpp tells
+// how the walk goes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "GitRepository.h"
+#include "History.h"
+#include "ScannedFile.h"
+#include "Versions.h"
+
+namespace review {
+
+// A thread's reading of the repository: a repository of its own (libgit2's objects are for
+// one thread at a time), the versions it read last and the commits it has read.
+class RepositoryReader {
+public:
+    explicit RepositoryReader(std::unique_ptr<GitRepository> repo);
+    GitRepository& Repo() { return *repo_; }
+    Version Get(const git_oid& blob) { return versions_.Get(blob); }
+    const CommitFacts& Facts(const git_oid& commit);
+
+private:
+    std::unique_ptr<GitRepository> repo_;
+    VersionCache versions_;
+    std::unordered_map<git_oid, CommitFacts, OidHash, OidEqual> facts_;
+};
+
+// Entries of a translation whose value last changed in one commit, to compare with the
+// reference as it was there once every file is walked.
+struct SettledEntries {
+    git_oid commit{};
+    std::int64_t time = 0;
+    std::string path;  // the translation's path in that commit
+    std::vector<std::uint32_t> entries;
+};
+
+// What one file's walk found.
+struct WalkResult {
+    static constexpr std::uint32_t kUnknown = 0;
+    static constexpr std::uint32_t kUncommitted = 1;
+    // Per entry: kUnknown, kUncommitted, or 2 + its commit's place in `commits`.
+    std::vector<std::uint32_t> change;
+    std::vector<std::pair<git_oid, ValueChange>> commits;
+    std::vector<SettledEntries> settled;
+    // The file's blob in each commit the walk went through.
+    std::unordered_map<git_oid, git_oid, OidHash, OidEqual> blobs;
+    bool committed = true;  // false: the file is in no commit
+};
+
+// Walks `file` of the folder from the work tree and HEAD back, until every entry's last change
+// is found.
+WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file);
+
+}  // namespace review

@@ -1,0 +1,348 @@
+#include "Findings.h"
+
+#include <QString>
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "Wording.h"
+
+namespace review {
+
+namespace {
+
+constexpr std::size_t kQuoteLength = 40;
+constexpr std::size_t kUntranslatedMinLetters = 2;  // "OK" stays as it is in most languages
+
+std::string Utf8(TextCodec codec, std::string_view bytes) {
+    if (codec == TextCodec::Utf8) return std::string(bytes);
+    return Utf8ForOutput(DecodeText(codec, bytes));
+}
+
+// A value in quotes, cut after its first kQuoteLength characters.
+Message Quote(TextCodec codec, std::string_view value) {
+    QString text = DecodeText(codec, value);
+    const bool cut = text.size() > static_cast<qsizetype>(kQuoteLength);
+    if (cut) text.truncate(static_cast<qsizetype>(kQuoteLength));
+    return Message("\"") + FromFile{Utf8ForOutput(text)} + (cut ? "...\"" : "\"");
+}
+
+class Findings {
+public:
+    Findings(const CheckSet& disabled, std::vector<Problem>& out)
+        : disabled_(disabled), out_(out) {}
+
+    bool On(Check check) const { return !disabled_[static_cast<std::size_t>(check)]; }
+
+    void Section(Check check, const ScannedFile& f, const SectionInfo& s, Message message) {
+        if (!On(check)) return;
+        const std::string name = Utf8(f.codec, s.name);
+        out_.push_back({f.name, s.line, check, "[" + name + "]", name, {}, std::move(message)});
+    }
+    Problem* Entry(Check check, const ScannedFile& f, const EntryInfo& e, Message message) {
+        // The label names the entry in the file the line belongs to.
+        return Entry(check, f.name, e.line, f, e, std::move(message));
+    }
+    Problem* Entry(Check check, const std::string& file, std::size_t line, const ScannedFile& f,
+                   const EntryInfo& e, Message message) {
+        if (!On(check)) return nullptr;
+        std::string section = Utf8(f.codec, f.sections[e.section].name);
+        std::string key = Utf8(f.codec, e.key);
+        out_.push_back({file, line, check, section + "." + key, std::move(section), std::move(key),
+                        std::move(message), true, nullptr, std::string(e.value)});
+        return &out_.back();
+    }
+    void File(Check check, const ScannedFile& f, std::size_t line, Message message) {
+        if (!On(check)) return;
+        out_.push_back({f.name, line, check, {}, {}, {}, std::move(message)});
+    }
+
+private:
+    const CheckSet& disabled_;
+    std::vector<Problem>& out_;
+};
+
+// Duplicates whose earlier copy no look-up reaches. Keys inside a hidden section are not
+// reported one by one: the section's own finding covers them.
+void ReportShadowed(const ScannedFile& f, Findings& findings) {
+    for (const SectionInfo& s : f.sections) {
+        if (s.hiddenBy == kNone) continue;
+        const SectionInfo& later = f.sections[s.hiddenBy];
+        findings.Section(
+            Check::Shadowed, f, s,
+            Message("the section [") + FromFile{Utf8(f.codec, later.name)} + "] at line " +
+                std::to_string(later.line) + " has the same name and is the one read, so " +
+                (s.entryCount == 0 ? std::string("this copy is")
+                                   : Plural(s.entryCount, "entry", "entries") + " here " +
+                                         (s.entryCount == 1 ? "is" : "are")) +
+                " never used");
+    }
+    for (const EntryInfo& e : f.entries) {
+        if (e.hiddenBy == kNone || f.sections[e.section].hiddenBy != kNone) continue;
+        findings.Entry(Check::Shadowed, f, e,
+                       Message("set again at line " + std::to_string(f.entries[e.hiddenBy].line) +
+                               "; only the last value is read, so this one is never used"));
+    }
+}
+
+std::size_t FirstLineBeyondAscii(const ScannedFile& f) {
+    std::size_t found = 0;
+    ScanLanguageFile(f.doc->Bytes(), [&](const ScannedLine& l) {
+        if (found != 0) return;
+        for (char c : l.text) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                found = l.number;
+                return;
+            }
+        }
+    });
+    return found == 0 ? 1 : found;
+}
+
+void ReportEncoding(const ScannedFile& ref, const ScannedFile& f, Findings& findings) {
+    const FromFile reference{ref.name};
+    if (f.codec != ref.codec) {
+        Message message("read as " + CodecText(f.codec, f.codecSource));
+        if (f.codec != TextCodec::Utf8) message += ", not valid UTF-8";
+        message += Message(", but the reference ") + reference + " is " +
+                   CodecText(ref.codec, ref.codecSource) +
+                   "; this line holds its first character beyond ASCII";
+        findings.File(Check::Encoding, f, FirstLineBeyondAscii(f), std::move(message));
+    }
+    if (f.bom && !ref.bom) {
+        findings.File(Check::Encoding, f, 1,
+                      Message("starts with a UTF-8 byte-order mark; the reference ") + reference +
+                          " has none");
+    } else if (!f.bom && ref.bom) {
+        findings.File(Check::Encoding, f, 1,
+                      Message("has no byte-order mark; the reference ") + reference +
+                          " starts with a UTF-8 byte-order mark");
+    }
+}
+
+std::string PlaceholderList(std::string_view value, bool percentEscapes) {
+    const std::vector<std::string_view> found = Placeholders(value, percentEscapes);
+    if (found.empty()) return "none";
+    std::string text;
+    for (std::string_view p : found) {
+        if (!text.empty()) text += " ";
+        text += p;
+    }
+    return text;
+}
+
+// The format checks of one translated value against the reference's.
+void CompareFormat(const ScannedFile& ref, const EntryInfo& r, const ValueProfile& rp,
+                   const ScannedFile& f, const EntryInfo& e, Findings& findings) {
+    const TextCodec refCodec = ref.codec;
+    const ValueProfile p = ProfileOf(f.codec, e.value);
+    if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
+        // Signs only: no part of a character of two bytes counts as "%" or "{".
+        std::string refScratch;
+        std::string scratch;
+        const std::string_view refSigns = SignsOf(refCodec, r.value, refScratch);
+        const std::string_view signs = SignsOf(f.codec, e.value, scratch);
+        const bool escapes = ref.percentEscapes;
+        if (!SamePlaceholders(refSigns, signs, escapes)) {
+            findings.Entry(
+                Check::Placeholders, f, e,
+                Message("placeholders here: ") + FromFile{PlaceholderList(signs, escapes)} +
+                    "; in the reference: " + FromFile{PlaceholderList(refSigns, escapes)});
+        }
+    }
+    if (p.accelerators != rp.accelerators) {
+        findings.Entry(Check::Accelerator, f, e,
+                       Message(Plural(p.accelerators, "accelerator mark", "accelerator marks") +
+                               " (&) here; the reference has " + std::to_string(rp.accelerators)));
+    }
+    if (p.lineBreaks != rp.lineBreaks) {
+        findings.Entry(Check::LineBreaks, f, e,
+                       Message(Plural(p.lineBreaks, "line break", "line breaks") +
+                               " (\\n) here; the reference has " + std::to_string(rp.lineBreaks)));
+    }
+    if (p.closing != rp.closing) {
+        findings.Entry(Check::Punctuation, f, e,
+                       Message("ends with ") + ClosingText(p.closing) +
+                           " here; the reference ends with " + ClosingText(rp.closing));
+    }
+}
+
+// When a last change was made, for a finding: "on 2026-03-02 (a1b2c3d)" for the reference,
+// "2026-03-02, a1b2c3d" for the translation.
+std::string WhenChanged(const ValueChange& change, bool reference) {
+    switch (change.kind) {
+        case ValueChange::Kind::Uncommitted:
+            return "in an uncommitted edit";
+        case ValueChange::Kind::AtOrBefore:
+            return "at or before " + change.date + (reference ? " (" : ", ") + change.shortId +
+                   ", where the shallow history starts" + (reference ? ")" : "");
+        case ValueChange::Kind::Commit:
+        case ValueChange::Kind::Unknown:
+            break;
+    }
+    return reference ? "on " + change.date + " (" + change.shortId + ")"
+                     : change.date + ", " + change.shortId;
+}
+
+// A translation made for a reference text that has changed since. Its last change and the
+// reference's come from the history; the reference's text then is the one the translation
+// was made for.
+void ReportOutdated(const FileHistory& h, std::size_t ri, const ScannedFile& ref, std::size_t li,
+                    const ScannedFile& f, Findings& own) {
+    const FolderHistory::ReferenceThen* then = h.history.ReferenceAtChange(h.file, li);
+    if (then == nullptr) return;
+    const ValueChange& translation = h.history.LastChange(h.file, li);
+    const ValueChange& reference = h.history.LastChange(h.reference, ri);
+    // Both known only as "at or before" the start of a shallow history: their order is not.
+    if (reference.kind == ValueChange::Kind::Unknown ||
+        (reference.kind == ValueChange::Kind::AtOrBefore &&
+         translation.kind == ValueChange::Kind::AtOrBefore)) {
+        return;
+    }
+    const std::string_view now = ref.entries[ri].value;
+    Message message("the reference changed " + WhenChanged(reference, true));
+    // "After" as the dates read; a change on a branch the translation's commit did not have
+    // may be older.
+    const std::string translated = WhenChanged(translation, false);
+    if (reference.kind == ValueChange::Kind::Uncommitted || reference.time >= translation.time) {
+        message += " after this translation (" + translated + "): ";
+    } else {
+        message += ", which this translation (" + translated + ") was not made for: ";
+    }
+    message += then->value ? Quote(TextCodec::Utf8, *then->value) + " -> " : Message("now ");
+    message += Quote(ref.codec, now);
+    Problem* p = own.Entry(Check::Outdated, f, f.entries[li], std::move(message));
+    if (p != nullptr) {
+        p->outdated = std::make_shared<const OutdatedFacts>(
+            OutdatedFacts{reference, translation, then->value, Utf8(ref.codec, now)});
+    }
+}
+
+// A translated value against the reference's: empty, untranslated or translated, and then
+// the format checks and whether the reference changed after it.
+void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, std::size_t li,
+                  const FileHistory* history, Summary& sum, Findings& own) {
+    const EntryInfo& e = f.entries[li];
+    const EntryInfo& r = ref.entries[ri];
+    if (e.value.empty()) {
+        if (r.value.empty()) {
+            ++sum.translated;
+        } else {
+            ++sum.empty;
+            own.Entry(
+                Check::Empty, f, e,
+                Message("the value is empty; the reference has ") + Quote(ref.codec, r.value));
+        }
+        return;
+    }
+    if (e.value == r.value &&
+        LetterCount(ref.codec, r.value, kUntranslatedMinLetters) > kUntranslatedMinLetters) {
+        ++sum.untranslated;
+        own.Entry(Check::Untranslated, f, e,
+                  Message("same text as the reference: ") + Quote(ref.codec, r.value));
+        return;
+    }
+    ++sum.translated;
+    if (e.value == r.value) return;  // as short as "OK": nothing to check or review
+    CompareFormat(ref, r, ref.profiles[ri], f, e, own);
+    if (history != nullptr && own.On(Check::Outdated))
+        ReportOutdated(*history, ri, ref, li, f, own);
+}
+
+// Sections and entries of f that no section or entry of the reference matched.
+void ReportExtra(const ScannedFile& ref, const ScannedFile& f,
+                 const std::vector<char>& sectionMatched, const std::vector<char>& entryMatched,
+                 Findings& own) {
+    const Message noRow = Message("the reference ") + FromFile{ref.name} + " has no such ";
+    for (std::size_t i = 0; i < f.sections.size(); ++i) {
+        const SectionInfo& s = f.sections[i];
+        if (s.hiddenBy != kNone) continue;
+        if (!sectionMatched[i]) {
+            own.Section(
+                Check::Extra, f, s,
+                noRow + "section, so the comparison window never shows " +
+                    (s.entryCount == 0 ? std::string("it")
+                                       : "its " + Plural(s.entryCount, "entry", "entries")));
+            continue;
+        }
+        for (std::size_t e = s.firstEntry; e < s.firstEntry + s.entryCount; ++e) {
+            if (entryMatched[e] || f.entries[e].hiddenBy != kNone) continue;
+            own.Entry(Check::Extra, f, f.entries[e],
+                      noRow + "entry, so the comparison window never shows it");
+        }
+    }
+}
+
+}  // namespace
+
+FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSet& disabled,
+                           const FileHistory* history) {
+    FileReport report;
+    report.file = f.name;
+    report.codec = f.codec;
+    report.codecSource = f.codecSource;
+    report.byteOrderMark = f.bom;
+    std::vector<Problem> missing;
+    Findings own(disabled, report.problems);
+    Findings absent(disabled, missing);
+    Summary& sum = report.summary;
+
+    ReportEncoding(ref, f, own);
+
+    // The walk over the reference's entries, as the comparison window's rows.
+    std::vector<char> sectionMatched(f.sections.size(), 0);
+    std::vector<char> entryMatched(f.entries.size(), 0);
+    for (const SectionInfo& rs : ref.sections) {
+        if (rs.hiddenBy != kNone) continue;
+        const std::size_t ls = f.doc->FindSection(rs.name);
+        if (ls < f.sections.size()) sectionMatched[ls] = 1;
+        std::size_t guess = ls < f.sections.size() ? f.sections[ls].firstEntry : kNone;
+        for (std::size_t ri = rs.firstEntry; ri < rs.firstEntry + rs.entryCount; ++ri) {
+            const EntryInfo& r = ref.entries[ri];
+            if (r.hiddenBy != kNone) continue;
+            ++sum.entries;
+            const std::optional<std::string_view> v =
+                ls < f.sections.size() ? f.doc->FindValue(rs.name, r.key) : std::nullopt;
+            const std::size_t li = v ? EntryAt(f, f.sections[ls], v->data(), guess) : kNone;
+            if (li == kNone) {
+                ++sum.missing;
+                absent.Entry(
+                    Check::Missing, ref.name, r.line, ref, r,
+                    (ls < f.sections.size() ? Message("no entry in ") + FromFile{f.name}
+                                            : Message() + FromFile{f.name} + " has no section [" +
+                                                  FromFile{Utf8(ref.codec, rs.name)} + "]") +
+                        "; the reference has " + Quote(ref.codec, r.value));
+                continue;
+            }
+            entryMatched[li] = 1;
+            guess = li + 1;
+            f.entries[li].value = *v;  // the document's reading of the value is the one compared
+            CompareValue(ref, ri, f, li, history, sum, own);
+        }
+    }
+
+    for (const SectionInfo& s : f.sections) {
+        if (s.hiddenBy == kNone) FindHiddenEntries(f, s, &entryMatched);
+    }
+    ReportShadowed(f, own);
+    ReportExtra(ref, f, sectionMatched, entryMatched, own);
+
+    std::stable_sort(report.problems.begin(), report.problems.end(),
+                     [](const Problem& a, const Problem& b) {
+                         if (a.line != b.line) return a.line < b.line;
+                         return a.check < b.check;
+                     });
+    report.problems.insert(report.problems.end(), std::make_move_iterator(missing.begin()),
+                           std::make_move_iterator(missing.end()));
+    return report;
+}
+
+std::vector<Problem> ReferenceFindings(const ScannedFile& ref, const CheckSet& disabled) {
+    std::vector<Problem> problems;
+    Findings findings(disabled, problems);
+    ReportShadowed(ref, findings);
+    return problems;
+}
+
+}  // namespace review

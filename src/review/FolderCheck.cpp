@@ -1,0 +1,134 @@
+// Checking a folder: every file is loaded and scanned once, all files at the same time, then
+// each language file is compared with the reference, again all at the same time. The second
+// step only reads the reference's scan, never its document, so the threads share nothing
+// that is written.
+
+#include "FolderCheck.h"
+
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
+#include "Findings.h"
+#include "History.h"
+#include "Listing.h"
+#include "Parallel.h"
+#include "ScannedFile.h"
+
+namespace review {
+
+namespace {
+
+// Why the outdated check was not made, for a translator.
+Message NoHistoryMessage(const NoHistory& why) {
+    Message message("not checked: ");
+    switch (why.reason) {
+        case NoHistory::Reason::NoWorkTree:
+            message += "the folder is not in a git work tree, so there is no history to compare";
+            break;
+        case NoHistory::Reason::NoCommits:
+            message += "the folder's git repository has no commit yet";
+            break;
+        case NoHistory::Reason::ReferenceNotCommitted:
+            message +=
+                Message("the reference ") + FromFile{why.detail} + " has never been committed";
+            break;
+        case NoHistory::Reason::ReadError:
+            message += Message("the git history could not be read: ") + FromFile{why.detail};
+            break;
+    }
+    return message;
+}
+
+}  // namespace
+
+Report CheckFolder(const Options& options) {
+    Report report;
+    report.folder = options.folder.empty() ? "." : options.folder;
+    const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
+    if (!listing.error.empty()) {
+        report.readErrors.push_back(listing.error);
+        return report;
+    }
+    if (listing.reference.empty()) {
+        report.readErrors.push_back("Cannot find the reference file " + options.reference +
+                                    " in folder " + report.folder);
+        return report;
+    }
+
+    std::vector<ScannedFile> files(1 + listing.languages.size());
+    files[0].name = listing.reference;
+    for (std::size_t i = 0; i < listing.languages.size(); ++i) {
+        files[i + 1].name = listing.languages[i];
+    }
+    for (ScannedFile& f : files) f.path = JoinPath(options.folder, f.name);
+    const unsigned threads =
+        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+
+    std::vector<FileReport> languages(listing.languages.size());
+    const auto compare = [&](std::size_t i, const FileHistory* history) {
+        ScannedFile& f = files[i];
+        if (f.error.empty() && files[0].error.empty()) {
+            languages[i - 1] = CompareLanguage(files[0], f, options.disabled, history);
+        }
+        // The findings hold copies: the file can go.
+        f.doc.reset();
+        f.sections = {};
+        f.entries = {};
+    };
+    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
+    if (!outdated || !FolderHistory::InWorkTree(options.folder)) {
+        // Each language file is loaded and compared by one task, so that its bytes are still
+        // in the cache when compared; tasks wait for the reference, which the first task loads.
+        std::promise<void> referenceLoaded;
+        const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
+        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
+            if (i == 0) {
+                LoadAndScan(files[0], true, options.encodings);
+                referenceLoaded.set_value();
+                return;
+            }
+            LoadAndScan(files[i], false, options.encodings);
+            referenceReady.wait();
+            compare(i, nullptr);
+        });
+        if (outdated && files[0].error.empty()) {
+            report.notices.push_back({Check::Outdated, NoHistoryMessage(NoHistory{})});
+        }
+    } else {
+        // The history is read for all files at once, between loading and comparing.
+        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
+            LoadAndScan(files[i], i == 0, options.encodings);
+        });
+        std::unique_ptr<FolderHistory> history;
+        if (files[0].error.empty()) {
+            NoHistory why;
+            history = FolderHistory::Read(options.folder, files, 0, threads, why);
+            if (!history) report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
+        }
+        ParallelFor(listing.languages.size(), threads, [&](std::size_t l, std::size_t) {
+            if (!history) return compare(l + 1, nullptr);
+            const FileHistory h{*history, 0, l + 1};
+            compare(l + 1, &h);
+        });
+    }
+
+    for (const ScannedFile& f : files) {
+        if (!f.error.empty()) report.readErrors.push_back(f.error);
+    }
+    const ScannedFile& ref = files[0];
+    report.reference.file = ref.name;
+    report.reference.codec = ref.codec;
+    report.reference.codecSource = ref.codecSource;
+    report.reference.byteOrderMark = ref.bom;
+    if (!ref.error.empty()) return report;
+    report.referenceRead = true;
+    report.reference.problems = ReferenceFindings(ref, options.disabled);
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        if (files[i + 1].error.empty()) report.languages.push_back(std::move(languages[i]));
+    }
+    return report;
+}
+
+}  // namespace review

@@ -1,0 +1,237 @@
+#include "GitRepository.h"
+
+#include <limits.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+namespace review {
+
+namespace {
+
+[[noreturn]] void Fail() {
+    const git_error* error = git_error_last();
+    throw GitError(error != nullptr && error->message != nullptr ? error->message
+                                                                 : "unknown libgit2 error");
+}
+
+void Check(int result) {
+    if (result < 0) Fail();
+}
+
+struct DiffFree {
+    void operator()(git_diff* diff) const { git_diff_free(diff); }
+};
+using DiffPtr = std::unique_ptr<git_diff, DiffFree>;
+
+// The folder's real path: symbolic links resolved, no "." or "..", no trailing slash.
+std::optional<std::string> RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.empty() ? "." : path.c_str(), resolved) == nullptr) return std::nullopt;
+    std::string out = resolved;
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
+    git_libgit2_init();  // counted: the destructor (or the early exits below) undo it
+    // libgit2 hashes every object it reads again to check its id; git itself does not, and
+    // zlib's own check still finds a damaged pack. Over the versions of a history that
+    // hashing is most of the time.
+    git_libgit2_opts(GIT_OPT_ENABLE_STRICT_HASH_VERIFICATION, 0);
+    std::unique_ptr<GitRepository> repo(new GitRepository);
+    const std::optional<std::string> real = RealPath(folder);
+    if (!real) {
+        return nullptr;
+    }
+    const int opened =
+        git_repository_open_ext(&repo->repo_, real->c_str(), GIT_REPOSITORY_OPEN_FROM_ENV, nullptr);
+    if (opened == GIT_ENOTFOUND || (opened == 0 && git_repository_is_bare(repo->repo_))) {
+        return nullptr;
+    }
+    Check(opened);
+    const std::optional<std::string> top = RealPath(git_repository_workdir(repo->repo_));
+    if (!top) {
+        return nullptr;
+    }
+    const std::string under = *top == "/" ? *top : *top + "/";
+    if (*real == *top) {
+        repo->prefix_.clear();
+    } else if (real->rfind(under, 0) == 0) {
+        repo->prefix_ = real->substr(under.size()) + "/";
+    } else {
+        return nullptr;  // GIT_DIR named a repository whose work tree is elsewhere
+    }
+    if (repo->prefix_ == ".git/" || repo->prefix_.rfind(".git/", 0) == 0) {
+        return nullptr;
+    }
+
+    // A shallow clone lists the commits whose parents it does not have; libgit2 does not
+    // read that list, so the history stops there by our own reading of it.
+    std::ifstream shallow(std::string(git_repository_commondir(repo->repo_)) + "shallow");
+    std::string line;
+    while (std::getline(shallow, line)) {
+        git_oid id;
+        if (line.size() >= GIT_OID_HEXSZ &&
+            git_oid_fromstrn(&id, line.data(), GIT_OID_HEXSZ) == 0) {
+            repo->shallow_.emplace(id, 1);
+        }
+    }
+    Check(git_repository_odb(&repo->odb_, repo->repo_));
+    return repo;
+}
+
+GitRepository::~GitRepository() {
+    git_odb_free(odb_);
+    git_repository_free(repo_);
+    git_libgit2_shutdown();
+}
+
+std::optional<git_oid> GitRepository::Head() {
+    git_oid id;
+    const int found = git_reference_name_to_id(&id, repo_, "HEAD");
+    if (found == GIT_ENOTFOUND) return std::nullopt;  // no commit yet
+    Check(found);
+    return id;
+}
+
+CommitFacts GitRepository::Commit(const git_oid& id) {
+    git_commit* commit = nullptr;
+    Check(git_commit_lookup(&commit, repo_, &id));
+    CommitFacts facts;
+    facts.time = git_commit_time(commit);
+    facts.offset = git_commit_time_offset(commit);
+    facts.tree = *git_commit_tree_id(commit);
+    if (shallow_.count(id) != 0) {
+        facts.boundary = true;
+    } else {
+        const unsigned count = git_commit_parentcount(commit);
+        for (unsigned i = 0; i < count; ++i) {
+            const git_oid* parent = git_commit_parent_id(commit, i);
+            if (git_odb_exists(odb_, parent) == 0) {
+                // A parent that is not there (a clone cut off without its list of cuts):
+                // nothing older is known.
+                facts.boundary = true;
+                facts.parents.clear();
+                break;
+            }
+            facts.parents.push_back(*parent);
+        }
+    }
+    git_commit_free(commit);
+    return facts;
+}
+
+TreePtr GitRepository::Tree(const git_oid& id) {
+    git_tree* tree = nullptr;
+    Check(git_tree_lookup(&tree, repo_, &id));
+    return TreePtr(tree);
+}
+
+std::optional<git_oid> GitRepository::BlobAt(const git_tree* tree, const std::string& path) {
+    git_tree_entry* entry = nullptr;
+    const int found = git_tree_entry_bypath(&entry, tree, path.c_str());
+    if (found == GIT_ENOTFOUND) return std::nullopt;
+    Check(found);
+    std::optional<git_oid> blob;
+    const git_filemode_t mode = git_tree_entry_filemode(entry);
+    if (mode == GIT_FILEMODE_BLOB || mode == GIT_FILEMODE_BLOB_EXECUTABLE) {
+        blob = *git_tree_entry_id(entry);
+    }
+    git_tree_entry_free(entry);
+    return blob;
+}
+
+GitRepository::PathMap GitRepository::Renames(git_diff* diff) {
+    git_diff_find_options find;
+    Check(git_diff_find_options_init(&find, GIT_DIFF_FIND_OPTIONS_VERSION));
+    find.flags = GIT_DIFF_FIND_RENAMES | GIT_DIFF_FIND_FOR_UNTRACKED;
+    Check(git_diff_find_similar(diff, &find));
+    PathMap renames;
+    const std::size_t count = git_diff_num_deltas(diff);
+    for (std::size_t i = 0; i < count; ++i) {
+        const git_diff_delta* delta = git_diff_get_delta(diff, i);
+        if (delta->status == GIT_DELTA_RENAMED) {
+            renames.emplace(delta->new_file.path, delta->old_file.path);
+        }
+    }
+    return renames;
+}
+
+std::optional<std::string> GitRepository::RenamedFrom(const git_tree* oldTree,
+                                                      const git_tree* newTree,
+                                                      const std::string& path) {
+    const git_oid* oldId = git_tree_id(oldTree);
+    const git_oid* newId = git_tree_id(newTree);
+    if (!haveRenames_ || !git_oid_equal(oldId, &renamesOld_) ||
+        !git_oid_equal(newId, &renamesNew_)) {
+        git_diff_options options;
+        Check(git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION));
+        git_diff* raw = nullptr;
+        Check(git_diff_tree_to_tree(&raw, repo_, const_cast<git_tree*>(oldTree),
+                                    const_cast<git_tree*>(newTree), &options));
+        const DiffPtr diff(raw);
+        renames_ = Renames(diff.get());
+        renamesOld_ = *oldId;
+        renamesNew_ = *newId;
+        haveRenames_ = true;
+    }
+    const auto it = renames_.find(path);
+    if (it == renames_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<git_oid> GitRepository::WorkTreeBlob(const std::string& path) {
+    git_oid id;
+    const std::string full = std::string(git_repository_workdir(repo_)) + path;
+    if (git_repository_hashfile(&id, repo_, full.c_str(), GIT_OBJECT_BLOB, path.c_str()) < 0) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<std::string> GitRepository::RenamedInWorkTree(const git_tree* head,
+                                                            const std::string& path) {
+    if (!workTreeRenames_) {
+        git_diff_options options;
+        Check(git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION));
+        options.flags = GIT_DIFF_INCLUDE_UNTRACKED | GIT_DIFF_RECURSE_UNTRACKED_DIRS;
+        std::string folder = prefix_;
+        if (!folder.empty()) folder.pop_back();
+        char* path = folder.data();
+        if (!folder.empty()) {
+            options.pathspec.strings = &path;
+            options.pathspec.count = 1;
+        }
+        git_diff* raw = nullptr;
+        Check(git_diff_tree_to_workdir_with_index(&raw, repo_, const_cast<git_tree*>(head),
+                                                  &options));
+        const DiffPtr diff(raw);
+        workTreeRenames_ = Renames(diff.get());
+    }
+    const auto it = workTreeRenames_->find(path);
+    if (it == workTreeRenames_->end()) return std::nullopt;
+    return it->second;
+}
+
+BlobPtr GitRepository::Blob(const git_oid& id) {
+    git_blob* blob = nullptr;
+    Check(git_blob_lookup(&blob, repo_, &id));
+    return BlobPtr(blob);
+}
+
+std::string GitRepository::ShortId(const git_oid& commit) {
+    git_object* object = nullptr;
+    Check(git_object_lookup(&object, repo_, &commit, GIT_OBJECT_COMMIT));
+    git_buf buf = GIT_BUF_INIT;
+    const int made = git_object_short_id(&buf, object);
+    git_object_free(object);
+    Check(made);
+    std::string id(buf.ptr, buf.size);
+    git_buf_dispose(&buf);
+    return id;
+}
+
+}  // namespace review

@@ -1,0 +1,252 @@
+// The walk is `git blame` over entries instead of lines. Every entry starts as "pending" at the
+// working tree, with the value it has now. A commit that holds pending entries of a file hands
+// them on to the first parent whose version of the file has the same value (all of them at once
+// when that parent's file is the very same blob, which is most commits: no file is read then);
+// those no parent has are settled: their value last changed in that commit. Commits are taken
+// newest first by committer time, so that a commit usually has all its pending entries when its
+// turn comes; one that gets more later (clocks that disagree) is simply taken again. The walk
+// ends when nothing is pending, so it goes no further back than the oldest last change.
+//
+// Each file is walked on its own (FileWalk.cpp), the files on as many threads as there are,
+// each thread with a repository of its own. The reference's versions that the translations'
+// changes are compared with are read after all walks, newest first. A pack stores the
+// versions of one file as chains of deltas, and libgit2 keeps only a few rebuilt versions
+// (16 MB); read in turns across files, every version was rebuilt from the start of its chain,
+// which cost more than all the rest of the check.
+
+#include "History.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+#include "FileWalk.h"
+#include "GitRepository.h"
+#include "Parallel.h"
+#include "Versions.h"
+#include "langfile/TextCodec.h"
+
+namespace review {
+
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+class HistoryWalk {
+public:
+    HistoryWalk(const std::string& folder, const std::vector<ScannedFile>& files,
+                std::size_t reference, FolderHistory& out)
+        : folder_(folder), files_(files), reference_(reference), out_(out) {}
+
+    // False, with `why` set, when there is nothing to compare with.
+    bool Run(std::unique_ptr<GitRepository> repo, unsigned threads, NoHistory& why) {
+        out_.changes_.resize(2);
+        out_.changes_[WalkResult::kUncommitted].kind = ValueChange::Kind::Uncommitted;
+        out_.change_.resize(files_.size());
+        out_.then_.resize(files_.size());
+        for (std::size_t f = 0; f < files_.size(); ++f) {
+            out_.change_[f].assign(files_[f].entries.size(), WalkResult::kUnknown);
+            if (f != reference_) out_.then_[f].assign(files_[f].entries.size(), 0);
+        }
+        if (!files_[reference_].doc) {
+            why.reason = NoHistory::Reason::ReadError;
+            why.detail = "the reference could not be read";
+            return false;
+        }
+        const std::optional<git_oid> head = repo->Head();
+        if (!head) {
+            why.reason = NoHistory::Reason::NoCommits;
+            return false;
+        }
+        // The reference first; files not read have no findings to date.
+        std::vector<std::size_t> order{reference_};
+        for (std::size_t f = 0; f < files_.size(); ++f) {
+            if (f != reference_ && files_[f].doc) order.push_back(f);
+        }
+        std::vector<std::unique_ptr<RepositoryReader>> readers;
+        readers.push_back(std::make_unique<RepositoryReader>(std::move(repo)));
+        const std::size_t workers = std::min<std::size_t>(std::max(threads, 1u), order.size());
+        for (std::size_t w = 1; w < workers; ++w) {
+            std::unique_ptr<GitRepository> more = GitRepository::Open(folder_);
+            if (!more) throw GitError("the repository could not be opened again");
+            readers.push_back(std::make_unique<RepositoryReader>(std::move(more)));
+        }
+
+        std::vector<WalkResult> results(files_.size());
+        std::mutex failedMutex;
+        std::exception_ptr failed;
+        ParallelFor(order.size(), static_cast<unsigned>(workers),
+                    [&](std::size_t i, std::size_t worker) {
+                        try {
+                            results[order[i]] = WalkFile(*readers[worker], *head, files_[order[i]]);
+                        } catch (...) {
+                            const std::lock_guard lock(failedMutex);
+                            if (!failed) failed = std::current_exception();
+                        }
+                    });
+        if (failed) std::rethrow_exception(failed);
+        if (!results[reference_].committed) {
+            why.reason = NoHistory::Reason::ReferenceNotCommitted;
+            why.detail = files_[reference_].name;
+            return false;
+        }
+        // In the files' order, so that the history is the same on any number of threads.
+        for (const std::size_t f : order) Gather(f, results[f]);
+        CompareWithReferenceThen(*readers[0], results);
+        AbbreviateFindingCommits(readers[0]->Repo());
+        return true;
+    }
+
+private:
+    // One file's last changes, into the folder's list of changes.
+    void Gather(std::size_t f, WalkResult& result) {
+        std::vector<std::uint32_t> index{WalkResult::kUnknown, WalkResult::kUncommitted};
+        for (auto& [commit, change] : result.commits) {
+            const auto [it, added] =
+                changeOf_.try_emplace(commit, static_cast<std::uint32_t>(out_.changes_.size()));
+            if (added) {
+                out_.changes_.push_back(std::move(change));
+                commits_.push_back(commit);
+            }
+            index.push_back(it->second);
+        }
+        out_.change_[f] = std::move(result.change);
+        for (std::uint32_t& c : out_.change_[f]) c = index[c];
+    }
+
+    // Translated entries whose reference text changed since their last change get the text
+    // it had then. The reference's versions are read newest first, each once.
+    void CompareWithReferenceThen(RepositoryReader& reader,
+                                  const std::vector<WalkResult>& results) {
+        struct ToCompare {
+            std::int64_t time;
+            std::optional<git_oid> reference;  // the reference's blob then
+            std::size_t file;
+            const std::vector<std::uint32_t>* entries;
+        };
+        std::vector<ToCompare> all;
+        for (std::size_t f = 0; f < files_.size(); ++f) {
+            if (f == reference_) continue;
+            for (const SettledEntries& s : results[f].settled) {
+                all.push_back({s.time, ReferenceIn(reader, results[reference_], s), f, &s.entries});
+            }
+        }
+        std::stable_sort(all.begin(), all.end(), [](const ToCompare& a, const ToCompare& b) {
+            if (a.time != b.time) return a.time > b.time;
+            if (a.reference.has_value() != b.reference.has_value()) return a.reference.has_value();
+            return a.reference && git_oid_cmp(&*a.reference, &*b.reference) < 0;
+        });
+        const ScannedFile& ref = files_[reference_];
+        for (const ToCompare& c : all) {
+            const Version then = c.reference ? reader.Get(*c.reference) : nullptr;
+            for (const std::uint32_t e : *c.entries) {
+                const Names n = NamesOf(files_[c.file], e);
+                const std::optional<std::string_view> now = ref.doc->FindValue(n.section, n.key);
+                if (!now) continue;  // the reference has no such entry now: nothing to follow
+                const std::optional<std::string_view> value =
+                    then ? then->doc.FindValue(n.section, n.key) : std::nullopt;
+                if (value && SameValue(*then, *value, ref, *now)) continue;
+                FolderHistory::ReferenceThen found;
+                if (value) found.value = DecodeText(CodecOf(*then, ref), *value).toStdString();
+                out_.referenceThen_.push_back(std::move(found));
+                out_.then_[c.file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
+                stale_.emplace_back(c.file, e);
+            }
+        }
+    }
+
+    // The reference's blob in the commit of `settled`: where the reference's walk had it
+    // there, else beside the translation under its name now, else at its path now.
+    std::optional<git_oid> ReferenceIn(RepositoryReader& reader, const WalkResult& reference,
+                                       const SettledEntries& settled) {
+        if (const auto it = reference.blobs.find(settled.commit); it != reference.blobs.end()) {
+            return it->second;
+        }
+        GitRepository& repo = reader.Repo();
+        const TreePtr tree = repo.Tree(reader.Facts(settled.commit).tree);
+        const std::string& name = files_[reference_].name;
+        for (const std::string& path :
+             {DirectoryOf(settled.path) + name, repo.FolderPrefix() + name}) {
+            if (std::optional<git_oid> blob = repo.BlobAt(tree.get(), path)) return blob;
+        }
+        return std::nullopt;
+    }
+
+    // The short ids of the commits a finding may name: both last changes of every translated
+    // entry whose reference text changed since.
+    void AbbreviateFindingCommits(GitRepository& repo) {
+        if (stale_.empty()) return;
+        const ScannedFile& ref = files_[reference_];
+        std::unordered_map<const char*, std::uint32_t> referenceEntry;
+        for (std::size_t e = 0; e < ref.entries.size(); ++e) {
+            referenceEntry.emplace(ref.entries[e].value.data(), static_cast<std::uint32_t>(e));
+        }
+        std::vector<char> wanted(out_.changes_.size(), 0);
+        for (const auto& [f, e] : stale_) {
+            wanted[out_.change_[f][e]] = 1;
+            const Names n = NamesOf(files_[f], e);
+            const std::optional<std::string_view> v = ref.doc->FindValue(n.section, n.key);
+            if (!v) continue;
+            const auto it = referenceEntry.find(v->data());
+            if (it != referenceEntry.end()) wanted[out_.change_[reference_][it->second]] = 1;
+        }
+        for (std::size_t c = 2; c < out_.changes_.size(); ++c) {
+            if (wanted[c]) out_.changes_[c].shortId = repo.ShortId(commits_[c - 2]);
+        }
+    }
+
+    const std::string& folder_;
+    const std::vector<ScannedFile>& files_;
+    std::size_t reference_;
+    FolderHistory& out_;
+    std::unordered_map<git_oid, std::uint32_t, OidHash, OidEqual> changeOf_;
+    std::vector<git_oid> commits_;                              // of changes_[2...]
+    std::vector<std::pair<std::size_t, std::uint32_t>> stale_;  // (file, entry)
+};
+
+std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
+                                                   const std::vector<ScannedFile>& files,
+                                                   std::size_t reference, unsigned threads,
+                                                   NoHistory& why) {
+    try {
+        std::unique_ptr<GitRepository> repo = GitRepository::Open(folder);
+        if (!repo) {
+            why.reason = NoHistory::Reason::NoWorkTree;
+            return nullptr;
+        }
+        std::unique_ptr<FolderHistory> history(new FolderHistory);
+        HistoryWalk walk(folder, files, reference, *history);
+        if (!walk.Run(std::move(repo), threads, why)) return nullptr;
+        return history;
+    } catch (const GitError& e) {
+        why.reason = NoHistory::Reason::ReadError;
+        why.detail = e.what();
+        return nullptr;
+    }
+}
+
+void KeepFreedMemoryForHistory() {
+    // Buffers up to 32 MB from the heap, not from their own mappings; and up to 256 MB freed
+    // at the top of the heap kept.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
+
+bool FolderHistory::InWorkTree(const std::string& folder) {
+    try {
+        return GitRepository::Open(folder) != nullptr;
+    } catch (const GitError&) {
+        return true;
+    }
+}
+
+}  // namespace review

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace review {
+
+// The path of a file of the folder; its bare name when the folder is the current one, so
+// that messages name it as the user sees it.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+}  // namespace review

@@ -1,0 +1,76 @@
+#pragma once
+
+// One file, loaded and scanned once: its sections, entries and the lines a save drops, with
+// which copies of duplicates the document's look-ups reach.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ValueChecks.h"
+#include "langfile/CodecDecision.h"
+#include "langfile/EncodingChoice.h"
+#include "langfile/LineScan.h"
+#include "langfile/TMemIniFile.h"
+
+namespace review {
+
+inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+struct SectionInfo {
+    std::string_view name;
+    std::size_t line = 0;
+    std::size_t firstEntry = 0;
+    std::size_t entryCount = 0;
+    std::size_t hiddenBy = kNone;  // the later section of the same name that look-ups find
+};
+
+struct EntryInfo {
+    std::string_view key;
+    std::string_view value;
+    std::size_t line = 0;
+    std::size_t section = 0;
+    std::size_t hiddenBy = kNone;  // the later entry of the same key that look-ups find
+};
+
+// The views point into the document's bytes: they live as long as `doc`.
+struct ScannedFile {
+    std::string name;
+    std::string path;
+    std::unique_ptr<TMemIniFile> doc;
+    std::string error;  // not empty: the file could not be read, with the reader's message
+    TextCodec codec = TextCodec::Utf8;
+    CodecSource codecSource = CodecSource::Utf8;
+    bool bom = false;
+    std::vector<SectionInfo> sections;
+    std::vector<EntryInfo> entries;
+    std::vector<ValueProfile> profiles;  // the reference only: one per entry
+    // The reference only: some value writes "%n" or "%t" for a line break or tab (Inno
+    // Setup), so these are text in every file, not placeholders.
+    bool percentEscapes = false;
+
+    bool Reachable(const EntryInfo& e) const {
+        return e.hiddenBy == kNone && sections[e.section].hiddenBy == kNone;
+    }
+};
+
+// Loads f.path and scans it, in the code page DecideCodec gives with the user's choice for
+// f.name among `encodings`. A reference's duplicate entries are found at once and its
+// values profiled; a language file's entries are reached by the walk over the reference's,
+// and FindHiddenEntries finds its duplicates afterwards. A file that cannot be read sets
+// f.error.
+void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings);
+
+// The entry of a section whose value the document's look-up returned, or kNone. The
+// document's values are views into the same bytes the scan reads, so the value's address
+// names its line; `guess` is tried first.
+std::size_t EntryAt(const ScannedFile& f, const SectionInfo& s, const char* value,
+                    std::size_t guess);
+
+// Marks the entries of a reachable section that a later entry of the same key hides; with
+// `skip`, entries already known to be reached are passed over.
+void FindHiddenEntries(ScannedFile& f, const SectionInfo& s, const std::vector<char>* skip);
+
+}  // namespace review

@@ -1,0 +1,66 @@
+#pragma once
+
+// Earlier versions of a folder's files, read from the repository's blobs with the document's
+// own parser, and how their values compare with the values now. Internal to the history.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "GitRepository.h"
+#include "ScannedFile.h"
+
+namespace review {
+
+// One version of a file, with its code page once it is decided.
+struct VersionDoc {
+    VersionDoc(std::unique_ptr<char[]> bytes, std::size_t size)
+        : doc(std::string(), std::move(bytes), size) {}
+    TMemIniFile doc;
+    // Deciding reads the whole file, and a walk asks again for each value that changed.
+    mutable std::optional<std::pair<std::optional<TextCodec>, TextCodec>> codec;  // chosen, got
+};
+// Null when the version is no 8-bit text file (UTF-16 or UTF-32).
+using Version = std::shared_ptr<const VersionDoc>;
+
+// The versions read last, by blob: a walk reads a version as the parent of a newer one, and
+// a merge's parents may share one.
+class VersionCache {
+public:
+    VersionCache(GitRepository& repo, std::size_t capacity) : repo_(repo), capacity_(capacity) {}
+    Version Get(const git_oid& blob);
+
+private:
+    Version Read(const git_oid& blob);
+
+    GitRepository& repo_;
+    std::size_t capacity_;
+    std::vector<std::pair<git_oid, Version>> cache_;  // most recently used first
+};
+
+// An entry's section and key, as the document looks them up.
+struct Names {
+    std::string_view section;
+    std::string_view key;
+};
+inline Names NamesOf(const ScannedFile& file, std::size_t entry) {
+    const EntryInfo& e = file.entries[entry];
+    return {file.sections[e.section].name, e.key};
+}
+
+// The code page of an earlier version of `file`: the one the user chose for the file, if any,
+// else decided from the version's own bytes.
+TextCodec CodecOf(const VersionDoc& version, const ScannedFile& file);
+
+// Whether the value `then`, of `version` of `file`, is the value `now` that the file has now:
+// the same bytes, or, where the file's encoding changed in between, the same text.
+bool SameValue(const VersionDoc& version, std::string_view then, const ScannedFile& file,
+               std::string_view now);
+
+// Whether `version` gives entry e of `file` the value it has now.
+bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e);
+
+}  // namespace review
