@@ -6,6 +6,7 @@
 
 #include "comparison/Comparison.h"
 #include "review/Findings.h"
+#include "review/ValueChecks.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ bool MarksToCheck(review::Check check) {
 }
 
 bool FailsCheck(TextCodec refCodec, std::string_view reference, TextCodec codec,
-                std::string_view value) {
+                std::string_view value, bool percentEscapes) {
     if (value.empty()) return false;
     const std::vector<review::ValueFinding> found =
-        review::CheckValue(refCodec, reference, codec, value);
+        review::CheckValue(refCodec, reference, codec, value, {}, percentEscapes);
     return std::any_of(found.begin(), found.end(),
                        [](const review::ValueFinding& f) { return MarksToCheck(f.check); });
 }
@@ -102,6 +103,14 @@ void CellReview::SetStaleText(int file, int row, std::string text) {
 ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomic<bool>& cancel) {
     ValueCheckFlags out;
     out.files = input.files;
+    // As langcheck scans the reference: one value with "%n" or "%t" makes them text in all.
+    std::string scratch;
+    for (std::size_t row = 0; row < input.reference.rows && !out.percentEscapes; ++row) {
+        const std::string_view value = input.reference[row];
+        if (value.find('%') != std::string_view::npos)
+            out.percentEscapes =
+                review::HasPercentEscapes(review::SignsOf(input.referenceCodec, value, scratch));
+    }
     out.failing.resize(input.languages.size());
     for (std::size_t l = 0; l < input.languages.size(); ++l) {
         const CellTable::LoadedColumn& column = input.languages[l];
@@ -109,10 +118,10 @@ ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomi
         failing.assign(column.rows, 0);
         for (std::size_t row = 0; row < column.rows; ++row) {
             if ((row & 0xFFF) == 0 && cancel.load(std::memory_order_relaxed)) return out;
-            failing[row] =
-                FailsCheck(input.referenceCodec, input.reference[row], input.codecs[l], column[row])
-                    ? 1
-                    : 0;
+            failing[row] = FailsCheck(input.referenceCodec, input.reference[row], input.codecs[l],
+                                      column[row], out.percentEscapes)
+                               ? 1
+                               : 0;
         }
     }
     return out;
@@ -174,8 +183,9 @@ QStringList Comparison::CellFindings(int col, int row) const {
         lines << FindingLine(review::Check::Missing, words.Shown());
         return lines;
     }
-    for (const review::ValueFinding& f : review::CheckValue(
-             refCodec, refValue, Codecs[static_cast<std::size_t>(file)].codec, *value)) {
+    for (const review::ValueFinding& f :
+         review::CheckValue(refCodec, refValue, Codecs[static_cast<std::size_t>(file)].codec,
+                            *value, {}, Review.percentEscapes)) {
         if (review::SeverityOf(f.check) != review::Severity::Info)
             lines << FindingLine(f.check, f.message.Shown());
     }
@@ -220,7 +230,8 @@ void Comparison::ReviewEditedCell(int col, int row) {
                                        .value_or(std::string_view());
     Review.SetFlag(
         file, row, CellReview::Failing,
-        FailsCheck(Codecs[0].codec, refValue, Codecs[static_cast<std::size_t>(file)].codec, value));
+        FailsCheck(Codecs[0].codec, refValue, Codecs[static_cast<std::size_t>(file)].codec, value,
+                   Review.percentEscapes));
     // A translation typed now is newer than every change of the reference.
     Review.SetFlag(file, row, CellReview::Stale, false);
 }
@@ -240,6 +251,7 @@ ValueCheckInput Comparison::ValueCheckInputOf() const {
 }
 
 void Comparison::ApplyValueChecks(ValueCheckFlags flags) {
+    Review.percentEscapes = flags.percentEscapes;
     for (std::size_t l = 0; l < flags.files.size(); ++l) {
         const int file = flags.files[l];
         const std::vector<char>& failing = flags.failing[l];

@@ -34,6 +34,7 @@ struct ValueCheckInput {
 
 // Per language file (as in ValueCheckInput), per row: 1 where a loaded value fails a check.
 struct ValueCheckFlags {
+    bool percentEscapes = false;  // the reference writes "%n" or "%t" as text somewhere
     std::vector<int> files;
     std::vector<std::vector<char>> failing;
 };
@@ -71,6 +72,7 @@ public:
     void SetStaleText(int file, int row, std::string text);
 
     bool checksDone = false;
+    bool percentEscapes = false;  // as langcheck reads the reference: "%n", "%t" are text
     bool historyRead = false;
     QString historyNotRead;  // why a repository's history could not be read
 

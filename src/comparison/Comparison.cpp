@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <system_error>
 #include <thread>
 
@@ -47,6 +48,14 @@ void RunInParallel(std::size_t count, const Task& task) {
     if (count > 0) task(0);
 }
 
+// True when both names name one file: the same name, or two names (links) of one file.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
 
 std::vector<std::string> Comparison::NamesToLoad() const {
@@ -69,7 +78,13 @@ void Comparison::LoadFiles(ReadProgress* progress) {
     IniList.clear();
     Modified.clear();
     Codecs.clear();
+    // One file in both languages would be two documents of it, and the second save would
+    // overwrite the first one's edits: it opens as one language.
+    if (SameFile(FirstLanguage, SecondLanguage)) SecondLanguage.clear();
     FileNames = NamesToLoad();
+    // Without the reference there is nothing to compare with: an empty table would say
+    // nothing of why.
+    if (!FileExists(FileNames[0])) throw EFOpenError("Cannot open file " + FileNames[0]);
 
     // The files load side by side, each with its code page decided where it was read.
     // Every file is read, but only the first in file-index order that fails is reported,

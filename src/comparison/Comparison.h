@@ -82,7 +82,10 @@ public:
 
     // Opens one document per file and fills the table. The files are read in parallel; of
     // several that cannot be opened, the first in file-index order is reported, by an
-    // EFOpenError that leaves as it is.
+    // EFOpenError that leaves as it is. A folder without the reference (in any letter case)
+    // is refused first: EFOpenError "Cannot open file English.ini". A SecondLanguage that
+    // names the FirstLanguage's file (the same name, or a link to the same file) is cleared
+    // first: the file opens once, in one-language mode.
     void LoadFiles();
     // LoadFiles, adding the bytes read to progress (null for none) as they arrive; it may
     // be read from another thread meanwhile.

@@ -50,15 +50,8 @@ public:
         std::string section = Utf8(f.codec, f.sections[e.section].name);
         std::string key = Utf8(f.codec, e.key);
         out_.push_back({file, line, check, section + "." + key, std::move(section), std::move(key),
-                        std::move(message), true, nullptr});
+                        std::move(message), true, nullptr, std::string(e.value)});
         return &out_.back();
-    }
-    // A line of a section that is not an entry.
-    void InSection(Check check, const ScannedFile& f, const SectionInfo& s, std::size_t line,
-                   Message message) {
-        if (!On(check)) return;
-        const std::string name = Utf8(f.codec, s.name);
-        out_.push_back({f.name, line, check, "[" + name + "]", name, {}, std::move(message)});
     }
     void File(Check check, const ScannedFile& f, std::size_t line, Message message) {
         if (!On(check)) return;
@@ -90,34 +83,6 @@ void ReportShadowed(const ScannedFile& f, Findings& findings) {
         findings.Entry(Check::Shadowed, f, e,
                        Message("set again at line " + std::to_string(f.entries[e.hiddenBy].line) +
                                "; only the last value is read, so this one is never used"));
-    }
-}
-
-void ReportDropped(const ScannedFile& f, Findings& findings) {
-    for (const DroppedLines& d : f.dropped) {
-        const std::string lines =
-            d.first == d.last ? "line " + std::to_string(d.first)
-                              : "lines " + std::to_string(d.first) + "-" + std::to_string(d.last);
-        switch (d.kind) {
-            case LineKind::Comment:
-                findings.File(Check::Dropped, f, d.first,
-                              Message("comment " + lines + (d.first == d.last ? " is" : " are") +
-                                      " not kept when the file is saved"));
-                break;
-            case LineKind::BeforeFirstHeader:
-                findings.File(Check::Dropped, f, d.first,
-                              Message(lines + (d.first == d.last ? " comes" : " come") +
-                                      " before the first [section] header: ignored, and not "
-                                      "kept when the file is saved"));
-                break;
-            case LineKind::Other:
-                findings.InSection(Check::Dropped, f, f.sections[d.section], d.first,
-                                   Quote(f.codec, d.text) +
-                                       " has no \"=\": it is kept, but never shown or compared");
-                break;
-            default:
-                break;
-        }
     }
 }
 
@@ -156,8 +121,8 @@ void ReportEncoding(const ScannedFile& ref, const ScannedFile& f, Findings& find
     }
 }
 
-std::string PlaceholderList(std::string_view value) {
-    const std::vector<std::string_view> found = Placeholders(value);
+std::string PlaceholderList(std::string_view value, bool percentEscapes) {
+    const std::vector<std::string_view> found = Placeholders(value, percentEscapes);
     if (found.empty()) return "none";
     std::string text;
     for (std::string_view p : found) {
@@ -170,7 +135,7 @@ std::string PlaceholderList(std::string_view value) {
 // The format checks of one translated value against the reference's.
 template <typename Emit>
 void CompareFormat(TextCodec refCodec, std::string_view refValue, const ValueProfile& rp,
-                   TextCodec codec, std::string_view value, const CheckSet& disabled,
+                   TextCodec codec, std::string_view value, const CheckSet& disabled, bool escapes,
                    const Emit& found) {
     const ValueProfile p = ProfileOf(codec, value);
     if (!disabled[static_cast<std::size_t>(Check::Placeholders)] &&
@@ -180,10 +145,10 @@ void CompareFormat(TextCodec refCodec, std::string_view refValue, const ValuePro
         std::string scratch;
         const std::string_view refSigns = SignsOf(refCodec, refValue, refScratch);
         const std::string_view signs = SignsOf(codec, value, scratch);
-        if (!SamePlaceholders(refSigns, signs)) {
+        if (!SamePlaceholders(refSigns, signs, escapes)) {
             found(Check::Placeholders,
-                  Message("placeholders here: ") + FromFile{PlaceholderList(signs)} +
-                      "; in the reference: " + FromFile{PlaceholderList(refSigns)});
+                  Message("placeholders here: ") + FromFile{PlaceholderList(signs, escapes)} +
+                      "; in the reference: " + FromFile{PlaceholderList(refSigns, escapes)});
         }
     }
     if (p.accelerators != rp.accelerators) {
@@ -207,8 +172,8 @@ void CompareFormat(TextCodec refCodec, std::string_view refValue, const ValuePro
 // its history is worth a look.
 template <typename Emit>
 bool CompareText(TextCodec refCodec, std::string_view refValue, const ValueProfile& rp,
-                 TextCodec codec, std::string_view value, const CheckSet& disabled, Summary& sum,
-                 const Emit& found) {
+                 TextCodec codec, std::string_view value, const CheckSet& disabled, bool escapes,
+                 Summary& sum, const Emit& found) {
     if (value.empty()) {
         if (refValue.empty()) {
             ++sum.translated;
@@ -228,7 +193,7 @@ bool CompareText(TextCodec refCodec, std::string_view refValue, const ValueProfi
     }
     ++sum.translated;
     if (value == refValue) return false;  // as short as "OK": nothing to check or review
-    CompareFormat(refCodec, refValue, rp, codec, value, disabled, found);
+    CompareFormat(refCodec, refValue, rp, codec, value, disabled, escapes, found);
     return true;
 }
 
@@ -291,7 +256,7 @@ void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, 
     const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
     const bool translated = CompareText(
-        ref.codec, r.value, ref.profiles[ri], f.codec, e.value, disabled, sum,
+        ref.codec, r.value, ref.profiles[ri], f.codec, e.value, disabled, ref.percentEscapes, sum,
         [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
     if (translated && history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
@@ -336,7 +301,6 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     Summary& sum = report.summary;
 
     ReportEncoding(ref, f, own);
-    ReportDropped(f, own);
 
     // The walk over the reference's entries, as the comparison window's rows.
     std::vector<char> sectionMatched(f.sections.size(), 0);
@@ -386,11 +350,12 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
 }
 
 std::vector<ValueFinding> CheckValue(TextCodec refCodec, std::string_view refValue, TextCodec codec,
-                                     std::string_view value, const CheckSet& disabled) {
+                                     std::string_view value, const CheckSet& disabled,
+                                     bool percentEscapes) {
     std::vector<ValueFinding> found;
     Summary sum;
-    CompareText(refCodec, refValue, ProfileOf(refCodec, refValue), codec, value, disabled, sum,
-                [&](Check check, Message message) {
+    CompareText(refCodec, refValue, ProfileOf(refCodec, refValue), codec, value, disabled,
+                percentEscapes, sum, [&](Check check, Message message) {
                     if (!disabled[static_cast<std::size_t>(check)])
                         found.push_back({check, std::move(message)});
                 });

@@ -35,9 +35,11 @@ struct ValueFinding {
 
 // The checks of one language file's value against the reference's value of the same entry,
 // worded as CompareLanguage words them: empty, untranslated, then placeholders, accelerator,
-// line breaks and closing punctuation. Values are the files' bytes, each in its own codec.
+// line breaks and closing punctuation. Values are the files' bytes, each in its own codec;
+// percentEscapes as the reference's ScannedFile has it (any value writes "%n" or "%t").
 std::vector<ValueFinding> CheckValue(TextCodec refCodec, std::string_view refValue, TextCodec codec,
-                                     std::string_view value, const CheckSet& disabled = {});
+                                     std::string_view value, const CheckSet& disabled = {},
+                                     bool percentEscapes = false);
 
 // The missing check's words for an entry that `file` lacks; with missingSection, the file
 // lacks the whole section of that name (bytes of the reference).

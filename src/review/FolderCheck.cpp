@@ -86,7 +86,6 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
         f.doc.reset();
         f.sections = {};
         f.entries = {};
-        f.dropped = {};
     };
     const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
     if (!outdated || !FolderHistory::InWorkTree(options.folder)) {
