@@ -1,6 +1,10 @@
 #include "comparison/Recovery.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
+#include <algorithm>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -47,6 +51,15 @@ QString TimeText(std::int64_t time) {
 }
 
 }  // namespace
+
+std::string CurrentFolderPath() {
+    std::string buffer(4096, '\0');
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.c_str();
+}
 
 std::string RecoveryOffer::FirstLanguage() const {
     return session.files.size() > 1 ? session.files[1].name : std::string();
@@ -130,6 +143,8 @@ bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer) {
     for (std::size_t f = 0; f < files; ++f)
         if (comparison.FileNames[f] != offer.session.files[f].name) return false;
 
+    // The comparison's own journal takes the edits over from here, under the same name.
+    langfile::DeleteJournal(offer.journalPath);
     const QString when = TimeText(offer.time);
     for (std::size_t f = 1; f < files; ++f) {
         const std::vector<JournalRecord>& edits = offer.edits[f];

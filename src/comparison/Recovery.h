@@ -25,6 +25,9 @@ struct RecoveryOffer {
     std::string SecondLanguage() const;
 };
 
+// The current folder as the journal knows it: absolute, links resolved.
+std::string CurrentFolderPath();
+
 // The offer of the journal of `folder` (absolute): none when there is none, a running
 // session holds it, or its edits change nothing any more (such a journal is deleted).
 std::optional<RecoveryOffer> FindRecovery(const std::string& folder);

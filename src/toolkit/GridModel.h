@@ -26,6 +26,8 @@ public:
     virtual void moveColumn(int from, int to) = 0;
     // What the grid shows when the mouse rests on column col's header: nothing by default.
     virtual QString headerToolTip(int /*col*/) const { return {}; }
+    // What the grid shows when the mouse rests on a cell below the header: nothing by default.
+    virtual QString cellToolTip(int /*col*/, int /*row*/) const { return {}; }
 
     // Views hear here about changes. (col, row) names one changed cell; (-1, -1) means the
     // counts or many cells changed. Returns an id for removeChangeHandler.

@@ -291,13 +291,14 @@ bool StringGrid::event(QEvent* e) {
 }
 
 bool StringGrid::viewportEvent(QEvent* e) {
-    // A header cell's tooltip comes from the model; elsewhere there is none.
+    // A cell's tooltip comes from the model.
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
         const GridGeometry& g = gridGeometry();
         const std::optional<GridCell> cell = g.cellAt(help->pos());
-        const QString tip =
-            cell && cell->row < g.fixedRows() ? model_->headerToolTip(cell->col) : QString();
+        const QString tip = !cell                       ? QString()
+                            : cell->row < g.fixedRows() ? model_->headerToolTip(cell->col)
+                                                        : model_->cellToolTip(cell->col, cell->row);
         if (tip.isEmpty())
             QToolTip::hideText();
         else
