@@ -69,9 +69,10 @@ std::string RecoveryOffer::SecondLanguage() const {
     return session.files.size() > 2 ? session.files[2].name : std::string();
 }
 
-std::optional<RecoveryOffer> FindRecovery(const std::string& folder) {
+namespace {
+std::optional<RecoveryOffer> OfferOf(const std::string& folder, const std::string& path) {
     RecoveryOffer offer;
-    offer.journalPath = langfile::JournalPathForFolder(folder);
+    offer.journalPath = path;
     const std::optional<langfile::UnclaimedJournal> journal =
         langfile::ReadUnclaimedJournal(offer.journalPath);
     if (!journal) return std::nullopt;
@@ -116,6 +117,16 @@ std::optional<RecoveryOffer> FindRecovery(const std::string& folder) {
         return std::nullopt;
     }
     return offer;
+}
+}  // namespace
+
+std::optional<RecoveryOffer> FindRecovery(const std::string& folder) {
+    // One at a time: a second window's crashed session is offered at the next start.
+    for (int index = 0; index < langfile::kJournalNames; ++index)
+        if (std::optional<RecoveryOffer> offer =
+                OfferOf(folder, langfile::JournalPathForFolder(folder, index)))
+            return offer;
+    return std::nullopt;
 }
 
 QString RecoveryQuestionText(const RecoveryOffer& offer) {

@@ -28,7 +28,8 @@ public:
     void Flush();
     // The session's edits are saved or declined: the journal goes.
     void Remove();
-    const std::string& Path() const { return path_; }
+    // The file written to (the folder's next name when another window holds the first).
+    std::string Path() const { return writer_ ? writer_->Path() : path_; }
 
 private:
     void Append(std::string record);

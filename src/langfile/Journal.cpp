@@ -234,13 +234,23 @@ std::string JournalFolder() {
     return base + "/langcompare";
 }
 
-std::string JournalPathForFolder(const std::string& folder) {
+std::string JournalPathForFolder(const std::string& folder, int index) {
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(folder), QCryptographicHash::Sha256)
             .toHex()
             .left(32);
-    return JournalFolder() + "/" + hash.toStdString() + ".journal";
+    return JournalFolder() + "/" + hash.toStdString() +
+           (index > 0 ? "-" + std::to_string(index + 1) : std::string()) + ".journal";
 }
+
+namespace {
+// The n-th other name beside a journal's first name.
+std::string OtherName(const std::string& path, int index) {
+    const std::size_t dot = path.rfind(".journal");
+    if (index == 0 || dot == std::string::npos) return path;
+    return path.substr(0, dot) + "-" + std::to_string(index + 1) + ".journal";
+}
+}  // namespace
 
 std::optional<UnclaimedJournal> ReadUnclaimedJournal(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -324,15 +334,28 @@ struct JournalWriter::State {
     bool Open(int& error) {
         const std::string folder = path.substr(0, path.rfind('/'));
         if (!MakeFolders(folder, error)) return false;
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) {
+        const std::string first = path;
+        for (int index = 0;; ++index) {
+            const std::string name = OtherName(first, index);
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0) {
+                error = errno;
+                return false;
+            }
+            // Held while this session lives, so that no other start takes it for a crashed
+            // one; another window on the folder holds this name: the next one.
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                const std::lock_guard lock(mutex);
+                path = name;
+                break;
+            }
             error = errno;
-            return false;
+            ::close(fd);
+            fd = -1;
+            if (error != EWOULDBLOCK || index + 1 >= kJournalNames) return false;
         }
-        // Held while this session lives, so that no other start takes it for a crashed one.
         // An older journal here was offered for recovery at the start: it is begun afresh.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, 0600) != 0 ||
-            ::ftruncate(fd, 0) != 0) {
+        if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0) {
             error = errno;
             return false;
         }
@@ -417,7 +440,10 @@ void JournalWriter::Remove() {
     }
 }
 
-const std::string& JournalWriter::Path() const { return s_->path; }
+std::string JournalWriter::Path() const {
+    const std::lock_guard lock(s_->mutex);
+    return s_->path;
+}
 
 bool JournalWriter::Failed() const {
     const std::lock_guard lock(s_->mutex);

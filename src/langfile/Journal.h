@@ -76,8 +76,11 @@ JournalContents ReadJournal(std::string_view bytes);
 
 // The state folder: $XDG_STATE_HOME (when absolute), else ~/.local/state, + "/langcompare".
 std::string JournalFolder();
-// The journal of a folder of language files (an absolute path).
-std::string JournalPathForFolder(const std::string& folder);
+// The journal of a folder of language files (an absolute path). A second window on the same
+// folder, while the first still holds its journal, writes to the next name: `index` 0 is the
+// first name, 1 to kJournalNames - 1 the others.
+inline constexpr int kJournalNames = 9;
+std::string JournalPathForFolder(const std::string& folder, int index = 0);
 
 // A journal file that no running session holds: its bytes and its modification time. None
 // when there is no such file, or a living session holds it (it keeps it locked).
@@ -92,8 +95,10 @@ bool DeleteJournal(const std::string& path);
 // Appends records to a journal from a thread of its own: Append returns at once, and each
 // record reaches the disk (write, then fsync) within moments. The file is created at the
 // first record, mode 0600 in a folder of mode 0700, and held locked while the writer lives.
-// The first failure (no state folder, a full disk, a read-only file system) is reported once
-// through onFailure, on the writer's thread, and the journal then takes no more records.
+// When a living session holds `path`, the next free name of the folder is taken (see
+// JournalPathForFolder). The first failure (no state folder, a full disk, a read-only file
+// system) is reported once through onFailure, on the writer's thread, and the journal then
+// takes no more records.
 class JournalWriter {
 public:
     JournalWriter(std::string path, std::function<void(const std::string&)> onFailure);
@@ -107,7 +112,8 @@ public:
     void Flush();
     // Stops writing and deletes the journal file: the session's edits are saved or declined.
     void Remove();
-    const std::string& Path() const;
+    // The file written to, once the first record is written.
+    std::string Path() const;
     bool Failed() const;
 
 private:

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QDateTime>
+#include <QRandomGenerator>
 #include <QThread>
 #include <cstdio>
 
@@ -79,6 +81,61 @@ int typeAndWait(const QString& folder) {
     std::puts("typed");
     std::fflush(stdout);
     for (;;) QThread::sleep(1);
+}
+// For scripts/journal-kills: types into random cells of the German column until killed,
+// with random pauses, Backspace and Ctrl+Z among the keys, and after every key appends
+// "milliseconds-since-epoch<TAB>row<TAB>cell text" for the cell it changed to `log`.
+int typeUntilKilled(const QString& folder, const QString& logPath) {
+    QDir::setCurrent(folder);
+    std::FILE* log = std::fopen(logPath.toLocal8Bit().constData(), "w");
+    std::unique_ptr<TForm1> form = openWindow("German.ini");
+    if (!form || log == nullptr) return 3;
+    StringGrid& grid = *form->StringGrid1;
+    const CellTable& table = form->comparison().Table;
+    QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    std::vector<int> rows;
+    for (int r = 2; r < table.RowCount(); ++r)
+        if (table.EntryOfRow(r) && !table.Cells(0, r).startsWith(u'[')) rows.push_back(r);
+    auto note = [&](int row) {
+        std::fprintf(log, "%lld\t%d\t%s\n",
+                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()), row,
+                     table.Cells(2, row).toUtf8().constData());
+        std::fflush(log);
+    };
+    for (;;) {
+        const int row = rows[random.bounded(static_cast<int>(rows.size()))];
+        if (random.bounded(6) == 0) {
+            keys(*form, Qt::Key_Z);
+            note(grid.Row());
+            continue;
+        }
+        clickCell(grid, 2, row);
+        for (int n = 1 + random.bounded(12); n > 0; --n) {
+            if (random.bounded(8) == 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                typeText(QApplication::focusWidget(), QString(QChar(u'a' + random.bounded(26))));
+            note(row);
+            QTest::qWait(random.bounded(80));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+}
+
+// For scripts/journal-kills: what the next start recovers, as "row<TAB>cell text" for every
+// entry row of the German column, after Yes.
+int printRecovered(const QString& folder) {
+    QDir::setCurrent(folder);
+    TForm1 form;
+    form.comparison().FirstLanguage = "German.ini";
+    form.LoadFiles();
+    const std::optional<RecoveryOffer> offer = FindRecovery(CurrentFolderPath());
+    if (offer && !form.ApplyRecovery(*offer)) return 4;
+    const CellTable& table = form.comparison().Table;
+    for (int r = 2; r < table.RowCount(); ++r)
+        if (table.EntryOfRow(r) && !table.Cells(0, r).startsWith(u'['))
+            std::printf("%d\t%s\n", r, table.Cells(2, r).toUtf8().constData());
+    return 0;
 }
 }  // namespace
 
@@ -387,6 +444,9 @@ private slots:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--type-and-wait") return typeAndWait(argv[2]);
+    if (argc == 4 && QByteArray(argv[1]) == "--type-until-killed")
+        return typeUntilKilled(argv[2], argv[3]);
+    if (argc == 3 && QByteArray(argv[1]) == "--print-recovered") return printRecovered(argv[2]);
     TestJournal test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -181,6 +181,20 @@ TEST(JournalWriter, AppendsPrivatelyAndRemoves) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST(JournalWriter, ASecondWindowTakesTheNextName) {
+    TempFolder state;
+    const std::string path = state / "x.journal";
+    JournalWriter first(path, [](const std::string& m) { ADD_FAILURE() << m; });
+    JournalWriter second(path, [](const std::string& m) { ADD_FAILURE() << m; });
+    first.Append(EncodeSession(Session()));
+    first.Flush();
+    second.Append(EncodeSession(Session()));
+    second.Flush();
+    EXPECT_EQ(first.Path(), path);
+    EXPECT_EQ(second.Path(), state / "x-2.journal");
+    EXPECT_FALSE(ReadUnclaimedJournal(second.Path()).has_value());
+}
+
 TEST(JournalWriter, FailureIsSaidOnce) {
     TempFolder state;
     const std::string blocked = state / "file";
