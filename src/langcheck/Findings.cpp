@@ -53,13 +53,6 @@ public:
                         std::move(message), true, nullptr});
         return &out_.back();
     }
-    // A line of a section that is not an entry.
-    void InSection(Check check, const ScannedFile& f, const SectionInfo& s, std::size_t line,
-                   Message message) {
-        if (!On(check)) return;
-        const std::string name = Utf8(f.codec, s.name);
-        out_.push_back({f.name, line, check, "[" + name + "]", name, {}, std::move(message)});
-    }
     void File(Check check, const ScannedFile& f, std::size_t line, Message message) {
         if (!On(check)) return;
         out_.push_back({f.name, line, check, {}, {}, {}, std::move(message)});
@@ -90,34 +83,6 @@ void ReportShadowed(const ScannedFile& f, Findings& findings) {
         findings.Entry(Check::Shadowed, f, e,
                        Message("set again at line " + std::to_string(f.entries[e.hiddenBy].line) +
                                "; only the last value is read, so this one is never used"));
-    }
-}
-
-void ReportDropped(const ScannedFile& f, Findings& findings) {
-    for (const DroppedLines& d : f.dropped) {
-        const std::string lines =
-            d.first == d.last ? "line " + std::to_string(d.first)
-                              : "lines " + std::to_string(d.first) + "-" + std::to_string(d.last);
-        switch (d.kind) {
-            case LineKind::Comment:
-                findings.File(Check::Dropped, f, d.first,
-                              Message("comment " + lines + (d.first == d.last ? " is" : " are") +
-                                      " not kept when the file is saved"));
-                break;
-            case LineKind::BeforeFirstHeader:
-                findings.File(Check::Dropped, f, d.first,
-                              Message(lines + (d.first == d.last ? " comes" : " come") +
-                                      " before the first [section] header: ignored, and not "
-                                      "kept when the file is saved"));
-                break;
-            case LineKind::Other:
-                findings.InSection(Check::Dropped, f, f.sections[d.section], d.first,
-                                   Quote(f.codec, d.text) +
-                                       " has no \"=\": it is kept, but never shown or compared");
-                break;
-            default:
-                break;
-        }
     }
 }
 
@@ -321,7 +286,6 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     Summary& sum = report.summary;
 
     ReportEncoding(ref, f, own);
-    ReportDropped(f, own);
 
     // The walk over the reference's entries, as the comparison window's rows.
     std::vector<char> sectionMatched(f.sections.size(), 0);

@@ -76,7 +76,6 @@ Report CheckFolder(const Options& options) {
         f.doc.reset();
         f.sections = {};
         f.entries = {};
-        f.dropped = {};
     };
     const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
     if (!outdated || !FolderHistory::InWorkTree(options.folder)) {

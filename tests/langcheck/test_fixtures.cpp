@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"shadowed", 1}, FixtureCase{"placeholders", 1},
                                          FixtureCase{"accelerator", 1},
                                          FixtureCase{"linebreaks", 1},
-                                         FixtureCase{"punctuation", 0}, FixtureCase{"encoding", 0},
-                                         FixtureCase{"dropped", 0}),
+                                         FixtureCase{"punctuation", 0}, FixtureCase{"encoding", 0}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              return std::string(info.param.folder);
                          });
@@ -60,7 +59,7 @@ TEST(LangcheckDisable, DropsOnlyThatChecksFindings) {
 TEST(LangcheckDisable, TakesSeveralChecks) {
     const std::string folder = FixturePath("placeholders");
     const RunResult r =
-        RunCheck({"--disable=placeholders,punctuation", "--disable", "dropped", folder});
+        RunCheck({"--disable=placeholders,punctuation", "--disable", "encoding", folder});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find(": placeholders:"), std::string::npos);
 }
