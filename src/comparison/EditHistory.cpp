@@ -18,9 +18,10 @@ void ApplyEntryState(TMemIniFile& document, const std::string& section, const st
             document.WriteString(section, key, value);
             break;
         case langfile::JournalEditKind::NoKey:
+            document.DeleteKey(section, key);
+            break;
         case langfile::JournalEditKind::NoKeyNoSection:
-            // Until the document can take an entry back, the closest is an empty value.
-            document.WriteString(section, key, std::string());
+            document.EraseSection(section);
             break;
     }
 }

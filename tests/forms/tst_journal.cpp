@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QProcess>
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QThread>
 #include <cstdio>
@@ -21,11 +21,12 @@ using DialogDriver::SeenDialog;
 namespace {
 const QByteArray English =
     "[Main]\r\nTitle=Title\r\nOpen=Open\r\n\r\n[Dialogs]\r\nOK=OK\r\nCancel=Cancel\r\n\r\n";
-// German lacks the section Dialogs, so an edit there adds a section and an entry.
-const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=\r\n\r\n";
+// German lacks the section Dialogs, so an edit there adds a section and an entry; its
+// comment and spacing must come back when every edit is undone.
+const QByteArray German = "; German\r\n[Main]\r\n  Title = Titel\r\nOpen=\r\n\r\n";
 const QByteArray GermanEdited =
-    "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n[Dialogs]\r\nCancel=Abbrechen\r\n\r\n";
-const QByteArray GermanTitleEdited = "[Main]\r\nTitle=Neu\r\nOpen=\r\n\r\n";
+    "; German\r\n[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n[Dialogs]\r\nCancel=Abbrechen\r\n";
+const QByteArray GermanTitleEdited = "; German\r\n[Main]\r\nTitle=Neu\r\nOpen=\r\n\r\n";
 const QString GermanQuestion = "File German.ini is changed! do you wish save them?";
 const QString GermanReadOnly = "File German.ini is read only! do you wish save them?";
 const QString GermanChanged =
@@ -437,7 +438,8 @@ private slots:
         QTest::qWait(600);
         QVERIFY(!again->handled);
         keys(*form, Qt::Key_S);
-        QCOMPARE(folder->read("German.ini"), "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n");
+        QCOMPARE(folder->read("German.ini"),
+                 "; German\r\n[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n");
     }
 };
 
