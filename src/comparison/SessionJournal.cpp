@@ -27,12 +27,12 @@ SessionJournal::SessionJournal(std::string path, std::string folder,
 
 SessionJournal::~SessionJournal() = default;
 
-void SessionJournal::Append(std::string record) {
+void SessionJournal::Append(const std::string& record) {
     if (!writer_) {
         writer_ = std::make_unique<langfile::JournalWriter>(path_, onFailure_);
         writer_->Append(langfile::EncodeSession(session_));
     }
-    writer_->Append(std::move(record));
+    writer_->Append(record);
 }
 
 void SessionJournal::Edit(std::size_t file, std::string_view section, std::string_view key,

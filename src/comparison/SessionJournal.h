@@ -32,7 +32,7 @@ public:
     std::string Path() const { return writer_ ? writer_->Path() : path_; }
 
 private:
-    void Append(std::string record);
+    void Append(const std::string& record);
 
     std::string path_;
     std::string folder_;

@@ -411,7 +411,7 @@ JournalWriter::~JournalWriter() {
     if (s_->fd >= 0) ::close(s_->fd);
 }
 
-void JournalWriter::Append(std::string record) {
+void JournalWriter::Append(const std::string& record) {
     {
         const std::lock_guard lock(s_->mutex);
         if (s_->failed || s_->stop) return;

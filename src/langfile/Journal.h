@@ -107,7 +107,7 @@ public:
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
-    void Append(std::string record);
+    void Append(const std::string& record);
     // Returns once every record appended so far is on disk (or has failed).
     void Flush();
     // Stops writing and deletes the journal file: the session's edits are saved or declined.
