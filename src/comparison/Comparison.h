@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "comparison/CellReview.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
+#include "comparison/EditHistory.h"
+#include "comparison/SessionJournal.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/ReadProgress.h"
@@ -49,6 +53,12 @@ struct EditResult {
     };
     Status status = Status::NotEditable;
     QString message;
+};
+
+// A cell, for the window to move to.
+struct CellPosition {
+    int col = 0;
+    int row = 0;
 };
 
 // One comparison: the files taking part, their documents, the table and the edit target.
@@ -163,7 +173,43 @@ public:
         return ::FormCloseQuery(IniList, Modified, questions);
     }
 
+    // Ctrl+S: writes every modified language file now (SaveModifiedNow). A file written is
+    // no longer modified: the close does not offer it until it is edited again. Errors of
+    // UpdateFile leave as exceptions.
+    bool SaveNow(CloseQuestions& questions);
+
+    // The cell editor closed: what was typed since it opened is one step of undo.
+    void EndEditStep() { History.EndStep(); }
+    // Takes back the last step (or does the last one taken back again): the document's entry
+    // and the cell as they were, the file modified. Gives the cell, for the window to show.
+    std::optional<CellPosition> Undo();
+    std::optional<CellPosition> Redo();
+
+    // Journals every edit from now on in `path` (the folder's journal; see SessionJournal).
+    // onFailure hears, once and on another thread, that the journal cannot be written.
+    void StartJournal(std::string path, std::string folder,
+                      std::function<void(const std::string&)> onFailure);
+    // The window closed with every file saved or declined: the journal goes.
+    void RemoveJournal();
+    SessionJournal* Journal() const { return journal_.get(); }
+
+    // Edits recovered from a journal but not applied (their file changed on disk since),
+    // by file index and row: shown in the cell's tooltip.
+    std::map<std::pair<std::size_t, int>, QString> RecoveredNotApplied;
+    // The tooltip of a cell: a recovered edit that was not applied; else empty.
+    QString CellToolTip(int col, int row) const;
+    // The column that shows file `file`; -1 for none.
+    int ColumnOfFile(std::size_t file) const;
+    // Puts an entry of file `file` into `state`, cell and journal included; the file is
+    // modified. For undo, redo and recovery.
+    void ApplyState(std::size_t file, int row, const EntryState& state);
+
 private:
+    EditHistory History;
+    std::unique_ptr<SessionJournal> journal_;
+    // Files written by Ctrl+S: a report that changes nothing does not mark them modified.
+    std::vector<bool> savedNow_;
+
     // "English.ini", FirstLanguage, then SecondLanguage when there is one.
     std::vector<std::string> NamesToLoad() const;
     void FillTable();

@@ -10,6 +10,7 @@
 #include "toolkit/ProgressWindow.h"
 
 class FindDialog;
+struct RecoveryOffer;
 class QAction;
 class QEventLoop;
 class QMenu;
@@ -56,6 +57,14 @@ public:
 
     // Event handlers.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Ctrl+S: every modified file written now, with the close's questions; errors shown.
+    void SaveNowKey();
+    // Ctrl+Z (undo), Ctrl+Shift+Z and Ctrl+Y (redo) with no editor open: the last cell edit
+    // taken back or done again, and its cell made current and shown.
+    void UndoKey(bool redo);
+    // Applies the edits of a crashed session after LoadFiles; false when they are not of
+    // the files loaded.
+    bool ApplyRecovery(const RecoveryOffer& offer);
     void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
     void StringGrid1SetEditText(int aCol, int aRow, const QString& value);
     void StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas);
@@ -92,6 +101,10 @@ protected:
 
 private:
     void commitData(QSessionManager& manager);
+    // Journals every edit in the state folder's journal of the current folder.
+    void startJournal();
+    // The keys of saving and undo: true when the key was one of them.
+    bool journalKeys(int key, Qt::KeyboardModifiers modifiers);
     // Shows why an edit was refused next to the cell editor.
     void explainRefusal(const QString& message);
     // Sizes the window so that its frame has the designed size, once the frame is known.
