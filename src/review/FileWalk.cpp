@@ -52,7 +52,7 @@ public:
 
     WalkResult Run(const git_oid& head) {
         if (!StartAtWorkTree(head)) return std::move(result_);
-        while (!queue_.empty()) {
+        while (!queue_.empty() && !reader_.Stopped()) {
             const Queued next = queue_.top();
             queue_.pop();
             const auto it = pending_.find(next.commit);

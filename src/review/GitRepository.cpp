@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "LooseObjects.h"
+
 namespace review {
 
 namespace {
@@ -31,6 +33,32 @@ std::optional<std::string> RealPath(const std::string& path) {
     std::string out = resolved;
     while (out.size() > 1 && out.back() == '/') out.pop_back();
     return out;
+}
+
+// Where the repository's loose objects are: its own folder of objects and its alternates, as
+// git finds them (GIT_OBJECT_DIRECTORY, GIT_ALTERNATE_OBJECT_DIRECTORIES, info/alternates).
+std::vector<std::string> ObjectDirs(git_repository* repo) {
+    std::vector<std::string> dirs;
+    const char* own = ::getenv("GIT_OBJECT_DIRECTORY");
+    dirs.emplace_back(own != nullptr && *own != '\0'
+                          ? std::string(own)
+                          : std::string(git_repository_commondir(repo)) + "objects");
+    if (const char* more = ::getenv("GIT_ALTERNATE_OBJECT_DIRECTORIES")) {
+        std::string list = more;
+        for (std::size_t start = 0; start <= list.size();) {
+            std::size_t colon = list.find(':', start);
+            if (colon == std::string::npos) colon = list.size();
+            if (colon > start) dirs.push_back(list.substr(start, colon - start));
+            start = colon + 1;
+        }
+    }
+    std::ifstream alternates(dirs[0] + "/info/alternates");
+    std::string line;
+    while (std::getline(alternates, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        dirs.push_back(line[0] == '/' ? line : dirs[0] + "/" + line);
+    }
+    return dirs;
 }
 
 }  // namespace
@@ -80,6 +108,7 @@ std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
         }
     }
     Check(git_repository_odb(&repo->odb_, repo->repo_));
+    Check(GuardLooseObjects(repo->odb_, ObjectDirs(repo->repo_)));
     return repo;
 }
 

@@ -19,6 +19,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <unordered_map>
@@ -84,11 +85,16 @@ public:
         std::vector<WalkResult> results(files_.size());
         std::mutex failedMutex;
         std::exception_ptr failed;
+        // A failed walk (a damaged object) ends the others at their next commit.
+        std::atomic<bool> stop{false};
+        for (const auto& reader : readers) reader->StopWhen(stop);
         ParallelFor(order.size(), static_cast<unsigned>(workers),
                     [&](std::size_t i, std::size_t worker) {
+                        if (stop) return;
                         try {
                             results[order[i]] = WalkFile(*readers[worker], *head, files_[order[i]]);
                         } catch (...) {
+                            stop = true;
                             const std::lock_guard lock(failedMutex);
                             if (!failed) failed = std::current_exception();
                         }
