@@ -8,6 +8,7 @@
 
 #include "Output.h"
 #include "langfile/EncodingChoice.h"
+#include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 
 namespace langcheck {
@@ -194,6 +195,9 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
     if (!encodingError.empty()) {
         err << "langcheck: " << VisibleText(encodingError) << '\n';
         return 2;
+    }
+    for (const std::string& saving : InterruptedSaves(options.folder, options.reference)) {
+        err << "langcheck: " << VisibleText(saving) << '\n';
     }
     const Report report = CheckFolder(options);
     // The reader's messages hold file names: one line each, like the report.
