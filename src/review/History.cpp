@@ -22,6 +22,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <queue>
 #include <unordered_map>
 #include <utility>
 
@@ -138,12 +139,30 @@ private:
             std::optional<git_oid> reference;  // the reference's blob then
             std::size_t file;
             const std::vector<std::uint32_t>* entries;
+            git_oid commit;
         };
         std::vector<ToCompare> all;
+        std::vector<git_oid> unnamed;  // commits where the reference is not under its names
         for (std::size_t f = 0; f < files_.size(); ++f) {
             if (f == reference_) continue;
             for (const SettledEntries& s : results[f].settled) {
-                all.push_back({s.time, ReferenceIn(reader, results[reference_], s), f, &s.entries});
+                all.push_back(
+                    {s.time, ReferenceIn(reader, results[reference_], s), f, &s.entries, s.commit});
+                if (!all.back().reference) unnamed.push_back(s.commit);
+            }
+        }
+        if (!unnamed.empty()) {
+            // Renamed where the reference's own walk did not go (on another branch): its
+            // names are followed back from HEAD to those commits.
+            const std::unordered_map<git_oid, std::string, OidHash, OidEqual> paths =
+                ReferencePaths(reader, unnamed);
+            for (ToCompare& c : all) {
+                if (c.reference) continue;
+                const auto it = paths.find(c.commit);
+                if (it == paths.end()) continue;
+                GitRepository& repo = reader.Repo();
+                const TreePtr tree = repo.Tree(reader.Facts(c.commit).tree);
+                c.reference = repo.BlobAt(tree.get(), it->second);
             }
         }
         std::stable_sort(all.begin(), all.end(), [](const ToCompare& a, const ToCompare& b) {
@@ -185,6 +204,60 @@ private:
             if (std::optional<git_oid> blob = repo.BlobAt(tree.get(), path)) return blob;
         }
         return std::nullopt;
+    }
+
+    // The reference's path in each of `targets`, followed from HEAD through every parent, newest
+    // commit first, under the names git's rename detection gives it where a parent lacks it.
+    std::unordered_map<git_oid, std::string, OidHash, OidEqual> ReferencePaths(
+        RepositoryReader& reader, const std::vector<git_oid>& targets) {
+        GitRepository& repo = reader.Repo();
+        std::unordered_map<git_oid, char, OidHash, OidEqual> wanted;
+        for (const git_oid& t : targets) wanted.emplace(t, 1);
+        std::unordered_map<git_oid, std::string, OidHash, OidEqual> pathAt;
+        std::unordered_map<git_oid, std::string, OidHash, OidEqual> found;
+        struct Next {
+            std::int64_t time;
+            git_oid commit;
+            bool operator<(const Next& other) const { return time < other.time; }
+        };
+        std::priority_queue<Next> queue;
+        const git_oid head = *repo.Head();
+        {
+            const TreePtr tree = repo.Tree(reader.Facts(head).tree);
+            std::string path = repo.FolderPrefix() + files_[reference_].name;
+            if (!repo.BlobAt(tree.get(), path)) {
+                if (std::optional<std::string> old = repo.RenamedInWorkTree(tree.get(), path)) {
+                    path = std::move(*old);
+                }
+            }
+            pathAt.emplace(head, std::move(path));
+            queue.push({reader.Facts(head).time, head});
+        }
+        std::unordered_map<git_oid, char, OidHash, OidEqual> done;
+        while (!queue.empty() && found.size() < wanted.size()) {
+            const git_oid commit = queue.top().commit;
+            queue.pop();
+            if (!done.emplace(commit, 1).second) continue;
+            const std::string path = pathAt[commit];
+            if (wanted.count(commit) != 0) found.emplace(commit, path);
+            const CommitFacts facts = reader.Facts(commit);  // a copy: Facts() may add
+            if (facts.parents.empty()) continue;
+            const TreePtr tree = repo.Tree(facts.tree);
+            for (const git_oid& parent : facts.parents) {
+                if (pathAt.count(parent) != 0) continue;
+                const TreePtr parentTree = repo.Tree(reader.Facts(parent).tree);
+                std::string parentPath = path;
+                if (!repo.BlobAt(parentTree.get(), path)) {
+                    if (std::optional<std::string> old =
+                            repo.RenamedFrom(parentTree.get(), tree.get(), path)) {
+                        parentPath = std::move(*old);
+                    }
+                }
+                pathAt.emplace(parent, std::move(parentPath));
+                queue.push({reader.Facts(parent).time, parent});
+            }
+        }
+        return found;
     }
 
     // The short ids of the commits a finding may name: both last changes of every translated
