@@ -69,6 +69,12 @@ std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
     // zlib's own check still finds a damaged pack. Over the versions of a history that
     // hashing is most of the time.
     git_libgit2_opts(GIT_OPT_ENABLE_STRICT_HASH_VERIFICATION, 0);
+    // libgit2 keeps parsed trees of up to 4 KB only; a folder of thousands of files is one
+    // large tree, which every file's walk looks into at every commit. Kept, it is read once
+    // per commit and thread, so the walks grow with files plus commits, not files times
+    // commits.
+    git_libgit2_opts(GIT_OPT_SET_CACHE_OBJECT_LIMIT, GIT_OBJECT_TREE,
+                     static_cast<std::size_t>(64) << 20);
     std::unique_ptr<GitRepository> repo(new GitRepository);
     const std::optional<std::string> real = RealPath(folder);
     if (!real) {
@@ -243,6 +249,12 @@ std::optional<std::string> GitRepository::RenamedInWorkTree(const git_tree* head
     const auto it = workTreeRenames_->find(path);
     if (it == workTreeRenames_->end()) return std::nullopt;
     return it->second;
+}
+
+bool GitRepository::HasIdent(const std::string& path) {
+    const char* value = nullptr;
+    if (git_attr_get(&value, repo_, 0, path.c_str(), "ident") < 0) return false;
+    return git_attr_value(value) == GIT_ATTR_VALUE_TRUE;
 }
 
 BlobPtr GitRepository::Blob(const git_oid& id) {
