@@ -22,6 +22,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <queue>
 #include <unordered_map>
 #include <utility>
@@ -171,6 +172,7 @@ private:
             return a.reference && git_oid_cmp(&*a.reference, &*b.reference) < 0;
         });
         const ScannedFile& ref = files_[reference_];
+        const bool ident = reader.Repo().HasIdent(reader.Repo().FolderPrefix() + ref.name);
         for (const ToCompare& c : all) {
             const Version then = c.reference ? reader.Get(*c.reference) : nullptr;
             for (const std::uint32_t e : *c.entries) {
@@ -179,7 +181,10 @@ private:
                 if (!now) continue;  // the reference has no such entry now: nothing to follow
                 const std::optional<std::string_view> value =
                     then ? then->doc.FindValue(n.section, n.key) : std::nullopt;
-                if (value && SameValue(*then, *value, ref, *now)) continue;
+                if (value && SameValue(*then, *value, ref,
+                                       ident ? CollapseIdent(*now) : std::string(*now))) {
+                    continue;
+                }
                 FolderHistory::ReferenceThen found;
                 if (value) found.value = DecodeText(CodecOf(*then, ref), *value).toStdString();
                 out_.referenceThen_.push_back(std::move(found));
@@ -309,6 +314,10 @@ std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
     } catch (const GitError& e) {
         why.reason = NoHistory::Reason::ReadError;
         why.detail = e.what();
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        why.reason = NoHistory::Reason::ReadError;
+        why.detail = "an earlier version is too large to read";
         return nullptr;
     }
 }

@@ -54,10 +54,29 @@ bool SameValue(const VersionDoc& version, std::string_view then, const ScannedFi
     return DecodeText(codecThen, then) == DecodeText(file.codec, now);
 }
 
-bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e) {
+std::string CollapseIdent(std::string_view value) {
+    std::string out;
+    std::size_t done = 0;
+    for (std::size_t at = value.find("$Id:"); at != std::string_view::npos;
+         at = value.find("$Id:", done)) {
+        const std::size_t end = value.find('$', at + 4);
+        if (end == std::string_view::npos) break;
+        out.append(value.substr(done, at - done)).append("$Id$");
+        done = end + 1;
+    }
+    out.append(value.substr(done));
+    return out;
+}
+
+bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e, bool ident) {
     const Names n = NamesOf(file, e);
     const std::optional<std::string_view> v = version.doc.FindValue(n.section, n.key);
-    return v && SameValue(version, *v, file, file.entries[e].value);
+    if (!v) return false;
+    const std::string_view now = file.entries[e].value;
+    if (ident && now.find("$Id:") != std::string_view::npos) {
+        return SameValue(version, *v, file, CollapseIdent(now));
+    }
+    return SameValue(version, *v, file, now);
 }
 
 }  // namespace review

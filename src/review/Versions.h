@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,7 +61,13 @@ TextCodec CodecOf(const VersionDoc& version, const ScannedFile& file);
 bool SameValue(const VersionDoc& version, std::string_view then, const ScannedFile& file,
                std::string_view now);
 
-// Whether `version` gives entry e of `file` the value it has now.
-bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e);
+// A value as git stores it for a file with the `ident` attribute: each "$Id: ...$" that the
+// work tree holds collapsed to "$Id$", as git's clean filter does.
+std::string CollapseIdent(std::string_view value);
+
+// Whether `version` gives entry e of `file` the value it has now (as git would store it, for
+// a file with the `ident` attribute).
+bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e,
+                bool ident = false);
 
 }  // namespace review

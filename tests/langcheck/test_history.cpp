@@ -190,6 +190,24 @@ TEST_F(HistoryTest, FollowsTheReferencesEarlierNameOnEveryBranch) {
     }
 }
 
+// With git's `ident` attribute the work tree holds "$Id: <blob>$" where the commit holds
+// "$Id$": the same value, as git would store it.
+TEST_F(HistoryTest, IdentExpansionsAreNoChange) {
+    TestRepository repo(dir.path());
+    repo.Write(".gitattributes", "*.ini ident\n");
+    repo.Write("English.ini", "[S]\nA=one\nV=$Id: 0123456789abcdef0123456789abcdef01234567 $\n");
+    repo.Write("German.ini", "[S]\nA=eins\nV=$Id: 76543210fedcba9876543210fedcba9876543210 $\n");
+    const git_oid first = repo.Commit("first", Day(0));
+    repo.Write("German.ini", "[S]\nA=Eins\nV=$Id: 76543210fedcba9876543210fedcba9876543210 $\n");
+    const git_oid second = repo.Commit("second", Day(1));
+    Read({"English.ini", "German.ini"});
+    ASSERT_TRUE(history);
+    ExpectCommit(Change(0, "S", "V"), first);
+    ExpectCommit(Change(1, "S", "V"), first);
+    ExpectCommit(Change(1, "S", "A"), second);
+    EXPECT_EQ(Then(1, "S", "V"), nullptr);
+}
+
 TEST_F(HistoryTest, WorkTreeAndIndexAreNewerThanEveryCommit) {
     TestRepository repo(dir.path());
     repo.Write("English.ini", "[S]\nA=a\nB=b\nC=c\n");
