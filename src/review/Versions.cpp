@@ -9,25 +9,37 @@ namespace review {
 
 Version VersionCache::Get(const git_oid& blob) {
     for (std::size_t i = 0; i < cache_.size(); ++i) {
-        if (git_oid_equal(&cache_[i].first, &blob)) {
+        if (git_oid_equal(&cache_[i].blob, &blob)) {
             std::rotate(cache_.begin(), cache_.begin() + static_cast<std::ptrdiff_t>(i),
                         cache_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return cache_.front().second;
+            return cache_.front().version;
         }
     }
-    Version version = Read(blob);
-    if (cache_.size() == capacity_) cache_.pop_back();
-    cache_.insert(cache_.begin(), {blob, version});
+    std::size_t bytes = 0;
+    Version version = Read(blob, bytes);
+    cache_.insert(cache_.begin(), {blob, version, bytes});
+    bytes_ += bytes;
+    while (cache_.size() > capacity_ ||
+           (cache_.size() > 2 && bytes_ - cache_[0].bytes - cache_[1].bytes > kBudget)) {
+        bytes_ -= cache_.back().bytes;
+        cache_.pop_back();
+    }
     return version;
 }
 
-Version VersionCache::Read(const git_oid& blob) {
-    const BlobPtr read = repo_.Blob(blob);
-    const auto size = static_cast<std::size_t>(git_blob_rawsize(read.get()));
-    std::unique_ptr<char[]> bytes(new char[size == 0 ? 1 : size]);
-    std::memcpy(bytes.get(), git_blob_rawcontent(read.get()), size);
+Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {
+    std::unique_ptr<char[]> copy;
+    std::size_t size = 0;
+    {
+        // The blob goes before the document is made of its copy: one version at a time.
+        const BlobPtr read = repo_.Blob(blob);
+        size = static_cast<std::size_t>(git_blob_rawsize(read.get()));
+        copy.reset(new char[size == 0 ? 1 : size]);
+        std::memcpy(copy.get(), git_blob_rawcontent(read.get()), size);
+    }
+    bytes = size;
     try {
-        return std::make_shared<const VersionDoc>(std::move(bytes), size);
+        return std::make_shared<const VersionDoc>(std::move(copy), size);
     } catch (const EFOpenError&) {
         return nullptr;
     }
