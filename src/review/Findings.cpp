@@ -50,7 +50,7 @@ public:
         std::string section = Utf8(f.codec, f.sections[e.section].name);
         std::string key = Utf8(f.codec, e.key);
         out_.push_back({file, line, check, section + "." + key, std::move(section), std::move(key),
-                        std::move(message), true, nullptr});
+                        std::move(message), true, nullptr, std::string(e.value)});
         return &out_.back();
     }
     // A line of a section that is not an entry.
@@ -156,8 +156,8 @@ void ReportEncoding(const ScannedFile& ref, const ScannedFile& f, Findings& find
     }
 }
 
-std::string PlaceholderList(std::string_view value) {
-    const std::vector<std::string_view> found = Placeholders(value);
+std::string PlaceholderList(std::string_view value, bool percentEscapes) {
+    const std::vector<std::string_view> found = Placeholders(value, percentEscapes);
     if (found.empty()) return "none";
     std::string text;
     for (std::string_view p : found) {
@@ -168,8 +168,9 @@ std::string PlaceholderList(std::string_view value) {
 }
 
 // The format checks of one translated value against the reference's.
-void CompareFormat(TextCodec refCodec, const EntryInfo& r, const ValueProfile& rp,
+void CompareFormat(const ScannedFile& ref, const EntryInfo& r, const ValueProfile& rp,
                    const ScannedFile& f, const EntryInfo& e, Findings& findings) {
+    const TextCodec refCodec = ref.codec;
     const ValueProfile p = ProfileOf(f.codec, e.value);
     if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
         // Signs only: no part of a character of two bytes counts as "%" or "{".
@@ -177,10 +178,12 @@ void CompareFormat(TextCodec refCodec, const EntryInfo& r, const ValueProfile& r
         std::string scratch;
         const std::string_view refSigns = SignsOf(refCodec, r.value, refScratch);
         const std::string_view signs = SignsOf(f.codec, e.value, scratch);
-        if (!SamePlaceholders(refSigns, signs)) {
-            findings.Entry(Check::Placeholders, f, e,
-                           Message("placeholders here: ") + FromFile{PlaceholderList(signs)} +
-                               "; in the reference: " + FromFile{PlaceholderList(refSigns)});
+        const bool escapes = ref.percentEscapes;
+        if (!SamePlaceholders(refSigns, signs, escapes)) {
+            findings.Entry(
+                Check::Placeholders, f, e,
+                Message("placeholders here: ") + FromFile{PlaceholderList(signs, escapes)} +
+                    "; in the reference: " + FromFile{PlaceholderList(refSigns, escapes)});
         }
     }
     if (p.accelerators != rp.accelerators) {
@@ -277,7 +280,7 @@ void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, 
     }
     ++sum.translated;
     if (e.value == r.value) return;  // as short as "OK": nothing to check or review
-    CompareFormat(ref.codec, r, ref.profiles[ri], f, e, own);
+    CompareFormat(ref, r, ref.profiles[ri], f, e, own);
     if (history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
 }

@@ -35,6 +35,8 @@ struct Problem {
     Message message;                                  // what is wrong, for a translator
     bool entry = false;                               // about one entry: section and key name it
     std::shared_ptr<const OutdatedFacts> outdated{};  // the outdated check's only
+    // The bytes of the entry's value in `file`, so that a baseline knows when it changed.
+    std::string value{};
 };
 
 // Something said about a check as a whole rather than a line of a file: why it was not made.

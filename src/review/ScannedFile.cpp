@@ -156,7 +156,12 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         }
         f.profiles.resize(f.entries.size());
         for (std::size_t e = 0; e < f.entries.size(); ++e) {
-            if (f.Reachable(f.entries[e])) f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
+            if (!f.Reachable(f.entries[e])) continue;
+            f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
+            if (f.profiles[e].mayHavePlaceholders && !f.percentEscapes) {
+                std::string scratch;
+                f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, f.entries[e].value, scratch));
+            }
         }
     }
 }

@@ -56,6 +56,9 @@ struct ScannedFile {
     std::vector<EntryInfo> entries;
     std::vector<DroppedLines> dropped;
     std::vector<ValueProfile> profiles;  // the reference only: one per entry
+    // The reference only: some value writes "%n" or "%t" for a line break or tab (Inno
+    // Setup), so these are text in every file, not placeholders.
+    bool percentEscapes = false;
 
     bool Reachable(const EntryInfo& e) const {
         return e.hiddenBy == kNone && sections[e.section].hiddenBy == kNone;

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
             "[S]",
             "\"Caf\xc3\xa9 \xef\xbf\xbd\" has no \"=\": it is kept, but never shown or "
             "compared",
-            {"--disable=encoding"}},
+            {"--disable=encoding", "--verbose"}},
         // Two undefined bytes of ISO-8859-3 that would read as "\xc3\xa5" in UTF-8 (the
         // comment's "\xe9" keeps the file from being UTF-8).
         ReportCase{"KeptBytesThatWouldJoin",
