@@ -132,7 +132,7 @@ TEST_P(DamagedObjectTest, EndsTheCheckWithANotice) {
     std::filesystem::remove(path);
     writeFile(path, damaged);
 
-    const RunResult r = RunCheck({dir.path() + "/lang"});
+    const RunResult r = RunCheck({"--verbose", dir.path() + "/lang"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("langcheck: info: outdated: not checked: the git history could not be "
                          "read: "),

@@ -75,7 +75,8 @@ const FaultCase kCases[] = {
      Translated,
      {"--format", "x\x1b[2Jy"},
      2,
-     "langcheck: unknown format \"x\\x1b[2Jy\" (use text or json)\nTry 'langcheck --help' for "
+     "langcheck: unknown format \"x\\x1b[2Jy\" (use text, json, sarif, github, gitlab or "
+     "junit)\nTry 'langcheck --help' for "
      "more information.\n",
      ""},
 };
@@ -192,7 +193,7 @@ TEST_P(GitFaultTest, ReadsWhatGitReads) {
         }
         ASSERT_EQ(::chown(dir.path().c_str(), 65534, 65534), 0);
     }
-    const RunResult r = RunCheck({folder});
+    const RunResult r = RunCheck({"--verbose", folder});
     EXPECT_EQ(r.status, 0) << r.err;
     if (c.read) {
         EXPECT_NE(r.out.find(": outdated: "), std::string::npos) << r.out;
