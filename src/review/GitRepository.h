@@ -89,6 +89,10 @@ public:
     // not committed yet (staged or not); nothing when it has none. Looks at the folder only.
     std::optional<std::string> RenamedInWorkTree(const git_tree* head, const std::string& path);
 
+    // Whether the file at `path` has git's `ident` attribute: its "$Id$" is expanded in the
+    // work tree and collapsed in the blob.
+    bool HasIdent(const std::string& path);
+
     BlobPtr Blob(const git_oid& id);
     // The shortest unique form of a commit's id, at least core.abbrev (7) digits.
     std::string ShortId(const git_oid& commit);
