@@ -1,0 +1,35 @@
+#include "forms/ComparisonGridModel.h"
+
+#include <QStringList>
+
+QString ComparisonGridModel::cellNote(int col, int row) const {
+    QStringList notes = c_.CellFindings(col, row);
+    if (QString recovered = c_.CellToolTip(col, row); !recovered.isEmpty()) notes.append(recovered);
+    return notes.join(u'\n');
+}
+
+void ComparisonGridModel::setCell(int col, int row, const QString& text) {
+    lastEdit_ = c_.StringGrid1SetEditText(col, row, text);
+    if (lastEdit_.status == EditResult::Status::Written) cellChanged(col, row);
+}
+
+void ComparisonGridModel::setRowCount(int rows) {
+    c_.Table.SetRowCount(rows);
+    changed();
+}
+
+void ComparisonGridModel::setColumnCount(int cols) {
+    c_.Table.SetColCount(cols);
+    changed();
+}
+
+void ComparisonGridModel::moveColumn(int from, int to) {
+    if (c_.MoveColumn(from, to)) changed();
+}
+
+void ComparisonGridModel::cellChanged(int col, int row) const {
+    changed(col, row);
+    // With two languages the last column's mark compares it with the cell to its left.
+    const int last = c_.Table.ColCount() - 1;
+    if (col != last) changed(last, row);
+}
