@@ -1,6 +1,7 @@
 #include "forms/ComparisonGridModel.h"
 
 #include <QStringList>
+#include <utility>
 
 QString ComparisonGridModel::cellNote(int col, int row) const {
     QStringList notes = c_.CellFindings(col, row);
@@ -9,8 +10,20 @@ QString ComparisonGridModel::cellNote(int col, int row) const {
 }
 
 void ComparisonGridModel::setCell(int col, int row, const QString& text) {
-    lastEdit_ = c_.StringGrid1SetEditText(col, row, text);
+    failure_ = nullptr;
+    try {
+        lastEdit_ = c_.StringGrid1SetEditText(col, row, text);
+    } catch (...) {
+        lastEdit_ = EditResult{};
+        failure_ = std::current_exception();
+        return;
+    }
     if (lastEdit_.status == EditResult::Status::Written) cellChanged(col, row);
+}
+
+EditResult ComparisonGridModel::takeLastEdit() {
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    return lastEdit_;
 }
 
 void ComparisonGridModel::setRowCount(int rows) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 #include "comparison/Comparison.h"
 #include "toolkit/GridModel.h"
@@ -25,10 +26,12 @@ public:
     QString cellNote(int col, int row) const override;
 
     // An edit of the cell: text the cell's file cannot take, or a row without an entry,
-    // leaves the cell as it was.
+    // leaves the cell as it was. It runs inside the grid's event handling, where no exception
+    // may pass: a failure is kept for takeLastEdit.
     void setCell(int col, int row, const QString& text) override;
-    // What the last setCell did.
-    const EditResult& lastEdit() const { return lastEdit_; }
+    // What the last setCell did; its failure leaves here as the exception it was, for the
+    // window's handler to show.
+    EditResult takeLastEdit();
 
     void setRowCount(int rows) override;
     void setColumnCount(int cols) override;
@@ -43,4 +46,5 @@ public:
 private:
     Comparison& c_;
     EditResult lastEdit_;
+    std::exception_ptr failure_;
 };

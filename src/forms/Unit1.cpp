@@ -258,7 +258,7 @@ void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
 void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
     // The grid handed the text to the model before this report, and the model made the edit
     // (Comparison::StringGrid1SetEditText): here only what the window shows of it.
-    const EditResult result = model_->lastEdit();
+    const EditResult result = model_->takeLastEdit();
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
         StringGrid1->EditorRow() != aRow)

@@ -124,8 +124,9 @@ private slots:
 
         model.setCell(col, row, text);
 
-        QCOMPARE(int(model.lastEdit().status), status);
-        QCOMPARE(model.lastEdit().message, reason);
+        const EditResult result = model.takeLastEdit();
+        QCOMPARE(int(result.status), status);
+        QCOMPARE(result.message, reason);
         if (status == int(EditResult::Status::Written)) {
             QCOMPARE(comparison.Table.Cells(col, row), text);
             QCOMPARE(QString::fromStdString(
