@@ -6,10 +6,10 @@
 #include "FolderCheck.h"
 
 #include <algorithm>
-#include <future>
 #include <thread>
 #include <vector>
 
+#include "AttributeCodecs.h"
 #include "Findings.h"
 #include "History.h"
 #include "Listing.h"
@@ -78,42 +78,41 @@ Report CheckFolder(const Options& options) {
         f.entries = {};
         f.dropped = {};
     };
-    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
-    if (!outdated || !FolderHistory::InWorkTree(options.folder)) {
-        // Each language file is loaded and compared by one task, so that its bytes are still
-        // in the cache when compared; tasks wait for the reference, which the first task loads.
-        std::promise<void> referenceLoaded;
-        const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
-        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
-            if (i == 0) {
-                LoadAndScan(files[0], true, options.encodings);
-                referenceLoaded.set_value();
-                return;
-            }
-            LoadAndScan(files[i], false, options.encodings);
-            referenceReady.wait();
-            compare(i, nullptr);
-        });
-        if (outdated && files[0].error.empty()) {
-            report.notices.push_back({Check::Outdated, NoHistoryMessage(NoHistory{})});
-        }
-    } else {
-        // The history is read for all files at once, between loading and comparing.
-        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
-            LoadAndScan(files[i], i == 0, options.encodings);
-        });
-        std::unique_ptr<FolderHistory> history;
-        if (files[0].error.empty()) {
-            NoHistory why;
-            history = FolderHistory::Read(options.folder, files, 0, threads, why);
-            if (!history) report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
-        }
-        ParallelFor(listing.languages.size(), threads, [&](std::size_t l, std::size_t) {
-            if (!history) return compare(l + 1, nullptr);
-            const FileHistory h{*history, 0, l + 1};
-            compare(l + 1, &h);
-        });
+    // Every file is loaded first: a file whose code page detection leaves undecided takes
+    // the page the folder's other files show (PoolFolderCodecs) before it is compared.
+    {
+        std::vector<std::string> names;
+        for (const ScannedFile& f : files) names.push_back(f.name);
+        const std::vector<std::optional<TextCodec>> attributes =
+            AttributeCodecs(options.folder, names);
+        for (std::size_t i = 0; i < files.size(); ++i) files[i].attribute = attributes[i];
     }
+    ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
+        LoadAndScan(files[i], i == 0, options.encodings);
+    });
+    std::vector<FileCodecDecision> decisions;
+    for (ScannedFile& f : files)
+        if (f.error.empty()) decisions.push_back(std::move(f.decision));
+    PoolFolderCodecs(decisions);
+    for (std::size_t i = 0, d = 0; i < files.size(); ++i) {
+        if (!files[i].error.empty()) continue;
+        files[i].decision = std::move(decisions[d++]);
+        ApplyCodec(files[i], i == 0);
+    }
+
+    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
+    std::unique_ptr<FolderHistory> history;
+    if (outdated && files[0].error.empty()) {
+        NoHistory why;
+        if (FolderHistory::InWorkTree(options.folder))
+            history = FolderHistory::Read(options.folder, files, 0, threads, why);
+        if (!history) report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
+    }
+    ParallelFor(listing.languages.size(), threads, [&](std::size_t l, std::size_t) {
+        if (!history) return compare(l + 1, nullptr);
+        const FileHistory h{*history, 0, l + 1};
+        compare(l + 1, &h);
+    });
 
     for (const ScannedFile& f : files) {
         if (!f.error.empty()) report.readErrors.push_back(f.error);
@@ -122,6 +121,7 @@ Report CheckFolder(const Options& options) {
     report.reference.file = ref.name;
     report.reference.codec = ref.codec;
     report.reference.codecSource = ref.codecSource;
+    report.reference.alternative = ref.decision.decision.alternative;
     report.reference.byteOrderMark = ref.bom;
     if (!ref.error.empty()) return report;
     report.referenceRead = true;

@@ -234,4 +234,12 @@ std::string GitRepository::ShortId(const git_oid& commit) {
     return id;
 }
 
+std::optional<std::string> GitRepository::Attribute(const std::string& path, const char* name) {
+    const char* value = nullptr;
+    if (git_attr_get(&value, repo_, GIT_ATTR_CHECK_FILE_THEN_INDEX, path.c_str(), name) != 0)
+        return std::nullopt;
+    if (git_attr_value(value) != GIT_ATTR_VALUE_STRING) return std::nullopt;
+    return std::string(value);
+}
+
 }  // namespace langcheck

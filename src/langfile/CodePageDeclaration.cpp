@@ -24,13 +24,19 @@ bool SameIgnoringCase(std::string_view text, std::string_view lower) {
 // The longest key name looked for, with room for spaces before "=".
 constexpr std::size_t kLongestKey = 24;
 
-std::optional<TextCodec> CodecOfKey(std::string_view key, std::string_view value) {
+}  // namespace
+
+std::optional<TextCodec> DeclarationOfEntry(std::string_view key, std::string_view value) {
+    key = Trimmed(key);
+    value = Trimmed(value);
     if (SameIgnoringCase(key, "languagecodepage") || SameIgnoringCase(key, "codepage"))
         return CodecOfCodePageNumber(value);
     if (SameIgnoringCase(key, "charset") || SameIgnoringCase(key, "encoding"))
         return CodecForName(value);
     return std::nullopt;
 }
+
+namespace {
 
 bool Undefined(char32_t c) { return IsEscape(c) || (c >= 0x80 && c < 0xA0); }
 
@@ -103,7 +109,7 @@ std::optional<TextCodec> DeclaredCodec(std::string_view bytes) {
         const char* stop = equals + 1;
         while (stop < last && *stop != '\n' && *stop != '\r') ++stop;
         const std::string_view value(equals + 1, static_cast<std::size_t>(stop - equals - 1));
-        if (const std::optional<TextCodec> codec = CodecOfKey(key, Trimmed(value))) return codec;
+        if (const std::optional<TextCodec> codec = DeclarationOfEntry(key, value)) return codec;
     }
     return std::nullopt;
 }

@@ -12,6 +12,10 @@
 // declares a page counts.
 std::optional<TextCodec> DeclaredCodec(std::string_view bytes);
 
+// The page one entry declares: key LanguageCodePage, CodePage, Charset or Encoding (in any
+// letter case, spaces around it ignored) and a value that names a page of ours.
+std::optional<TextCodec> DeclarationOfEntry(std::string_view key, std::string_view value);
+
 // The page of a Windows code page number: 874, 932, 936, 949, 950, 1250-1258, 866, 20866,
 // 21866, 28591-28606; nothing for 0 and others.
 std::optional<TextCodec> CodecOfCodePageNumber(std::string_view number);
