@@ -26,6 +26,9 @@ const char* CodecSourceName(CodecSource source);
 const char* CodecSourceText(CodecSource source);
 
 struct CodecDecision {
+    CodecDecision() = default;
+    CodecDecision(TextCodec codec, CodecSource source) : codec(codec), source(source) {}
+
     TextCodec codec = TextCodec::Utf8;
     CodecSource source = CodecSource::Utf8;
     // Detected only: another page that reads the bytes as other text, between which and
@@ -41,6 +44,15 @@ struct CodecDecision {
 
 // One file of a folder, as its code page is decided.
 struct CodecQuestion {
+    CodecQuestion(std::string_view name, std::string_view bytes, bool byteOrderMark = false,
+                  std::optional<TextCodec> chosen = std::nullopt,
+                  std::optional<TextCodec> attribute = std::nullopt)
+        : name(name),
+          bytes(bytes),
+          byteOrderMark(byteOrderMark),
+          chosen(chosen),
+          attribute(attribute) {}
+
     std::string_view name;   // the file's name: its language is a hint
     std::string_view bytes;  // without the byte-order mark
     bool byteOrderMark = false;
