@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
-#include "langcheck/FolderCheck.h"
 #include "langcheck/Output.h"
 #include "langfile/TMemIniFile.h"
+#include "review/FolderCheck.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void LoadAll(const Folder& folder, unsigned threads, bool codecs) {
 void BM_CheckFolder(benchmark::State& state) {
     const Folder& folder = MakeFolder(static_cast<int>(state.range(0)), 20);
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    langcheck::Options options;
+    review::Options options;
     options.folder = folder.path.string();
     double bestCheck = 1e9, bestLoad = 1e9, bestParLoad = 1e9, bestPlainLoad = 1e9;
     std::size_t findings = 0;
@@ -86,7 +86,7 @@ void BM_CheckFolder(benchmark::State& state) {
         auto t2 = Clock::now();
         LoadAll(folder, 1, false);
         auto t3 = Clock::now();
-        const langcheck::Report report = langcheck::CheckFolder(options);
+        const review::Report report = review::CheckFolder(options);
         const std::string text = langcheck::FormatText(report);
         auto t4 = Clock::now();
         findings = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));

@@ -31,9 +31,9 @@
 
 #include "TestRepository.h"
 #include "common/GenerateLanguageFiles.h"
-#include "langcheck/FolderCheck.h"
-#include "langcheck/History.h"
 #include "langcheck/Output.h"
+#include "review/FolderCheck.h"
+#include "review/History.h"
 
 extern char** environ;
 
@@ -149,17 +149,17 @@ double Median(std::vector<double> v) {
 
 void BM_OutdatedAgainstBlame(benchmark::State& state) {
     const Repository& repo = MakeRepository(state.range(0) != 0);
-    langcheck::Options options;
+    review::Options options;
     options.folder = repo.path.string();
-    langcheck::Options plainOptions = options;
-    plainOptions.disabled.set(static_cast<std::size_t>(langcheck::Check::Outdated));
+    review::Options plainOptions = options;
+    plainOptions.disabled.set(static_cast<std::size_t>(review::Check::Outdated));
     std::vector<double> check, plain, blame;
     std::size_t findings = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const std::string text = langcheck::FormatText(langcheck::CheckFolder(options));
+        const std::string text = langcheck::FormatText(review::CheckFolder(options));
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(langcheck::FormatText(langcheck::CheckFolder(plainOptions)));
+        benchmark::DoNotOptimize(langcheck::FormatText(review::CheckFolder(plainOptions)));
         const auto t2 = Clock::now();
         for (const std::string& file : repo.files) {
             if (Run({"git", "-C", repo.path.string(), "blame", "--porcelain", "--", file}) != 0) {
@@ -192,7 +192,7 @@ BENCHMARK(BM_OutdatedAgainstBlame)
 }  // namespace
 
 int main(int argc, char** argv) {
-    langcheck::KeepFreedMemoryForHistory();  // as langcheck's main does
+    review::KeepFreedMemoryForHistory();  // as langcheck's main does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "comparison/RowLabel.h"
-#include "langfile/GitAttributes.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
+#include "review/AttributeCodecs.h"
 
 CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
     if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
@@ -66,6 +66,17 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// The names of the files in their folder (FolderOf the first), for git's attributes.
+std::vector<std::string> BaseNames(const std::vector<std::string>& paths) {
+    const std::string folder = FolderOf(paths.front());
+    std::vector<std::string> names;
+    for (const std::string& path : paths)
+        names.push_back(!folder.empty() && path.starts_with(folder + "/")
+                            ? path.substr(folder.size() + 1)
+                            : path);
+    return names;
+}
+
 }  // namespace
 
 std::vector<std::string> Comparison::NamesToLoad() const {
@@ -97,13 +108,16 @@ void Comparison::LoadFiles(ReadProgress* progress) {
     std::vector<std::unique_ptr<TMemIniFile>> documents(files);
     std::vector<FileCodecDecision> codecs(files);
     std::vector<std::exception_ptr> errors(files);
+    // The .gitattributes pages first: git's answers come from one repository, on one thread.
+    const std::vector<std::optional<TextCodec>> attributes =
+        review::AttributeCodecs(FolderOf(FileNames[0]), BaseNames(FileNames));
     RunInParallel(files, [&](std::size_t f) {
         try {
             documents[f] = std::make_unique<TMemIniFile>(FileNames[f], progress);
             const TMemIniFile& document = *documents[f];
-            codecs[f] = DecideFileCodec({FileNames[f], document.Bytes(),
-                                         document.HasByteOrderMark(), Encodings.For(FileNames[f]),
-                                         AttributeCodecFromFiles(FileNames[f])});
+            codecs[f] =
+                DecideFileCodec({FileNames[f], document.Bytes(), document.HasByteOrderMark(),
+                                 Encodings.For(FileNames[f]), attributes[f]});
         } catch (...) {
             errors[f] = std::current_exception();
         }
@@ -130,15 +144,20 @@ void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
         return;
     const std::string folder = FolderOf(FileNames[0]);
     const std::size_t opened = codecs.size();
+    std::vector<std::string> names;
     for (const std::string& name : ListLanguageFiles(folder).languages) {
         const std::string path = folder.empty() ? name : folder + "/" + name;
-        if (std::find(FileNames.begin(), FileNames.end(), path) != FileNames.end()) continue;
+        if (std::find(FileNames.begin(), FileNames.end(), path) == FileNames.end())
+            names.push_back(name);
+    }
+    const std::vector<std::optional<TextCodec>> attributes = review::AttributeCodecs(folder, names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string path = folder.empty() ? names[i] : folder + "/" + names[i];
         const std::string bytes = ReadStart(path);
         std::string_view view = bytes;
         const bool mark = view.starts_with("\xEF\xBB\xBF");
         if (mark) view.remove_prefix(3);
-        codecs.push_back(DecideFileCodec(
-            {path, view, mark, Encodings.For(path), AttributeCodecFromFiles(path)}));
+        codecs.push_back(DecideFileCodec({path, view, mark, Encodings.For(path), attributes[i]}));
     }
     PoolFolderCodecs(codecs);
     codecs.resize(opened);

@@ -12,6 +12,8 @@
 
 namespace langcheck {
 
+using namespace review;
+
 namespace {
 
 // The command line is read as Latin-1, which maps every byte to one character and back, so

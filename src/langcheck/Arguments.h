@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "FolderCheck.h"
+#include "review/FolderCheck.h"
 
 namespace langcheck {
 
 enum class Format { Text, Json };
 
 struct Arguments {
-    Options options;
+    review::Options options;
     Format format = Format::Text;
     // The values of --encoding, NAME or FILE=NAME, known to name code pages when there is no
     // error; the choice itself is made with the environment and the locale at the start.

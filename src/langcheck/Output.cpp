@@ -5,9 +5,11 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
-#include "Wording.h"
+#include "review/Wording.h"
 
 namespace langcheck {
+
+using namespace review;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Report.h"
+#include "review/Report.h"
 
 namespace langcheck {
 
@@ -11,9 +11,9 @@ namespace langcheck {
 // totals. Names and values from the files are VisibleText, so that no file can act on the
 // terminal or make a line that looks like a finding of ours. Empty when nothing could be
 // checked.
-std::string FormatText(const Report& report);
+std::string FormatText(const review::Report& report);
 
 // The same as one JSON document (UTF-8, indented), with the exact texts.
-std::string FormatJson(const Report& report);
+std::string FormatJson(const review::Report& report);
 
 }  // namespace langcheck

@@ -17,6 +17,7 @@
 #include "langfile/VisibleText.h"
 
 using namespace langcheck;
+using namespace review;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "langcheck/Output.h"
 
 using namespace langcheck;
+using namespace review;
 
 namespace {
 

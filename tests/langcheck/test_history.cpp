@@ -1,6 +1,6 @@
 // The history of entries: which commit last changed each value, in repositories built here.
 
-#include "langcheck/History.h"
+#include "review/History.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -13,7 +13,7 @@
 #include "TestRepository.h"
 #include "common/TempFolder.h"
 
-using namespace langcheck;
+using namespace review;
 
 namespace {
 

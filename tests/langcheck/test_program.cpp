@@ -11,6 +11,7 @@
 #include "common/TempFolder.h"
 
 using namespace langcheck;
+using namespace review;
 
 namespace {
 

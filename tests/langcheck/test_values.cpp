@@ -7,9 +7,10 @@
 
 #include "RunCheck.h"
 #include "common/TempFolder.h"
-#include "langcheck/ValueChecks.h"
+#include "review/ValueChecks.h"
 
 using namespace langcheck;
+using namespace review;
 
 namespace {
 

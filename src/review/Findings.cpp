@@ -9,7 +9,7 @@
 #include "Wording.h"
 #include "langfile/CodePageDeclaration.h"
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -419,4 +419,4 @@ std::vector<Problem> ReferenceFindings(const ScannedFile& ref, const CheckSet& d
     return problems;
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -4,7 +4,7 @@
 #include "Listing.h"
 #include "langfile/GitAttributes.h"
 
-namespace langcheck {
+namespace review {
 
 std::vector<std::optional<TextCodec>> AttributeCodecs(const std::string& folder,
                                                       const std::vector<std::string>& names) {
@@ -27,4 +27,4 @@ std::vector<std::optional<TextCodec>> AttributeCodecs(const std::string& folder,
     return codecs;
 }
 
-}  // namespace langcheck
+}  // namespace review

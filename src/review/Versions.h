@@ -13,7 +13,7 @@
 #include "GitRepository.h"
 #include "ScannedFile.h"
 
-namespace langcheck {
+namespace review {
 
 // One version of a file, with its code page once it is decided.
 struct VersionDoc {
@@ -63,4 +63,4 @@ bool SameValue(const VersionDoc& version, std::string_view then, const ScannedFi
 // Whether `version` gives entry e of `file` the value it has now.
 bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e);
 
-}  // namespace langcheck
+}  // namespace review

@@ -9,7 +9,7 @@
 
 // What the format checks compare in one value. Values are the bytes of a file, read with its
 // codec where a character beyond ASCII matters.
-namespace langcheck {
+namespace review {
 
 // The value as the checks read its signs. In a code page whose characters of two bytes may
 // end in an ASCII byte (Shift_JIS, GBK, GB18030, Big5, UHC: "表" is 0x95 "\\"), every byte of
@@ -52,4 +52,4 @@ struct ValueProfile {
 };
 ValueProfile ProfileOf(TextCodec codec, std::string_view value);
 
-}  // namespace langcheck
+}  // namespace review

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace langcheck {
+namespace review {
 
 // A failed read of the repository, with libgit2's own message.
 class GitError : public std::runtime_error {
@@ -113,4 +113,4 @@ private:
     std::optional<PathMap> workTreeRenames_;
 };
 
-}  // namespace langcheck
+}  // namespace review

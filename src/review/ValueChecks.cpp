@@ -11,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -379,4 +379,4 @@ ValueProfile ProfileOf(TextCodec codec, std::string_view original) {
     return p;
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -4,7 +4,7 @@
 
 #include <queue>
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -224,4 +224,4 @@ WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const Scanned
     return FileWalk(reader, file).Run(head);
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -10,10 +10,10 @@
 
 #include "langfile/TextCodec.h"
 
-namespace langcheck {
+namespace review {
 
 // One page or nothing per name (files of `folder`), in the order of names.
 std::vector<std::optional<TextCodec>> AttributeCodecs(const std::string& folder,
                                                       const std::vector<std::string>& names);
 
-}  // namespace langcheck
+}  // namespace review

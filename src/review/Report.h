@@ -13,7 +13,7 @@
 #include "langfile/CodecDecision.h"
 #include "langfile/TextCodec.h"
 
-namespace langcheck {
+namespace review {
 
 // What the outdated check found of one entry, for JSON.
 struct OutdatedFacts {
@@ -82,4 +82,4 @@ struct Report {
 // Checks turned off, by row in kChecks.
 using CheckSet = std::bitset<kCheckCount>;
 
-}  // namespace langcheck
+}  // namespace review

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace langcheck {
+namespace review {
 
 // Runs work(i, worker) for i in [0, n) on up to `threads` threads, each taking the next i in
 // turn, so that work(0) starts first; `worker`, below the number of threads, tells which
@@ -29,4 +29,4 @@ inline void ParallelFor(std::size_t n, unsigned threads,
     run(0);
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -30,7 +30,7 @@
 #include "Versions.h"
 #include "langfile/TextCodec.h"
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -249,4 +249,4 @@ bool FolderHistory::InWorkTree(const std::string& folder) {
     }
 }
 
-}  // namespace langcheck
+}  // namespace review

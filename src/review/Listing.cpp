@@ -1,6 +1,6 @@
 #include "Listing.h"
 
-namespace langcheck {
+namespace review {
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty() || folder == ".") return name;
@@ -8,4 +8,4 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -6,7 +6,7 @@
 #include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 
-namespace langcheck {
+namespace review {
 
 struct Options {
     std::string folder = ".";
@@ -21,4 +21,4 @@ struct Options {
 // the others are still checked.
 Report CheckFolder(const Options& options);
 
-}  // namespace langcheck
+}  // namespace review

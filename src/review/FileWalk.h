@@ -16,7 +16,7 @@
 #include "ScannedFile.h"
 #include "Versions.h"
 
-namespace langcheck {
+namespace review {
 
 // A thread's reading of the repository: a repository of its own (libgit2's objects are for
 // one thread at a time), the versions it read last and the commits it has read.
@@ -59,4 +59,4 @@ struct WalkResult {
 // is found.
 WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file);
 
-}  // namespace langcheck
+}  // namespace review

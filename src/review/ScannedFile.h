@@ -15,7 +15,7 @@
 #include "langfile/LineScan.h"
 #include "langfile/TMemIniFile.h"
 
-namespace langcheck {
+namespace review {
 
 inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -88,4 +88,4 @@ std::size_t EntryAt(const ScannedFile& f, const SectionInfo& s, const char* valu
 // `skip`, entries already known to be reached are passed over.
 void FindHiddenEntries(ScannedFile& f, const SectionInfo& s, const std::vector<char>* skip);
 
-}  // namespace langcheck
+}  // namespace review

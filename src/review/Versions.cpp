@@ -5,7 +5,7 @@
 
 #include "langfile/TextCodec.h"
 
-namespace langcheck {
+namespace review {
 
 Version VersionCache::Get(const git_oid& blob) {
     for (std::size_t i = 0; i < cache_.size(); ++i) {
@@ -62,4 +62,4 @@ bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_
     return v && SameValue(version, *v, file, file.entries[e].value);
 }
 
-}  // namespace langcheck
+}  // namespace review

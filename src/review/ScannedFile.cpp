@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace langcheck {
+namespace review {
 
 std::size_t EntryAt(const ScannedFile& f, const SectionInfo& s, const char* value,
                     std::size_t guess) {
@@ -107,4 +107,4 @@ void ApplyCodec(ScannedFile& f, bool isReference) {
     }
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -242,4 +242,4 @@ std::optional<std::string> GitRepository::Attribute(const std::string& path, con
     return std::string(value);
 }
 
-}  // namespace langcheck
+}  // namespace review

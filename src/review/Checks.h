@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace langcheck {
+namespace review {
 
 enum class Severity { Error, Warning, Info };
 
@@ -84,4 +84,4 @@ constexpr std::string_view CheckDescription(Check check) { return InfoOf(check).
 std::optional<Check> CheckFromName(std::string_view name);
 std::string_view SeverityName(Severity severity);
 
-}  // namespace langcheck
+}  // namespace review

@@ -24,7 +24,7 @@
 
 #include "ScannedFile.h"
 
-namespace langcheck {
+namespace review {
 
 // When an entry's value was last changed.
 struct ValueChange {
@@ -106,4 +106,4 @@ private:
     std::vector<ReferenceThen> referenceThen_;
 };
 
-}  // namespace langcheck
+}  // namespace review

@@ -16,7 +16,7 @@
 #include "Parallel.h"
 #include "ScannedFile.h"
 
-namespace langcheck {
+namespace review {
 
 namespace {
 
@@ -132,4 +132,4 @@ Report CheckFolder(const Options& options) {
     return report;
 }
 
-}  // namespace langcheck
+}  // namespace review

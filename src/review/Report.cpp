@@ -1,6 +1,6 @@
 #include "Report.h"
 
-namespace langcheck {
+namespace review {
 
 std::size_t Summary::PermilleTranslated() const {
     if (entries == 0) return 1000;
@@ -24,4 +24,4 @@ int Report::ExitCode() const {
     return Count(Severity::Error) > 0 ? 1 : 0;
 }
 
-}  // namespace langcheck
+}  // namespace review

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace langcheck {
+namespace review {
 
 // The path of a file of the folder; its bare name when the folder is the current one, so
 // that messages name it as the user sees it.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
-}  // namespace langcheck
+}  // namespace review

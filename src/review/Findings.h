@@ -8,7 +8,7 @@
 #include "Report.h"
 #include "ScannedFile.h"
 
-namespace langcheck {
+namespace review {
 
 // Where the outdated check finds a language file's history: files[file] of the folder's
 // history, whose reference is files[reference].
@@ -28,4 +28,4 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
 // The reference's own findings: duplicates that no look-up reaches.
 std::vector<Problem> ReferenceFindings(const ScannedFile& ref, const CheckSet& disabled);
 
-}  // namespace langcheck
+}  // namespace review

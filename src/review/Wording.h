@@ -8,7 +8,7 @@
 #include "langfile/CodecDecision.h"
 #include "langfile/VisibleText.h"
 
-namespace langcheck {
+namespace review {
 
 // "1 entry", "2 entries".
 inline std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
@@ -71,4 +71,4 @@ Message operator+(Message message, const Part& part) {
     return message;
 }
 
-}  // namespace langcheck
+}  // namespace review

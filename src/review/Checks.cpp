@@ -1,6 +1,6 @@
 #include "Checks.h"
 
-namespace langcheck {
+namespace review {
 
 namespace {
 // Two rows of one name would make --disable and the report lines ambiguous.
@@ -34,4 +34,4 @@ std::string_view SeverityName(Severity severity) {
     return "info";
 }
 
-}  // namespace langcheck
+}  // namespace review
