@@ -30,7 +30,8 @@ const std::string kRussian =
 // plik", "Wyjść z programu", "Ścieżka", "Źródło".
 const std::string kPolish =
     "A=Zapisa\xE6 zmiany?\r\nB=Otw\xF3rz plik\r\nC=Wyj\x9C\xE6 z programu\r\nD=\x8C"
-    "cie\xBFka\r\nE=\x8F\xF3d\xB3o\r\n";
+    "cie\xBFka\r\nE=\x8F\xF3"
+    "d\xB3o\r\n";
 
 CodecDecision Decide(std::string_view name, const std::string& bytes,
                      std::optional<TextCodec> attribute = std::nullopt) {
@@ -291,14 +292,13 @@ TEST(Pooling, UndecidedFileTakesThePageTheFolderShowsForItsScript) {
 }
 
 TEST(Pooling, DeclaredFilesLendTheirPageAndTheMostLentWins) {
-    const std::string declared = "[L]\r\nLanguageCodePage=1250\r\n[S]\r\nA=Ahoj\r\n";
-    // Windows-1250 declared by two files; Windows-1251 detected in one.
+    // Windows-1250 declared by two files; Windows-1251 detected in one. The strings outlive
+    // the questions, which only look at them.
+    const std::string declared = "[L]\r\nLanguageCodePage=1250\r\n[S]\r\nA=Ahoj\r\nB=\x9A\r\n";
+    const std::string russian = "[S]\r\n" + kRussian;
+    const std::string few = "[S]\r\nA=\xE8\xED\r\n";  // "čí" or "ин"
     const std::vector<CodecQuestion> folder = {
-        {"A.ini", declared + "B=\x9A\r\n"},
-        {"B.ini", declared + "B=\x9A\r\n"},
-        {"Russian.ini", "[S]\r\n" + kRussian},
-        {"C.ini", "[S]\r\nA=\xE8\xED\r\n"},  // "čí" or "ин"
-    };
+        {"A.ini", declared}, {"B.ini", declared}, {"Russian.ini", russian}, {"C.ini", few}};
     const std::vector<CodecDecision> decisions = DecideFolderCodecs(folder);
     EXPECT_EQ(decisions[0].source, CodecSource::Declared);
     EXPECT_EQ(decisions[3].codec, Windows1250);
