@@ -133,7 +133,7 @@ void Comparison::LoadFiles(ReadProgress* progress) {
     IniList = std::move(documents);
     PoolWithFolder(codecs);
     Codecs.clear();
-    for (FileCodecDecision& codec : codecs) Codecs.push_back(std::move(codec.decision));
+    for (FileCodecDecision& codec : codecs) Codecs.push_back(codec.decision);
     FillTable();
 }
 

@@ -122,6 +122,6 @@ std::vector<CodecDecision> DecideFolderCodecs(std::span<const CodecQuestion> fil
     PoolFolderCodecs(decided);
     std::vector<CodecDecision> decisions;
     decisions.reserve(decided.size());
-    for (FileCodecDecision& file : decided) decisions.push_back(std::move(file.decision));
+    for (FileCodecDecision& file : decided) decisions.push_back(file.decision);
     return decisions;
 }
