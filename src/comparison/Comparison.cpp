@@ -70,6 +70,7 @@ std::string FolderOf(const std::string& path) {
 std::vector<std::string> BaseNames(const std::vector<std::string>& paths) {
     const std::string folder = FolderOf(paths.front());
     std::vector<std::string> names;
+    names.reserve(paths.size());
     for (const std::string& path : paths)
         names.push_back(!folder.empty() && path.starts_with(folder + "/")
                             ? path.substr(folder.size() + 1)
@@ -144,15 +145,14 @@ void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
         return;
     const std::string folder = FolderOf(FileNames[0]);
     const std::size_t opened = codecs.size();
+    const std::string prefix = folder.empty() ? folder : folder + "/";
     std::vector<std::string> names;
-    for (const std::string& name : ListLanguageFiles(folder).languages) {
-        const std::string path = folder.empty() ? name : folder + "/" + name;
-        if (std::find(FileNames.begin(), FileNames.end(), path) == FileNames.end())
+    for (const std::string& name : ListLanguageFiles(folder).languages)
+        if (std::find(FileNames.begin(), FileNames.end(), prefix + name) == FileNames.end())
             names.push_back(name);
-    }
     const std::vector<std::optional<TextCodec>> attributes = review::AttributeCodecs(folder, names);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string path = folder.empty() ? names[i] : folder + "/" + names[i];
+        const std::string path = prefix + names[i];
         const std::string bytes = ReadStart(path);
         std::string_view view = bytes;
         const bool mark = view.starts_with("\xEF\xBB\xBF");

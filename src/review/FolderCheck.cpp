@@ -82,6 +82,7 @@ Report CheckFolder(const Options& options) {
     // the page the folder's other files show (PoolFolderCodecs) before it is compared.
     {
         std::vector<std::string> names;
+        names.reserve(files.size());
         for (const ScannedFile& f : files) names.push_back(f.name);
         const std::vector<std::optional<TextCodec>> attributes =
             AttributeCodecs(options.folder, names);
