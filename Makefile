@@ -1,6 +1,7 @@
 # The README's commands. Each installs what is missing first.
 JOBS ?= 2
 DIR ?=
+# The build folders are the presets' (CMakePresets.json): build/test, build/release, ...
 BUILD := build
 
 .PHONY: all deps test lint run bench fuzz release package clean
@@ -13,15 +14,14 @@ deps:
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; the
 # formatting and clang-tidy check; every test through CTest.
 test: deps
-	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=Debug -DLANGCOMPARE_SANITIZE=ON \
-	    -DLANGCOMPARE_TESTS=ON -DLANGCOMPARE_WERROR=ON
-	cmake --build $(BUILD)/test -j$(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j$(JOBS)
 	JOBS=$(JOBS) scripts/lint $(BUILD)/test
-	cd $(BUILD)/test && ctest --output-on-failure -j$(JOBS) --timeout 300
+	ctest --preset asan -j$(JOBS)
 
 release: deps
-	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DLANGCOMPARE_TESTS=OFF
-	cmake --build $(BUILD)/release -j$(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS)
 
 # The Debian package from the release build, with CPack:
 # build/release/langcompare_VERSION_ARCH.deb (see the README to install it).
@@ -31,8 +31,6 @@ package: release
 # Opens the program on a fresh copy of the demo files, so saving never touches the
 # tracked examples; `make run DIR=folder` opens it on a folder of your own.
 run: release
-	@if [ ! -x $(BUILD)/release/src/forms/langcompare ]; then \
-	    echo "make run: the langcompare window is not built yet in this version."; exit 1; fi
 	@if [ -n "$(DIR)" ]; then \
 	    exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare" "$(DIR)"; \
 	else \
@@ -44,16 +42,16 @@ run: release
 
 # Benchmarks: release build, every bench_* executable in turn.
 bench: deps
-	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DLANGCOMPARE_TESTS=OFF -DLANGCOMPARE_BENCH=ON
-	cmake --build $(BUILD)/bench -j$(JOBS)
+	cmake --preset bench
+	cmake --build --preset bench -j$(JOBS)
 	@for b in $$(find $(BUILD)/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	    echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 # libFuzzer with clang, one minute per target, starting from the seed corpus.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANGCOMPARE_TESTS=OFF -DLANGCOMPARE_FUZZ=ON
-	cmake --build $(BUILD)/fuzz -j$(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j$(JOBS)
 	@for f in $$(find $(BUILD)/fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort); do \
 	    name=$$(basename $$f); work=$(BUILD)/fuzz/corpus-$$name; mkdir -p $$work; \
 	    echo "== $$name for $(FUZZ_SECONDS) s"; \

@@ -37,6 +37,7 @@ sort >"$out/expected" <<LIST
 ./usr/bin/langcompare
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/langcompare/README.md
+./usr/share/doc/langcompare/copyright
 ./usr/share/icons/hicolor/scalable/apps/langcompare.svg
 ./usr/share/man/man1/langcheck.1.gz
 ./usr/share/man/man1/langcompare.1.gz
@@ -65,6 +66,7 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
 "$here/check_quiet.sh" desktop-file-validate "$root/usr/share/applications/$id.desktop" || failed=1
 "$here/check_quiet.sh" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
     failed=1
+grep -q "^License: Expat" "$root/usr/share/doc/langcompare/copyright" || fail "copyright names no licence"
 grep -q "^Exec=langcompare " "$root/usr/share/applications/$id.desktop" || fail "Exec is not langcompare"
 "$here/check_man_pages.sh" \
     "$root/usr/bin/langcompare" "$root/usr/share/man/man1/langcompare.1.gz" \
