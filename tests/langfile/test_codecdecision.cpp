@@ -237,8 +237,7 @@ TEST(NameHint, DecidesWhereTheBytesAloneCannot) {
     EXPECT_EQ(Decide("Polish.ini", few).codec, Windows1250);
     EXPECT_EQ(Decide("pl.ini", few).codec, Windows1250);
     EXPECT_EQ(Decide("Polski.ini", few).codec, Windows1250);
-    // Cyrillic bytes under a Latin language's name: no page of Polish reads them as
-    // Polish, so the pages it names do not restrict; the letters still make it Cyrillic.
+    // The native name hints as the English one does.
     EXPECT_EQ(Decide("Russian.ini", "[S]\r\n" + kRussian).codec, Windows1251);
     EXPECT_EQ(Decide("Русский.ini", "[S]\r\n" + kRussian).codec, Windows1251);
 }
