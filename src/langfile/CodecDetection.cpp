@@ -221,12 +221,22 @@ Detection DetectInSample(const DetectionSample& sample, const std::optional<Lang
         for (const TextCodec codec : hint->pages)
             if (SampleFits(codec, sample)) fitting.push_back(codec);
     }
-    const bool byHint = !fitting.empty();
+    bool byHint = !fitting.empty();
+    bool broken = false;
     if (!byHint) {
-        for (const TextCodec codec : kSearchOrder)
-            if (SampleFits(codec, sample)) fitting.push_back(codec);
         // Too few letters to tell one page from another: the folder or the default decides.
         if (sample.highBytes < kMinHighBytes) return detection;
+        if (hint) {
+            // None of the language's pages defines every byte: the one that reads the most
+            // of the file as its letters stays, its undefined bytes kept as escapes. A page
+            // of another script is no answer for a file named for its language.
+            fitting.assign(hint->pages.begin(), hint->pages.end());
+            byHint = true;
+            broken = true;
+        } else {
+            for (const TextCodec codec : kSearchOrder)
+                if (SampleFits(codec, sample)) fitting.push_back(codec);
+        }
     }
     if (fitting.empty()) return detection;
 
@@ -266,7 +276,7 @@ Detection DetectInSample(const DetectionSample& sample, const std::optional<Lang
             break;
         }
     }
-    detection.confident = !detection.alternative && sample.highBytes >= kMinHighBytes &&
+    detection.confident = !broken && !detection.alternative && sample.highBytes >= kMinHighBytes &&
                           (byHint || ranked[chosen] == answer);
     return detection;
 }

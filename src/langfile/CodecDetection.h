@@ -29,7 +29,8 @@ std::optional<TextCodec> DetectLegacyCodec(std::string_view bytes);
 // What detection makes of a sample: the pages that define all of its bytes are the
 // candidates (a page with an undefined byte, or a control character where the text has a
 // letter, is ruled out); the language of the file's name narrows them to its pages and
-// says which letters count; the detector's statistics and the letters the text reads as
+// says which letters count (where none of its pages fits, they stay the candidates, ranked
+// by the letters they read); the detector's statistics and the letters the text reads as
 // weigh what remains.
 struct Detection {
     std::optional<TextCodec> codec;  // nothing: undecided (too little text, nothing fits)
