@@ -1,7 +1,11 @@
 // Fuzz target for the language file document, in memory. For any bytes:
 //  - reading them never crashes or hangs, and refuses exactly the wide-text files;
-//  - writing the document's text, reading that and writing again gives the same bytes;
-//  - WriteString of a key and value reads back at once and changes no other entry.
+//  - writing the document unedited gives the same bytes, and reading those gives the same
+//    document;
+//  - WriteString of a key and value reads back at once and changes no other entry; saved,
+//    it changes the file at one place only (one line replaced, or lines inserted), and
+//    reading that again gives a document that saves as it was read;
+//  - removing what the WriteString added saves the bytes as they were.
 
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +58,36 @@ std::string Slice(const std::string& b, std::size_t from, std::size_t len, bool 
     return s;
 }
 
+// The lines of `text`, each with its line end.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", begin);
+        if (end == std::string_view::npos) end = text.size();
+        if (end < text.size() && text[end] == '\r') ++end;
+        if (end < text.size() && text[end] == '\n') ++end;
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end;
+    }
+    return lines;
+}
+
+// True when `after` differs from `before` at one place: the lines in between all alike
+// from both ends, at most one line of `before` gives way to what `after` holds there.
+bool OnePlace(std::string_view before, std::string_view after) {
+    const std::vector<std::string_view> a = Lines(before);
+    const std::vector<std::string_view> b = Lines(after);
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+        ++tail;
+    }
+    return a.size() - head - tail <= 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (WideText(bytes)) Fail("accepted a wide-text file");
-    if (Parse(first).Text() != first) Fail("second rewrite differs from the first");
+    if (first != bytes) Fail("saved without edits, the bytes differ");
 
     // One edit. Snapshot every entry the look-ups can reach first.
     TMemIniFile doc = Parse(bytes);
@@ -89,6 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               : Slice(bytes, size / 3, pick % 5, true);
     const std::string key = Slice(bytes, size / 2, 1 + pick % 7, false);
     const std::string value = Slice(bytes, size > 12 ? size - 12 : 0, 12, true);
+    const bool hadSection = doc.FindSection(section) != TMemIniFile::npos;
+    std::optional<std::string> loaded;
+    if (auto v = doc.FindValue(section, key)) loaded = std::string(*v);
     doc.WriteString(section, key, value);
     const auto got = doc.FindValue(section, key);
     if (!got || *got != value) Fail("written value does not read back");
@@ -100,7 +137,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             now ? std::optional<std::string>(std::string(*now)) : std::nullopt;
         if (nowValue != seen.value) Fail("WriteString changed another entry");
     }
-    const std::string edited = Parse(doc.Text()).Text();
-    if (Parse(edited).Text() != edited) Fail("rewrite after an edit is not stable");
+    const std::string edited = doc.Text();
+    if (Parse(edited).Text() != edited) Fail("saving what an edit saved is not stable");
+    if (!OnePlace(bytes, edited)) Fail("one edit changed the file at more than one place");
+
+    // Undone as an undo does it, the save is the file's own bytes again.
+    if (!hadSection) {
+        doc.EraseSection(section);
+    } else if (!loaded) {
+        doc.DeleteKey(section, key);
+    } else {
+        doc.WriteString(section, key, *loaded);
+    }
+    if (doc.Text() != bytes) Fail("undoing the edit does not give the file's bytes back");
     return 0;
 }

@@ -172,6 +172,50 @@ std::pair<double, double> MemoryOf(const char* what) {
 
 }  // namespace
 
+// F8 from the first row to the one cell that needs work, in the last of `entries` rows: a
+// reference and a translation in which every other value is translated, in a folder of its
+// own. The checks of the values have come back before the clock starts, as they do while the
+// translator reads the first rows.
+double NextNeedingWorkMs(std::size_t entries) {
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    {
+        std::string english = "[Main]\n", german = "[Main]\n";
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::string n = std::to_string(i);
+            english += "Key" + n + "=Value " + n + "\n";
+            if (i + 1 < entries) german += "Key" + n + "=Wert " + n + "\n";
+        }
+        QFile e(QStringLiteral("English.ini")), g(QStringLiteral("German.ini"));
+        if (!e.open(QIODevice::WriteOnly) || !g.open(QIODevice::WriteOnly)) return -1;
+        e.write(english.data(), qint64(english.size()));
+        g.write(german.data(), qint64(german.size()));
+    }
+    std::vector<double> runs;
+    {
+        TForm1 form;
+        form.comparison().FirstLanguage = "German.ini";
+        form.LoadFiles();
+        form.show();
+        QElapsedTimer wait;
+        wait.start();
+        while (!form.ReviewFinished() && wait.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const int last = form.comparison().Table.RowCount() - 1;
+        for (int run = 0; run < 5; ++run) {
+            form.StringGrid1->setCurrentCell(Comparison::FixedColCount, 1);
+            QElapsedTimer timer;
+            timer.start();
+            form.GoToCellNeedingWork(false);
+            runs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (form.StringGrid1->Row() != last) return -1;
+        }
+    }
+    QDir::setCurrent(before);
+    return Median(runs);
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -286,5 +330,7 @@ int main(int argc, char** argv) {
         std::printf("typing at the end of the long value lost text\n");
         return 1;
     }
-    return 0;
+    const double f8 = NextNeedingWorkMs(entries);
+    std::printf("F8 to the last of %zu rows         %8.3f ms  (target < 100 ms)\n", entries, f8);
+    return f8 < 0 ? 1 : 0;
 }

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -27,13 +28,16 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestRepository.h"
 #include "common/GenerateLanguageFiles.h"
+#include "comparison/Comparison.h"
 #include "langcheck/Output.h"
 #include "review/FolderCheck.h"
 #include "review/History.h"
+#include "review/StaleEntries.h"
 
 extern char** environ;
 
@@ -185,6 +189,59 @@ void BM_OutdatedAgainstBlame(benchmark::State& state) {
 BENCHMARK(BM_OutdatedAgainstBlame)
     ->Arg(1)
     ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// What the comparison window does for its stale marks, against langcheck on the same folder:
+// with the reference and two translations open (loaded before the clock starts, as the window
+// is open by then), the history of the two files (review::ReadStale) and the marks put on the
+// table's rows, while the checks of the values run beside it as in the window.
+//   langcheck  the whole langcheck run with the outdated check, on all cores
+//   window     the window's review, from its start to the stale marks in the table
+// ratio = window / langcheck (the target: <= 1.2).
+void BM_StaleMarksAgainstLangcheck(benchmark::State& state) {
+    const Repository& repo = MakeRepository(true);
+    review::Options options;
+    options.folder = repo.path.string();
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(repo.path);
+    Comparison comparison;
+    comparison.FirstLanguage = repo.files[1];
+    comparison.SecondLanguage = repo.files[2];
+    comparison.LoadFiles();
+    std::vector<double> check, window;
+    std::size_t stale = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(langcheck::FormatText(review::CheckFolder(options)));
+        const auto t1 = Clock::now();
+        comparison.Review.Reset(comparison.FileNames.size(), comparison.Table.RowCount());
+        const std::atomic<bool> cancel{false};
+        ValueCheckFlags flags;
+        std::thread checks(
+            [&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf(), cancel); });
+        const StaleRequest request = comparison.StaleRequestOf();
+        const review::StaleReport report = review::ReadStale(request.folder, request.reference,
+                                                             request.languages, request.encodings);
+        checks.join();
+        comparison.ApplyValueChecks(std::move(flags));
+        comparison.ApplyStale(report);
+        const auto t2 = Clock::now();
+        check.push_back(Ms(t1 - t0));
+        window.push_back(Ms(t2 - t1));
+        state.SetIterationTime((t2 - t1).count() * 1e-9);
+        stale = comparison.Review.CountFlag(1, CellReview::Stale) +
+                comparison.Review.CountFlag(2, CellReview::Stale);
+        if (stale == 0) state.SkipWithError("no stale mark");
+    }
+    std::filesystem::current_path(before);
+    state.counters["langcheck_ms"] = Median(check);
+    state.counters["window_ms"] = Median(window);
+    state.counters["ratio"] = Median(window) / Median(check);
+    state.counters["stale_cells"] = static_cast<double>(stale);
+}
+BENCHMARK(BM_StaleMarksAgainstLangcheck)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

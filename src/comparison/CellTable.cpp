@@ -101,6 +101,12 @@ bool CellTable::SetCells(int col, int row, const QString& text) {
     return true;
 }
 
+CellTable::LoadedColumn CellTable::LoadedCells(int col) const {
+    if (col < 0 || col >= ColCount()) return {};
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    return {column.data.data(), column.size.data(), static_cast<std::size_t>(rowCount_)};
+}
+
 bool CellTable::CellIsEmpty(int col, int row) const {
     if (!Inside(col, row)) return true;
     const Column& column = columns_[static_cast<std::size_t>(col)];

@@ -69,6 +69,21 @@ public:
     TextCodec ColumnCodec(int col) const;
     void SetLoadedText(int col, int row, std::string_view bytes);
 
+    // A column's loaded bytes, row by row (an edited cell keeps the bytes it was loaded with
+    // here). They stay where they are, unchanged, until the table's rows are set again,
+    // whatever is edited or moved, so that another thread may read them meanwhile.
+    struct LoadedColumn {
+        const char* const* data = nullptr;
+        const std::uint32_t* size = nullptr;
+        std::size_t rows = 0;
+        std::string_view operator[](std::size_t row) const { return {data[row], size[row]}; }
+    };
+    LoadedColumn LoadedCells(int col) const;
+    // Whether the cell holds text written with SetCells.
+    bool CellIsEdited(int col, int row) const {
+        return Inside(col, row) && EditedText(columns_[static_cast<std::size_t>(col)], row);
+    }
+
     // Row labels of column 0, composed from reference bytes: "[" + section + "]" on a section
     // row, section + "." + key on an entry row.
     std::uint32_t AddSectionName(std::string_view name);

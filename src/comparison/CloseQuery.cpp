@@ -70,29 +70,42 @@ bool SaveConfirmed(const TMemIniFile& document, CloseQuestions& questions) {
 }
 }  // namespace
 
+namespace {
+// The read-only question, then the changed one, then the write, for a file the user wants
+// saved: false when a question was cancelled, which stops the close (or the save).
+bool SaveWithQuestions(const TMemIniFile& document, CloseQuestions& questions) {
+    using ReadOnlyAnswer = CloseQuestions::ReadOnlyAnswer;
+    const std::string& fileName = document.FileName();
+    if (!questions.IsReadOnly(fileName)) return SaveConfirmed(document, questions);
+    // The test is made again before every showing, so the file may become writable
+    // between the answer and the next test.
+    while (questions.IsReadOnly(fileName)) {
+        if (questions.AskReadOnly(ReadOnlyQuestionText(fileName)) == ReadOnlyAnswer::Cancel)
+            return false;
+    }
+    return SaveConfirmed(document, questions);
+}
+}  // namespace
+
 bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
                     const std::vector<bool>& modified, CloseQuestions& questions) {
     using SaveAnswer = CloseQuestions::SaveAnswer;
-    using ReadOnlyAnswer = CloseQuestions::ReadOnlyAnswer;
     for (std::size_t i = 1; i < iniList.size(); ++i) {
         if (i >= modified.size() || !modified[i] || !iniList[i]) continue;
         const TMemIniFile& document = *iniList[i];
-        const std::string& fileName = document.FileName();
-        if (questions.AskSave(SaveQuestionText(fileName)) != SaveAnswer::Ok) continue;
-        if (!questions.IsReadOnly(fileName)) {
-            if (!SaveConfirmed(document, questions)) return false;
-            continue;
-        }
-        // The test is made again before every showing, so the file may become writable
-        // between the answer and the next test.
-        bool cancelled = false;
-        while (questions.IsReadOnly(fileName)) {
-            if (questions.AskReadOnly(ReadOnlyQuestionText(fileName)) == ReadOnlyAnswer::Cancel) {
-                cancelled = true;
-                break;
-            }
-        }
-        if (cancelled || !SaveConfirmed(document, questions)) return false;
+        if (questions.AskSave(SaveQuestionText(document.FileName())) != SaveAnswer::Ok) continue;
+        if (!SaveWithQuestions(document, questions)) return false;
+    }
+    return true;
+}
+
+bool SaveModifiedNow(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
+                     const std::vector<bool>& modified, CloseQuestions& questions,
+                     const std::function<void(std::size_t)>& saved) {
+    for (std::size_t i = 1; i < iniList.size(); ++i) {
+        if (i >= modified.size() || !modified[i] || !iniList[i]) continue;
+        if (!SaveWithQuestions(*iniList[i], questions)) return false;
+        if (saved) saved(i);
     }
     return true;
 }

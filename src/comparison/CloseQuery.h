@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,3 +54,11 @@ QString ChangedQuestionText(const std::string& fileName);
 // asked about nor written.
 bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
                     const std::vector<bool>& modified, CloseQuestions& questions);
+
+// Ctrl+S: writes every modified language file at once, without the save question but with the
+// read-only and changed questions of the close; `saved` hears of each file written, in order.
+// Gives false when a question was cancelled (the files after it are not written); an error of
+// UpdateFile leaves as its exception, the files after it not written.
+bool SaveModifiedNow(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
+                     const std::vector<bool>& modified, CloseQuestions& questions,
+                     const std::function<void(std::size_t)>& saved);

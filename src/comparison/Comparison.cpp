@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <thread>
@@ -78,6 +79,14 @@ std::vector<std::string> BaseNames(const std::vector<std::string>& paths) {
     return names;
 }
 
+// True when both names name one file: the same name, or two names (links) of one file.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
 
 std::vector<std::string> Comparison::NamesToLoad() const {
@@ -100,7 +109,16 @@ void Comparison::LoadFiles(ReadProgress* progress) {
     IniList.clear();
     Modified.clear();
     Codecs.clear();
+    // One file in both languages would be two documents of it, and the second save would
+    // overwrite the first one's edits: it opens as one language.
+    if (SameFile(FirstLanguage, SecondLanguage)) SecondLanguage.clear();
+    savedNow_.clear();
+    History = EditHistory();
+    RecoveredNotApplied.clear();
     FileNames = NamesToLoad();
+    // Without the reference there is nothing to compare with: an empty table would say
+    // nothing of why.
+    if (!FileExists(FileNames[0])) throw EFOpenError("Cannot open file " + FileNames[0]);
 
     // The files load side by side, each with its code page decided where it was read.
     // Every file is read, but only the first in file-index order that fails is reported,
@@ -212,6 +230,7 @@ void Comparison::FillTable() {
             if (value && !value->empty()) Table.SetLoadedText(col, row, *value);
         }
     });
+    Review.Reset(FileNames.size(), Table.RowCount());
 }
 
 QString Comparison::ColumnCodecText(int col) const {
@@ -295,10 +314,22 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
 
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
     TMemIniFile& document = *IniList[file];
+    History.BeforeWrite(file, row,
+                        [&] { return StateOfEntry(document, entry->section, entry->key); });
+    std::string bytes = EncodeText(Codecs[file].codec, text);
+    // A file just saved stays saved while reports bring back what it holds (the editor's
+    // closing report of unchanged text).
+    const bool same = savedNow_.size() > file && savedNow_[file] &&
+                      document.FindValue(entry->section, entry->key) == std::string_view(bytes);
     Table.SetCells(col, row, text);
-    document.WriteString(std::string(entry->section), std::string(entry->key),
-                         EncodeText(Codecs[file].codec, text));
-    Modified[file] = true;
+    document.WriteString(std::string(entry->section), std::string(entry->key), bytes);
+    if (!same) {
+        Modified[file] = true;
+        if (savedNow_.size() > file) savedNow_[file] = false;
+    }
+    if (journal_)
+        journal_->Edit(file, entry->section, entry->key, langfile::JournalEditKind::Value, bytes);
+    History.AfterWrite(EntryState{true, true, std::move(bytes)});
     return {EditResult::Status::Written, {}};
 }
 
@@ -311,4 +342,65 @@ std::optional<SearchHit> Comparison::FindDialog1Find(int topRow, const QString& 
 
 bool Comparison::HasUnsavedChanges() const {
     return std::any_of(Modified.begin(), Modified.end(), [](bool modified) { return modified; });
+}
+
+bool Comparison::SaveNow(CloseQuestions& questions) {
+    savedNow_.resize(Modified.size(), false);
+    return SaveModifiedNow(IniList, Modified, questions, [this](std::size_t file) {
+        Modified[file] = false;
+        savedNow_[file] = true;
+        if (journal_) journal_->Saved(file);
+    });
+}
+
+int Comparison::ColumnOfFile(std::size_t file) const {
+    for (int col = FixedColCount; col < Table.ColCount(); ++col)
+        if (FileOfColumn(col) == static_cast<int>(file)) return col;
+    return -1;
+}
+
+void Comparison::ApplyState(std::size_t file, int row, const EntryState& state) {
+    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+    const int col = ColumnOfFile(file);
+    if (!entry || col < 0 || file >= IniList.size()) return;
+    ApplyEntryState(*IniList[file], std::string(entry->section), std::string(entry->key),
+                    state.Kind(), state.value);
+    Table.SetCells(col, row,
+                   state.hasKey ? DecodeText(Codecs[file].codec, state.value) : QString());
+    Modified[file] = true;
+    if (savedNow_.size() > file) savedNow_[file] = false;
+    if (journal_) journal_->Edit(file, entry->section, entry->key, state.Kind(), state.value);
+}
+
+std::optional<CellPosition> Comparison::Undo() {
+    const std::optional<EditStep> step = History.TakeUndo();
+    if (!step) return std::nullopt;
+    ApplyState(step->file, step->row, step->before);
+    TakeEditTarget(step->row);
+    return CellPosition{ColumnOfFile(step->file), step->row};
+}
+
+std::optional<CellPosition> Comparison::Redo() {
+    const std::optional<EditStep> step = History.TakeRedo();
+    if (!step) return std::nullopt;
+    ApplyState(step->file, step->row, step->after);
+    TakeEditTarget(step->row);
+    return CellPosition{ColumnOfFile(step->file), step->row};
+}
+
+void Comparison::StartJournal(std::string path, std::string folder,
+                              std::function<void(const std::string&)> onFailure) {
+    journal_ = std::make_unique<SessionJournal>(std::move(path), std::move(folder), FileNames,
+                                                std::move(onFailure));
+}
+
+void Comparison::RemoveJournal() {
+    if (journal_) journal_->Remove();
+}
+
+QString Comparison::CellToolTip(int col, int row) const {
+    const int file = FileOfColumn(col);
+    if (file < 0) return {};
+    const auto found = RecoveredNotApplied.find({static_cast<std::size_t>(file), row});
+    return found == RecoveredNotApplied.end() ? QString() : found->second;
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "comparison/CellReview.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
+#include "comparison/EditHistory.h"
+#include "comparison/SessionJournal.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/ReadProgress.h"
@@ -48,6 +55,12 @@ struct EditResult {
     QString message;
 };
 
+// A cell, for the window to move to.
+struct CellPosition {
+    int col = 0;
+    int row = 0;
+};
+
 // One comparison: the files taking part, their documents, the table and the edit target.
 // The comparison window keeps one and calls it from its event handlers.
 class Comparison {
@@ -79,7 +92,10 @@ public:
 
     // Opens one document per file and fills the table. The files are read in parallel; of
     // several that cannot be opened, the first in file-index order is reported, by an
-    // EFOpenError that leaves as it is.
+    // EFOpenError that leaves as it is. A folder without the reference (in any letter case)
+    // is refused first: EFOpenError "Cannot open file English.ini". A SecondLanguage that
+    // names the FirstLanguage's file (the same name, or a link to the same file) is cleared
+    // first: the file opens once, in one-language mode.
     void LoadFiles();
     // LoadFiles, adding the bytes read to progress (null for none) as they arrive; it may
     // be read from another thread meanwhile.
@@ -121,6 +137,35 @@ public:
     std::optional<SearchHit> FindDialog1Find(int topRow, const QString& text);
     static QString SearchDoneText() { return QStringLiteral("Search done."); }
 
+    // What needs work in the language cells (comparison/CellReview.cpp). A language cell of an
+    // entry row needs work when its value is missing or empty (the reference's is not), when
+    // it fails one of langcheck's checks of a value (warning or error), or when it is stale.
+    CellReview Review;
+    bool CellNeedsWork(int col, int row) const;
+    // A language cell of an entry row whose file has no value for it, or an empty one where
+    // the reference's is not empty.
+    bool CellValueMissing(int col, int row) const;
+    // The next (previous) language cell that needs work after (before) cell (col, row), in row
+    // order, columns as shown; none at the end.
+    std::optional<std::pair<int, int>> NextCellNeedingWork(int col, int row, bool backwards) const;
+    // Why a cell needs work, a line per finding, in langcheck's words ("Stale: the reference
+    // changed on ..."); empty for a cell that needs none.
+    QStringList CellFindings(int col, int row) const;
+    // The needs-work counts of a column's file.
+    ReviewCounts CountsOfColumn(int col) const;
+    // The header's tooltip: the code page, then the counts, then why the history was not read:
+    // "German.ini: Windows-1252, detected. 12 missing, 3 stale, 2 to check".
+    QString ColumnHeaderText(int col) const;
+    // A typed value: its cell's findings follow at once.
+    void ReviewEditedCell(int col, int row);
+    // What the checks of values read off the GUI thread: the table's loaded bytes.
+    ValueCheckInput ValueCheckInputOf() const;
+    // Takes the checks' results; cells edited meanwhile are checked again here.
+    void ApplyValueChecks(ValueCheckFlags flags);
+    // What reading the history needs, and taking what it found.
+    StaleRequest StaleRequestOf() const;
+    void ApplyStale(const review::StaleReport& report);
+
     // Whether an edit has changed a language file's document since loading: what closing
     // would offer to save.
     bool HasUnsavedChanges() const;
@@ -130,7 +175,43 @@ public:
         return ::FormCloseQuery(IniList, Modified, questions);
     }
 
+    // Ctrl+S: writes every modified language file now (SaveModifiedNow). A file written is
+    // no longer modified: the close does not offer it until it is edited again. Errors of
+    // UpdateFile leave as exceptions.
+    bool SaveNow(CloseQuestions& questions);
+
+    // The cell editor closed: what was typed since it opened is one step of undo.
+    void EndEditStep() { History.EndStep(); }
+    // Takes back the last step (or does the last one taken back again): the document's entry
+    // and the cell as they were, the file modified. Gives the cell, for the window to show.
+    std::optional<CellPosition> Undo();
+    std::optional<CellPosition> Redo();
+
+    // Journals every edit from now on in `path` (the folder's journal; see SessionJournal).
+    // onFailure hears, once and on another thread, that the journal cannot be written.
+    void StartJournal(std::string path, std::string folder,
+                      std::function<void(const std::string&)> onFailure);
+    // The window closed with every file saved or declined: the journal goes.
+    void RemoveJournal();
+    SessionJournal* Journal() const { return journal_.get(); }
+
+    // Edits recovered from a journal but not applied (their file changed on disk since),
+    // by file index and row: shown in the cell's tooltip.
+    std::map<std::pair<std::size_t, int>, QString> RecoveredNotApplied;
+    // The tooltip of a cell: a recovered edit that was not applied; else empty.
+    QString CellToolTip(int col, int row) const;
+    // The column that shows file `file`; -1 for none.
+    int ColumnOfFile(std::size_t file) const;
+    // Puts an entry of file `file` into `state`, cell and journal included; the file is
+    // modified. For undo, redo and recovery.
+    void ApplyState(std::size_t file, int row, const EntryState& state);
+
 private:
+    EditHistory History;
+    std::unique_ptr<SessionJournal> journal_;
+    // Files written by Ctrl+S: a report that changes nothing does not mark them modified.
+    std::vector<bool> savedNow_;
+
     // "English.ini", FirstLanguage, then SecondLanguage when there is one.
     std::vector<std::string> NamesToLoad() const;
     // Gives the opened files' code pages that detection left undecided the evidence of the

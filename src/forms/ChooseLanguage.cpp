@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "comparison/CandidateFiles.h"
+#include "comparison/Recovery.h"
 #include "forms/DesignFont.h"
 #include "forms/Unit1.h"
 #include "langfile/VisibleText.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 
 namespace {
@@ -104,8 +106,32 @@ void TForm2::Button1Click() {
         show();
         return;
     }
+    if (recovery_) {
+        form1_->ApplyRecovery(*recovery_);
+        recovery_.reset();
+    }
     form1_->ShowModal();
     accept();
+}
+
+bool TForm2::OfferRecovery() {
+    std::optional<RecoveryOffer> offer = FindRecovery(CurrentFolderPath());
+    if (!offer) return false;
+    if (MessageDlg(RecoveryQuestionText(*offer), mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) !=
+        mrYes) {
+        DeclineRecovery(*offer);
+        return false;
+    }
+    const int first =
+        ComboBox1->findData(QByteArray::fromStdString(offer->FirstLanguage()), FileNameRole);
+    const int second =
+        ComboBox2->findData(QByteArray::fromStdString(offer->SecondLanguage()), FileNameRole);
+    // The session's files are gone from the folder: the journal stays for a later start.
+    if (first < 0 || (!offer->SecondLanguage().empty() && second < 0)) return false;
+    ComboBox1->setCurrentIndex(first);
+    ComboBox2->setCurrentIndex(offer->SecondLanguage().empty() ? -1 : second);
+    recovery_ = std::make_unique<RecoveryOffer>(std::move(*offer));
+    return true;
 }
 
 void TForm2::Button2Click() { reject(); }

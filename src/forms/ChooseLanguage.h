@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 #include "langfile/EncodingChoice.h"
 #include "toolkit/ProgressWindow.h"
@@ -11,6 +12,7 @@ class QComboBox;
 class QKeyEvent;
 class QPushButton;
 class TForm1;
+struct RecoveryOffer;
 
 // The language chooser: the program's main window. Two drop-down lists offer the language
 // files of the current folder; OK compares the reference with the chosen one or two files.
@@ -39,6 +41,10 @@ public:
     // nothing.
     void PickFirstLanguage(const QByteArray& fileName);
     void Button1Click();
+    // At the start: a session in this folder that did not end left unsaved edits. Asks
+    // whether to recover them; Yes picks that session's languages and gives true (OK then
+    // opens the comparison with the edits applied), No deletes the journal.
+    bool OfferRecovery();
     void Button2Click();
 
 protected:
@@ -50,4 +56,5 @@ private:
     bool enterOrEscape(const QKeyEvent* event);
 
     std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<RecoveryOffer> recovery_;
 };

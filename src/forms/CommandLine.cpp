@@ -41,6 +41,10 @@ struct Parser {
         QStringLiteral("NAME | FILE=NAME")};
 
     Parser() {
+        // A single-dash word is one option, never letters bundled: Qt's own options
+        // (-reverse, -style, -stylesheet, ...) are read before the application takes them,
+        // and "-reverse" must not read as -r -e -v ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(QStringLiteral(
             "Compares language files (INI) side by side with the reference English.ini,\n"
             "marks missing and changed values, and saves the files you edit."));

@@ -19,6 +19,7 @@
 #include <QSessionManager>
 #endif
 
+#include "comparison/Recovery.h"
 #include "forms/DesignFont.h"
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
@@ -36,8 +37,17 @@ public:
     int rowCount() const override { return c_.Table.RowCount(); }
     int columnCount() const override { return c_.Table.ColCount(); }
     QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
-    // The code page of the file a column shows: "German.ini: Windows-1251, detected".
-    QString headerToolTip(int col) const override { return c_.ColumnCodecText(col); }
+    // The code page of the file a column shows and its counts: "German.ini: Windows-1251,
+    // detected. 12 missing, 3 stale, 2 to check".
+    QString headerToolTip(int col) const override { return c_.ColumnHeaderText(col); }
+    // Why a language cell needs work, in langcheck's words, and a recovered edit that was
+    // not applied.
+    QString cellNote(int col, int row) const override {
+        QStringList notes = c_.CellFindings(col, row);
+        if (QString recovered = c_.CellToolTip(col, row); !recovered.isEmpty())
+            notes.append(recovered);
+        return notes.join(u'\n');
+    }
     // The grid stores the editor's text here before each report. Text the cell's file cannot
     // take, or a row without an entry, leaves the cell as it was: the report refuses it.
     void setCell(int col, int row, const QString& text) override {
@@ -189,6 +199,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 TForm1::~TForm1() {
+    StopReview();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
     StringGrid1 = nullptr;
@@ -202,11 +213,32 @@ void TForm1::LoadFiles() {
         QStringLiteral("Reading the language files\u2026"), comparison_.BytesToLoad(),
         [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(&progress); },
         LoadProgressPolicy);
+    StopReview();
+    reviewStarted_ = false;
     model_->reset();
+    if (isVisible()) StartReviewSoon();
     // The table opens at its first row with the first editable column current, no cell
     // having been asked for.
     StringGrid1->setCurrentCell(Comparison::FixedColCount, 1);
     StringGrid1->setTopRow(1);
+    startJournal();
+}
+
+void TForm1::startJournal() {
+    const std::string folder = CurrentFolderPath();
+    // Said from the journal's own thread: shown once the event loop has it.
+    comparison_.StartJournal(
+        langfile::JournalPathForFolder(folder), folder, [this](const std::string& message) {
+            QMetaObject::invokeMethod(
+                this, [message] { ShowErrorBox(QString::fromStdString(message)); },
+                Qt::QueuedConnection);
+        });
+}
+
+bool TForm1::ApplyRecovery(const RecoveryOffer& offer) {
+    if (!::ApplyRecovery(comparison_, offer)) return false;
+    model_->reset();
+    return true;
 }
 
 void TForm1::ShowModal() {
@@ -242,6 +274,8 @@ void TForm1::fitFrameToDesign() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (FormCloseQuery()) {
+        // Every file saved or declined: nothing left to recover.
+        comparison_.RemoveJournal();
         event->accept();
         FindDialog1->hide();
         if (modalLoop_) modalLoop_->quit();
@@ -257,11 +291,66 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (NeedsWorkKeyDown(key, modifiers)) return;
     if (!modifiers.testFlag(Qt::ControlModifier)) return;
+    if (journalKeys(key, modifiers)) return;
     if (key == Qt::Key_F)
         FindDialog1->Execute();
     else if (key == Qt::Key_Home)
         StringGrid1->setTopRow(1);
+}
+
+namespace {
+// The close query's questions, answered with the message dialogs.
+class DialogCloseQuestions final : public CloseQuestions {
+public:
+    SaveAnswer AskSave(const QString& message) override {
+        return MessageDlg(message, mtConfirmation, TMsgDlgButtons(mbOK) | mbCancel) == mrOK
+                   ? SaveAnswer::Ok
+                   : SaveAnswer::Cancel;
+    }
+    ReadOnlyAnswer AskReadOnly(const QString& message) override {
+        return MessageDlg(message, mtError, TMsgDlgButtons(mbCancel) | mbRetry) == mrRetry
+                   ? ReadOnlyAnswer::Retry
+                   : ReadOnlyAnswer::Cancel;
+    }
+    // The focus starts on Cancel, so that Enter does not overwrite another program's work.
+    ChangedAnswer AskChanged(const QString& message) override {
+        MessageDialog* dialog =
+            CreateMessageDialog(message, mtWarning, TMsgDlgButtons(mbOK) | mbCancel);
+        dialog->button(mbCancel)->setFocus();
+        return ExecAndDelete(dialog) == mrOK ? ChangedAnswer::Overwrite : ChangedAnswer::Cancel;
+    }
+};
+}  // namespace
+
+bool TForm1::journalKeys(int key, Qt::KeyboardModifiers modifiers) {
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if (key == Qt::Key_S && !shift) {
+        SaveNowKey();
+        return true;
+    }
+    // Inside the editor these keys are the editor's own.
+    if (StringGrid1->EditorMode()) return false;
+    if (key == Qt::Key_Z || key == Qt::Key_Y) {
+        UndoKey(key == Qt::Key_Y || shift);
+        return true;
+    }
+    return false;
+}
+
+void TForm1::SaveNowKey() {
+    DialogCloseQuestions questions;
+    RunHandler([&] { comparison_.SaveNow(questions); });
+}
+
+void TForm1::UndoKey(bool redo) {
+    const std::optional<CellPosition> cell = redo ? comparison_.Redo() : comparison_.Undo();
+    if (!cell || cell->col < 0) return;
+    model_->cellChanged(cell->col, cell->row);
+    StringGrid1->setCurrentCell(cell->col, cell->row);
+    StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(cell->row));
+    StringGrid1->setLeftCol(StringGrid1->gridGeometry().leftColShowing(cell->col));
 }
 
 void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
@@ -270,7 +359,12 @@ void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
 
 void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
     const EditResult result = comparison_.StringGrid1SetEditText(aCol, aRow, value);
+    // The report that closes the editor ends the step of undo.
+    if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
+        StringGrid1->EditorRow() != aRow)
+        comparison_.EndEditStep();
     if (result.status == EditResult::Status::Written) {
+        comparison_.ReviewEditedCell(aCol, aRow);
         model_->cellChanged(aCol, aRow);
         return;
     }
@@ -308,6 +402,7 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
             break;
         }
     }
+    DrawReviewMarks(aCol, aRow, rect, canvas);
 }
 
 void TForm1::FindDialog1Find() {
@@ -324,30 +419,6 @@ void TForm1::FindDialog1Find() {
     StringGrid1->setTopRow(hit->topRow);
 }
 
-namespace {
-// The close query's questions, answered with the message dialogs.
-class DialogCloseQuestions final : public CloseQuestions {
-public:
-    SaveAnswer AskSave(const QString& message) override {
-        return MessageDlg(message, mtConfirmation, TMsgDlgButtons(mbOK) | mbCancel) == mrOK
-                   ? SaveAnswer::Ok
-                   : SaveAnswer::Cancel;
-    }
-    ReadOnlyAnswer AskReadOnly(const QString& message) override {
-        return MessageDlg(message, mtError, TMsgDlgButtons(mbCancel) | mbRetry) == mrRetry
-                   ? ReadOnlyAnswer::Retry
-                   : ReadOnlyAnswer::Cancel;
-    }
-    // The focus starts on Cancel, so that Enter does not overwrite another program's work.
-    ChangedAnswer AskChanged(const QString& message) override {
-        MessageDialog* dialog =
-            CreateMessageDialog(message, mtWarning, TMsgDlgButtons(mbOK) | mbCancel);
-        dialog->button(mbCancel)->setFocus();
-        return ExecAndDelete(dialog) == mrOK ? ChangedAnswer::Overwrite : ChangedAnswer::Cancel;
-    }
-};
-}  // namespace
-
 bool TForm1::FormCloseQuery() {
     // A second request while the questions of the first are open waits for its answer.
     if (inCloseQuery_) return false;
@@ -360,6 +431,7 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
+    StopReview();
     // The table refers into the documents' bytes: it goes with them.
     comparison_.Table = CellTable(0, 2);
     comparison_.IniList.clear();
@@ -367,9 +439,10 @@ void TForm1::FormDestroy() {
 
 bool TForm1::SessionMayEnd(bool interactionAllowed) {
     if (!isVisible()) return true;
-    if (interactionAllowed) return FormCloseQuery();
     // Nobody can be asked: unsaved edits refuse the end rather than be lost unasked.
-    return !comparison_.HasUnsavedChanges();
+    const bool mayEnd = interactionAllowed ? FormCloseQuery() : !comparison_.HasUnsavedChanges();
+    if (mayEnd) comparison_.RemoveJournal();
+    return mayEnd;
 }
 
 void TForm1::commitData(QSessionManager& manager) {

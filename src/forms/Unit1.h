@@ -3,17 +3,20 @@
 #include <QColor>
 #include <QSize>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 #include "comparison/Comparison.h"
 #include "toolkit/ProgressWindow.h"
 
 class FindDialog;
+struct RecoveryOffer;
 class QAction;
 class QEventLoop;
 class QMenu;
 class QPainter;
 class QSessionManager;
+class QThread;
 class StringGrid;
 class ComparisonGridModel;
 class LanguageCellValidator;
@@ -54,6 +57,14 @@ public:
 
     // Event handlers.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Ctrl+S: every modified file written now, with the close's questions; errors shown.
+    void SaveNowKey();
+    // Ctrl+Z (undo), Ctrl+Shift+Z and Ctrl+Y (redo) with no editor open: the last cell edit
+    // taken back or done again, and its cell made current and shown.
+    void UndoKey(bool redo);
+    // Applies the edits of a crashed session after LoadFiles; false when they are not of
+    // the files loaded.
+    bool ApplyRecovery(const RecoveryOffer& offer);
     void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
     void StringGrid1SetEditText(int aCol, int aRow, const QString& value);
     void StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas);
@@ -66,6 +77,18 @@ public:
     // could not be asked while files are unsaved).
     bool SessionMayEnd(bool interactionAllowed);
 
+    // The cells that need work (forms/Unit1Review.cpp). F8 / Ctrl+J: the next such language
+    // cell, Shift+F8 / Ctrl+Shift+J: the previous one; "Search done." at the end.
+    bool NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void GoToCellNeedingWork(bool backwards);
+    // Marks a stale cell and a cell that fails a check in its top-right corner.
+    void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
+    // Starts the checks of the loaded values and the reading of the history, off the GUI
+    // thread; called once the window shows.
+    void StartReview();
+    // Whether the checks and the history have come back (tests wait for it).
+    bool ReviewFinished() const { return checksBack_ && historyBack_; }
+
     // The last explanation shown for a refused edit.
     QString lastRefusal() const { return lastRefusal_; }
 
@@ -73,9 +96,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void commitData(QSessionManager& manager);
+    // Journals every edit in the state folder's journal of the current folder.
+    void startJournal();
+    // The keys of saving and undo: true when the key was one of them.
+    bool journalKeys(int key, Qt::KeyboardModifiers modifiers);
     // Shows why an edit was refused next to the cell editor.
     void explainRefusal(const QString& message);
     // Sizes the window so that its frame has the designed size, once the frame is known.
@@ -88,4 +117,16 @@ private:
     bool inCloseQuery_ = false;
     bool frameFitted_ = false;
     QString lastRefusal_;
+
+    // The review off the GUI thread: the checks read the table's bytes, so the window waits
+    // for them (stopped early) before the documents go; the history reads its own files.
+    void StopReview();
+    void StartReviewSoon();
+    QThread* checksThread_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> cancelChecks_;
+    bool reviewStarted_ = false;
+    bool reviewAfterPaint_ = false;  // starts once the grid has painted
+    int reviewGeneration_ = 0;
+    bool checksBack_ = false;
+    bool historyBack_ = false;
 };

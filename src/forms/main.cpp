@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 
 #include "forms/CommandLine.h"
@@ -53,6 +55,8 @@ int main(int argc, char* argv[]) {
     TForm2& form = *start.chooser;
     QObject::connect(&form, &QDialog::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A session here that did not end: its edits are offered first, and Yes opens them.
+    if (form.OfferRecovery()) QTimer::singleShot(0, &form, [&form] { form.Button1->click(); });
     form.show();
     return app.exec();
 }

@@ -3,9 +3,16 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 
+#include "Baseline.h"
 #include "Output.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/VisibleText.h"
@@ -36,8 +43,30 @@ struct Parser {
         QStringLiteral("NAME")};
     QCommandLineOption format{
         QStringLiteral("format"),
-        QStringLiteral("text (default) or json: the same report as one JSON document."),
+        QStringLiteral("text (default); json: the same report as one JSON document; sarif: SARIF "
+                       "2.1.0 for code scanning; github: GitHub Actions annotations; gitlab: "
+                       "GitLab Code Quality; junit: JUnit XML, a test suite per file."),
         QStringLiteral("FORMAT")};
+    QCommandLineOption baseline{
+        QStringLiteral("baseline"),
+        QStringLiteral("Do not report the findings recorded in FILE (by --write-baseline), nor "
+                       "fail on them; recorded findings that are gone are listed as fixed."),
+        QStringLiteral("FILE")};
+    QCommandLineOption writeBaseline{
+        QStringLiteral("write-baseline"),
+        QStringLiteral("Record every finding of this run in FILE, for --baseline; the run then "
+                       "reports them as recorded."),
+        QStringLiteral("FILE")};
+    QCommandLineOption failOn{
+        QStringLiteral("fail-on"),
+        QStringLiteral("Exit with 1 on: error (default), warning (and error) or never."),
+        QStringLiteral("LEVEL")};
+    QCommandLineOption verbose{
+        QStringLiteral("verbose"),
+        QStringLiteral("Also show the info findings and the notices about the run (such as why "
+                       "a check was not made).")};
+    QCommandLineOption version{QStringLiteral("version"),
+                               QStringLiteral("Show the version and exit.")};
     QCommandLineOption disable{
         QStringLiteral("disable"),
         QStringLiteral("Do not make CHECK; may be repeated or take a list: a,b."),
@@ -66,6 +95,11 @@ struct Parser {
         parser.addOption(format);
         parser.addOption(disable);
         parser.addOption(encoding);
+        parser.addOption(baseline);
+        parser.addOption(writeBaseline);
+        parser.addOption(failOn);
+        parser.addOption(verbose);
+        parser.addOption(version);
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder to check."),
                                      QStringLiteral("[FOLDER]"));
@@ -97,9 +131,11 @@ std::string HelpEpilogue() {
         "Keys inside a section that a later section of the same name hides are not reported\n"
         "one by one: the section's finding covers them.\n"
         "\n"
-        "Exit status: 0 no errors (warnings and info allowed), 1 errors found, 2 the folder,\n"
-        "the reference or a language file could not be read (the message goes to standard\n"
-        "error), or the arguments were wrong.\n";
+        "Exit status: 0 no errors (warnings and info allowed; with --fail-on warning, no\n"
+        "warnings either; with --fail-on never, whatever was found), 1 errors found, 2 the\n"
+        "folder, the reference, a language file or the baseline could not be read (the message\n"
+        "goes to standard error), or the arguments were wrong. Findings recorded in the\n"
+        "baseline never fail the run.\n";
     return text;
 }
 
@@ -135,15 +171,41 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         return a;
     }
     if (!folders.isEmpty()) a.options.folder = ToArgument(folders[0]);
+    a.version = p.parser.isSet(p.version);
+    a.verbose = p.parser.isSet(p.verbose);
     for (const QString& value : p.parser.values(p.format)) {
-        if (value == u"text") {
-            a.format = Format::Text;
-        } else if (value == u"json") {
-            a.format = Format::Json;
-        } else {
-            a.error = "unknown format \"" + ToArgument(value) + "\" (use text or json)";
+        const std::optional<Format> format = FormatFromName(ToArgument(value));
+        if (!format) {
+            a.error = "unknown format \"" + ToArgument(value) +
+                      "\" (use text, json, sarif, github, gitlab or junit)";
             return a;
         }
+        a.format = *format;
+    }
+    for (const QString& value : p.parser.values(p.failOn)) {
+        if (value == u"error") {
+            a.failOn = FailOn::Error;
+        } else if (value == u"warning") {
+            a.failOn = FailOn::Warning;
+        } else if (value == u"never") {
+            a.failOn = FailOn::Never;
+        } else {
+            a.error = "unknown level \"" + ToArgument(value) +
+                      "\" for --fail-on (use error, warning or never)";
+            return a;
+        }
+    }
+    for (const QString& value : p.parser.values(p.baseline)) a.baseline = ToArgument(value);
+    for (const QString& value : p.parser.values(p.writeBaseline)) {
+        a.writeBaseline = ToArgument(value);
+    }
+    if (p.parser.isSet(p.baseline) && a.baseline.empty()) {
+        a.error = "--baseline takes the name of a file";
+        return a;
+    }
+    if (p.parser.isSet(p.writeBaseline) && a.writeBaseline.empty()) {
+        a.error = "--write-baseline takes the name of a file";
+        return a;
     }
     for (const QString& value : p.parser.values(p.disable)) {
         if (!DisableChecks(value, a.options.disabled, a.error)) return a;
@@ -177,6 +239,46 @@ std::string HelpText() {
     return text.toStdString() + HelpEpilogue();
 }
 
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Written whole or not at all, like a language file, so that a failed write never leaves
+// half a baseline.
+bool WriteWholeFile(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        out.flush();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Info findings and the notices of the run are for --verbose: nobody acts on them in CI.
+void HideInfo(Report& report) {
+    const auto info = [](const Problem& p) { return SeverityOf(p.check) == Severity::Info; };
+    std::erase_if(report.reference.problems, info);
+    for (FileReport& f : report.languages) std::erase_if(f.problems, info);
+    report.notices.clear();
+}
+
+}  // namespace
+
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments a = ParseArguments(args);
     if (!a.error.empty()) {
@@ -187,6 +289,10 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         out << HelpText();
         return 0;
     }
+    if (a.version) {
+        out << "langcheck " << LANGCOMPARE_VERSION << '\n';
+        return 0;
+    }
     Options options = a.options;
     std::string encodingError;
     options.encodings = StartupEncodingChoice(a.encodings, std::getenv(kEncodingVariable),
@@ -195,12 +301,49 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "langcheck: " << VisibleText(encodingError) << '\n';
         return 2;
     }
-    const Report report = CheckFolder(options);
+    // The baseline is read before the check, so that a wrong name fails at once.
+    std::optional<Baseline> baseline;
+    if (!a.baseline.empty()) {
+        std::string text;
+        std::string error;
+        baseline.emplace();
+        if (!ReadWholeFile(a.baseline, text)) {
+            error = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        } else {
+            ReadBaselineText(text, *baseline, error);
+        }
+        if (!error.empty()) {
+            err << "langcheck: the baseline " << VisibleText(a.baseline)
+                << " cannot be used: " << VisibleText(error) << '\n';
+            return 2;
+        }
+    }
+    Report report = CheckFolder(options);
+    RunFacts run;
+    run.failOn = a.failOn;
+    run.disabled = options.disabled;
     // The reader's messages hold file names: one line each, like the report.
     for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
-    out << (a.format == Format::Json ? FormatJson(report) : FormatText(report));
+    if (!a.writeBaseline.empty()) {
+        // A baseline of a run that missed files would forget their findings.
+        if (!report.readErrors.empty()) {
+            err << "langcheck: the baseline " << VisibleText(a.writeBaseline)
+                << " was not written: not every file could be read\n";
+        } else {
+            Baseline written = BaselineOf(report);
+            if (!WriteWholeFile(a.writeBaseline, BaselineText(written))) {
+                err << "langcheck: the baseline " << VisibleText(a.writeBaseline)
+                    << " cannot be written (" << std::strerror(errno) << ")\n";
+                return 2;
+            }
+            if (!baseline) baseline = std::move(written);
+        }
+    }
+    if (baseline) ApplyBaseline(report, *baseline, run);
+    if (!a.verbose) HideInfo(report);
+    out << FormatReport(report, run, a.format);
     out.flush();
-    return report.ExitCode();
+    return ExitCode(report, run);
 }
 
 }  // namespace langcheck

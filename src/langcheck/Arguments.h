@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Output.h"
 #include "review/FolderCheck.h"
 
 namespace langcheck {
-
-enum class Format { Text, Json };
 
 struct Arguments {
     review::Options options;
@@ -16,7 +15,12 @@ struct Arguments {
     // The values of --encoding, NAME or FILE=NAME, known to name code pages when there is no
     // error; the choice itself is made with the environment and the locale at the start.
     std::vector<std::string> encodings;
+    std::string baseline;       // --baseline: findings recorded there are not reported
+    std::string writeBaseline;  // --write-baseline: record the findings of this run there
+    FailOn failOn = FailOn::Error;
+    bool verbose = false;  // info findings and notices of the run are shown
     bool help = false;
+    bool version = false;
     std::string error;  // not empty: the arguments were refused, with this reason
 };
 
@@ -26,8 +30,8 @@ Arguments ParseArguments(const std::vector<std::string>& args);
 std::string HelpText();
 
 // The whole program: reads the folder, writes the report to out and read errors to err, and
-// returns the exit status (0 no error, 1 errors found, 2 not checked: a file, the folder or the
-// arguments could not be used).
+// returns the exit status (0 nothing that fails the run, 1 findings that fail it by --fail-on,
+// 2 not checked: a file, the folder, the baseline or the arguments could not be used).
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace langcheck

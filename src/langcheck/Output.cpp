@@ -3,8 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 
+#include "OutputParts.h"
 #include "review/Wording.h"
 
 namespace langcheck {
@@ -17,41 +17,6 @@ std::string PercentText(const Summary& s) {
     const std::size_t permille = s.PermilleTranslated();
     return std::to_string(permille / 10) + "." + std::to_string(permille % 10) + "%";
 }
-
-// A name from the folder or a file, made fit for a line of the report.
-void AppendVisible(std::string& out, std::string_view text) {
-    if (NeedsEscaping(text)) {
-        out += VisibleText(text);
-    } else {
-        out += text;
-    }
-}
-
-void AppendProblem(std::string& out, const Problem& p) {
-    AppendVisible(out, p.file);
-    out += ':';
-    out += std::to_string(p.line);
-    out += ": ";
-    out += SeverityName(SeverityOf(p.check));
-    out += ": ";
-    out += CheckName(p.check);
-    out += ": ";
-    if (!p.subject.empty()) {
-        AppendVisible(out, p.subject);
-        out += ": ";
-    }
-    out += p.message.Shown();
-    out += '\n';
-}
-
-// Every character kept: QString::fromUtf8 would drop a U+FEFF at the start, as a byte-order
-// mark, from a key or value that begins with one.
-QString Q(std::string_view utf8) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-}
-QString Q(const std::string& utf8) { return Q(std::string_view(utf8)); }
 
 QJsonObject ChangeJson(const ValueChange& change) {
     QJsonObject o;
@@ -67,9 +32,9 @@ QJsonObject ChangeJson(const ValueChange& change) {
             o[u"state"] = QStringLiteral("commit");
             break;
     }
-    o[u"commit"] = Q(change.commit);
-    o[u"shortCommit"] = Q(change.shortId);
-    o[u"date"] = Q(change.date);
+    o[u"commit"] = JsonText(change.commit);
+    o[u"shortCommit"] = JsonText(change.shortId);
+    o[u"date"] = JsonText(change.date);
     return o;
 }
 
@@ -77,21 +42,21 @@ QJsonArray ProblemsJson(const FileReport& f) {
     QJsonArray problems;
     for (const Problem& p : f.problems) {
         QJsonObject o;
-        o[u"file"] = Q(p.file);
+        o[u"file"] = JsonText(p.file);
         o[u"line"] = static_cast<qint64>(p.line);
-        o[u"severity"] = Q(SeverityName(SeverityOf(p.check)));
-        o[u"check"] = Q(CheckName(p.check));
+        o[u"severity"] = JsonText(SeverityName(SeverityOf(p.check)));
+        o[u"check"] = JsonText(CheckName(p.check));
         if (!p.subject.empty()) {
-            o[u"subject"] = Q(p.subject);
-            o[u"section"] = Q(p.section);
+            o[u"subject"] = JsonText(p.subject);
+            o[u"section"] = JsonText(p.section);
         }
-        if (p.entry) o[u"key"] = Q(p.key);
-        o[u"message"] = Q(p.message.Exact());
+        if (p.entry) o[u"key"] = JsonText(p.key);
+        o[u"message"] = JsonText(p.message.Exact());
         if (p.outdated) {
             o[u"referenceChange"] = ChangeJson(p.outdated->reference);
             o[u"translationChange"] = ChangeJson(p.outdated->translation);
-            if (p.outdated->before) o[u"referenceBefore"] = Q(*p.outdated->before);
-            o[u"referenceAfter"] = Q(p.outdated->after);
+            if (p.outdated->before) o[u"referenceBefore"] = JsonText(*p.outdated->before);
+            o[u"referenceAfter"] = JsonText(p.outdated->after);
         }
         problems.append(o);
     }
@@ -100,7 +65,7 @@ QJsonArray ProblemsJson(const FileReport& f) {
 
 QJsonObject FileJson(const FileReport& f) {
     QJsonObject o;
-    o[u"file"] = Q(f.file);
+    o[u"file"] = JsonText(f.file);
     o[u"encoding"] = QString::fromLatin1(CodecName(f.codec));
     o[u"encodingSource"] = QString::fromLatin1(CodecSourceName(f.codecSource));
     if (f.alternative) o[u"encodingAlternative"] = QString::fromLatin1(CodecName(*f.alternative));
@@ -111,12 +76,12 @@ QJsonObject FileJson(const FileReport& f) {
 
 }  // namespace
 
-std::string FormatText(const Report& report) {
+std::string FormatText(const Report& report, const RunFacts& run) {
     std::string out;
     if (!report.referenceRead) return out;
-    for (const Problem& p : report.reference.problems) AppendProblem(out, p);
+    for (const Problem& p : report.reference.problems) AppendProblemLine(out, p);
     for (const FileReport& f : report.languages) {
-        for (const Problem& p : f.problems) AppendProblem(out, p);
+        for (const Problem& p : f.problems) AppendProblemLine(out, p);
         const Summary& s = f.summary;
         AppendVisible(out, f.file);
         out += ": " + Plural(s.entries, "entry", "entries") + ", " + std::to_string(s.translated) +
@@ -135,19 +100,46 @@ std::string FormatText(const Report& report) {
         out += notice.message.Shown();
         out += '\n';
     }
-    const std::size_t n = report.languages.size();
-    out += "langcheck: ";
-    AppendVisible(out, report.reference.file);
-    out += " and " + Plural(n, "language file", "language files") + ": " +
-           Plural(report.Count(Severity::Error), "error", "errors") + ", " +
-           Plural(report.Count(Severity::Warning), "warning", "warnings") + ", " +
-           std::to_string(report.Count(Severity::Info)) + " info\n";
+    out += ClosingLines(report, run);
     return out;
 }
 
-std::string FormatJson(const Report& report) {
+std::optional<Format> FormatFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kFormatNames.size(); ++i) {
+        if (kFormatNames[i] == name) return static_cast<Format>(i);
+    }
+    return std::nullopt;
+}
+
+std::string FormatReport(const Report& report, const RunFacts& run, Format format) {
+    switch (format) {
+        case Format::Text:
+            return FormatText(report, run);
+        case Format::Json:
+            return FormatJson(report, run);
+        case Format::Sarif:
+            return FormatSarif(report);
+        case Format::Github:
+            return FormatGithub(report, run);
+        case Format::Gitlab:
+            return FormatGitlab(report);
+        case Format::Junit:
+            break;
+    }
+    return FormatJunit(report, run);
+}
+
+int ExitCode(const Report& report, const RunFacts& run) {
+    if (!report.readErrors.empty()) return 2;
+    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Info}) {
+        if (Fails(severity, run.failOn) && report.Count(severity) > 0) return 1;
+    }
+    return 0;
+}
+
+std::string FormatJson(const Report& report, const RunFacts& run) {
     QJsonObject root;
-    root[u"folder"] = Q(report.folder);
+    root[u"folder"] = JsonText(report.folder);
     if (report.referenceRead) root[u"reference"] = FileJson(report.reference);
     QJsonArray languages;
     for (const FileReport& f : report.languages) {
@@ -165,14 +157,14 @@ std::string FormatJson(const Report& report) {
     }
     root[u"languages"] = languages;
     QJsonArray unreadable;
-    for (const std::string& e : report.readErrors) unreadable.append(Q(e));
+    for (const std::string& e : report.readErrors) unreadable.append(JsonText(e));
     root[u"unreadable"] = unreadable;
     QJsonArray notices;
     for (const Notice& notice : report.notices) {
         QJsonObject o;
-        o[u"severity"] = Q(SeverityName(Severity::Info));
-        o[u"check"] = Q(CheckName(notice.check));
-        o[u"message"] = Q(notice.message.Exact());
+        o[u"severity"] = JsonText(SeverityName(Severity::Info));
+        o[u"check"] = JsonText(CheckName(notice.check));
+        o[u"message"] = JsonText(notice.message.Exact());
         notices.append(o);
     }
     root[u"notices"] = notices;
@@ -181,7 +173,21 @@ std::string FormatJson(const Report& report) {
     totals[u"warnings"] = static_cast<qint64>(report.Count(Severity::Warning));
     totals[u"info"] = static_cast<qint64>(report.Count(Severity::Info));
     root[u"totals"] = totals;
-    root[u"exitCode"] = report.ExitCode();
+    if (run.baselineUsed) {
+        QJsonObject baseline;
+        baseline[u"recorded"] = static_cast<qint64>(run.baselined);
+        QJsonArray fixed;
+        for (const FixedFinding& f : run.fixed) {
+            QJsonObject o;
+            o[u"file"] = JsonText(f.file);
+            o[u"check"] = JsonText(f.check);
+            if (!f.subject.empty()) o[u"subject"] = JsonText(f.subject);
+            fixed.append(o);
+        }
+        baseline[u"fixed"] = fixed;
+        root[u"baseline"] = baseline;
+    }
+    root[u"exitCode"] = ExitCode(report, run);
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

@@ -1,19 +1,89 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "review/Report.h"
 
 namespace langcheck {
+
+// A finding recorded in the baseline that this run no longer finds.
+struct FixedFinding {
+    std::string file;
+    std::string check;    // as recorded: the check may be gone by now
+    std::string subject;  // "Section.Key", "[Section]" or empty, as on a report line
+};
+
+// Which findings make the run fail (exit status 1): errors (the default), warnings and
+// errors, or none. Info never does.
+enum class FailOn { Error, Warning, Never };
+
+constexpr bool Fails(review::Severity severity, FailOn failOn) {
+    switch (failOn) {
+        case FailOn::Error:
+            return severity == review::Severity::Error;
+        case FailOn::Warning:
+            return severity == review::Severity::Error || severity == review::Severity::Warning;
+        case FailOn::Never:
+            break;
+    }
+    return false;
+}
+
+// What the command line adds to the folder's review: which findings fail the run, the
+// checks turned off, and what the baseline took out.
+struct RunFacts {
+    FailOn failOn = FailOn::Error;
+    review::CheckSet disabled;
+    bool baselineUsed = false;
+    std::size_t baselined = 0;  // findings left out because the baseline records them
+    std::vector<FixedFinding> fixed;
+};
+
+// 0: nothing that fails the run by run.failOn; 1: findings that do; 2: the folder or a file
+// could not be read.
+int ExitCode(const review::Report& report, const RunFacts& run);
+
+enum class Format { Text, Json, Sarif, Github, Gitlab, Junit };
+// The names --format takes, in the order of Format.
+inline constexpr std::array<std::string_view, 6> kFormatNames = {"text",   "json",   "sarif",
+                                                                 "github", "gitlab", "junit"};
+std::optional<Format> FormatFromName(std::string_view name);
+
+// The report in the format; each is empty when nothing could be checked, but for the JSON
+// formats, which then say so in their own way.
+std::string FormatReport(const review::Report& report, const RunFacts& run, Format format);
 
 // Compiler-style lines ("German.ini:120: warning: untranslated: Menu.Open: ..."), the
 // reference's own findings first, then each language file's with its summary line, then the
 // totals. Names and values from the files are VisibleText, so that no file can act on the
 // terminal or make a line that looks like a finding of ours. Empty when nothing could be
 // checked.
-std::string FormatText(const review::Report& report);
+std::string FormatText(const review::Report& report, const RunFacts& run = {});
 
 // The same as one JSON document (UTF-8, indented), with the exact texts.
-std::string FormatJson(const review::Report& report);
+std::string FormatJson(const review::Report& report, const RunFacts& run = {});
+
+// SARIF 2.1.0, for code scanning: one run, a rule per check (its name, description and
+// severity), a result per finding at its file and line, the entry as its logical location.
+// Notices of the run and read errors are the invocation's notifications.
+std::string FormatSarif(const review::Report& report);
+
+// GitHub Actions workflow commands ("::error file=F,line=L,title=CHECK::MESSAGE"). GitHub shows
+// 10 annotations of each level per step: the rest are plain lines of the text report, and a
+// last notice gives the counts.
+std::string FormatGithub(const review::Report& report, const RunFacts& run);
+
+// GitLab Code Quality: a JSON array, a finding each, with a fingerprint of file, check,
+// section and key that stays when lines move.
+std::string FormatGitlab(const review::Report& report);
+
+// JUnit XML: a test suite per file (the reference first), a test case per check. A check
+// fails a suite when it found something of a severity that fails the run (--fail-on); its
+// other findings are the test case's output.
+std::string FormatJunit(const review::Report& report, const RunFacts& run);
 
 }  // namespace langcheck

@@ -112,8 +112,11 @@ struct DocumentStore::Loader {
                                       kLoaded | static_cast<std::uint32_t>(keyLen) |
                                           static_cast<std::uint32_t>(len) << kKeyBits});
         } else {
-            doc.lines_.push_back(
-                doc.BigStoredLine(BigLine{key, EntryValue(eq, s + len), std::string_view(), true}));
+            doc.lines_.push_back(doc.BigStoredLine(BigLine{.key = key,
+                                                           .value = EntryValue(eq, s + len),
+                                                           .text = {},
+                                                           .origin = trimmed,
+                                                           .entry = true}));
         }
     }
     void Other(std::string_view, std::string_view trimmed) {
@@ -125,7 +128,8 @@ struct DocumentStore::Loader {
             doc.lines_.push_back(
                 Line{static_cast<std::uint32_t>(at), kOther | static_cast<std::uint32_t>(len)});
         } else {
-            doc.lines_.push_back(doc.BigStoredLine(BigLine{{}, {}, trimmed, false}));
+            doc.lines_.push_back(doc.BigStoredLine(BigLine{
+                .key = {}, .value = {}, .text = trimmed, .origin = trimmed, .entry = false}));
         }
     }
     // Called before each stored line: when the table is full, makes room for the lines
@@ -273,9 +277,12 @@ DocumentStore::Line DocumentStore::BigStoredLine(BigLine big) {
 
 DocumentStore::Line DocumentStore::MakeStoredLine(const char* text, std::size_t keyLen,
                                                   std::size_t valueLen) {
-    return BigStoredLine(BigLine{std::string_view(text, keyLen),
-                                 std::string_view(text + keyLen + 1, valueLen), std::string_view(),
-                                 true});
+    return BigStoredLine(BigLine{.key = std::string_view(text, keyLen),
+                                 .value = std::string_view(text + keyLen + 1, valueLen),
+                                 .text = {},
+                                 .origin = {},
+                                 .entry = true,
+                                 .edited = true});
 }
 
 std::string DocumentStore::StoredLine(std::size_t section, std::size_t line) const {
@@ -288,15 +295,45 @@ std::string DocumentStore::StoredLine(std::size_t section, std::size_t line) con
 
 void DocumentStore::WriteString(std::string_view section, std::string_view key,
                                 std::string_view value) {
+    changed_ = true;
     std::size_t si = FindSection(section);
     if (si == npos) {
         const std::string& name = edits_.emplace_back(section);
         Section& s = sections_.emplace_back();
         s.name = name;
+        s.created = true;
         si = sections_.size() - 1;
         IndexSectionName(si);
     }
     Section& s = sections_[si];
+    const std::uint64_t hash = HashFolded(key);
+    const std::uint32_t found = FindKey(s, key, hash);
+    if (found != kNone) {
+        Line& current = LineAt(s, found);
+        const bool edited = (current.len & kKindMask) == kBig && big_[current.at].edited;
+        if (found < s.count) {
+            // A line read from the file given its value as read goes back to its bytes as
+            // read, so undoing an edit saves what the file held.
+            const Line loaded = edited ? big_[current.at].loaded : current;
+            if (ValueOf(loaded) == value) {
+                current = loaded;
+                return;
+            }
+        }
+        // The key keeps the spelling the line has; only the value changes.
+        std::string& text = edits_.emplace_back();
+        const std::string_view lineKey = KeyOf(current);
+        text.reserve(lineKey.size() + 1 + value.size());
+        text.append(lineKey).append(1, '=').append(value);
+        Line line = MakeStoredLine(text.data(), lineKey.size(), value.size());
+        if (found < s.count) {
+            BigLine& big = big_[line.at];
+            big.origin = Origin(current);
+            big.loaded = edited ? big_[current.at].loaded : current;
+        }
+        current = line;  // same key up to case: the index stays as it is
+        return;
+    }
     std::string& text = edits_.emplace_back();
     text.reserve(key.size() + 1 + value.size());
     text.append(key).append(1, '=').append(value);
@@ -304,12 +341,6 @@ void DocumentStore::WriteString(std::string_view section, std::string_view key,
     // given only when that key itself holds an "=" (and so can match no stored key).
     const std::size_t keyLen = text.find('=');
     const Line line = MakeStoredLine(text.data(), keyLen, text.size() - keyLen - 1);
-    const std::uint64_t hash = HashFolded(key);
-    const std::uint32_t found = FindKey(s, key, hash);
-    if (found != kNone) {
-        LineAt(s, found) = line;  // same key up to case: the index stays as it is
-        return;
-    }
     added_.push_back(line);
     s.added.push_back(static_cast<std::uint32_t>(added_.size() - 1));
     const std::uint32_t local = s.count + static_cast<std::uint32_t>(s.added.size()) - 1;
@@ -319,31 +350,6 @@ void DocumentStore::WriteString(std::string_view section, std::string_view key,
     } else {
         InsertKey(s, local, keyLen == key.size() ? hash : HashFolded(KeyOf(line)));
     }
-}
-
-std::string DocumentStore::Text() const {
-    std::size_t size = 0;
-    if (!sections_.empty() && bom_) size += 3;
-    for (const Section& s : sections_) {
-        size += s.name.size() + 6;
-        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
-        for (std::uint32_t i = 0; i < total; ++i) size += StoredSize(LineAt(s, i)) + 2;
-    }
-    std::string out;
-    out.reserve(size);
-    if (!sections_.empty() && bom_) out.append("\xEF\xBB\xBF");
-    for (const Section& s : sections_) {
-        out.push_back('[');
-        out.append(s.name);
-        out.append("]\r\n");
-        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
-        for (std::uint32_t i = 0; i < total; ++i) {
-            AppendStored(out, LineAt(s, i));
-            out.append("\r\n");
-        }
-        out.append("\r\n");
-    }
-    return out;
 }
 
 std::string_view DocumentStore::Bytes() const {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FileIO.h"
@@ -56,6 +57,11 @@ public:
     std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view section, std::string_view key);
+    void EraseSection(std::string_view section);
+    // The bytes a save writes: the file's own bytes where nothing changed, a view of the
+    // buffer itself when nothing changed at all; else built in `storage`.
+    std::string_view Output(std::string& storage) const;
     std::string Text() const;
 
 private:
@@ -85,10 +91,16 @@ private:
         std::string_view key;
         std::string_view value;
         std::string_view text;
+        // A line read from the file: its trimmed text there (where a save finds its bytes)
+        // and, once edited, its form as read, so that its loaded value brings it back.
+        std::string_view origin;
+        Line loaded{0, 0};
         bool entry;
+        bool edited = false;  // written anew by a save
     };
     struct Section {
         std::string_view name;
+        bool created = false;     // by WriteString: no header in the file
         std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
         std::uint32_t count = 0;
         std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
@@ -126,6 +138,20 @@ private:
     std::string_view ValueOf(const Line& line) const;
     void AppendStored(std::string& out, const Line& line) const;
     std::size_t StoredSize(const Line& line) const;
+    // Where a line read from the file stands in the buffer (the trimmed text it was read
+    // from); null data for a line that WriteString appended.
+    std::string_view Origin(const Line& line) const;
+    struct RawLine {
+        std::size_t begin;    // first byte of the line
+        std::size_t content;  // its line end (or the end of the bytes)
+        std::size_t next;     // first byte after its line end
+    };
+    RawLine RawAround(const char* inside) const;
+    std::size_t InsertionPoint(const Section& s) const;
+    std::size_t SectionEnd(std::size_t section) const;
+    std::string_view LineEndOfMost() const;
+    std::string RewriteAsNew() const;
+    void RemoveLoadedLines(std::size_t section, std::uint32_t from, std::uint32_t count);
 
     std::string fileName_;
     std::optional<FileIdentity> disk_;
@@ -136,6 +162,9 @@ private:
     std::deque<Line> added_;   // lines appended later (a deque: nothing moves)
     std::vector<BigLine> big_;
     std::deque<std::string> edits_;  // text of lines and names written later; never moves
+    // Byte ranges of the file that lines or sections removed from the document held.
+    std::vector<std::pair<std::size_t, std::size_t>> removed_;
+    bool changed_ = false;  // anything written, deleted or erased since loading
     std::vector<Section> sections_;
     std::unique_ptr<std::uint32_t[]> sectionSlots_;  // folded name -> last section + 1
     std::uint32_t sectionMask_ = 0;

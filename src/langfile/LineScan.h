@@ -12,7 +12,7 @@
 enum class LineKind {
     Blank,              // empty after trimming: passed over
     Comment,            // first byte after leading blanks is ";": passed over
-    BeforeFirstHeader,  // any other line before the first header: dropped
+    BeforeFirstHeader,  // any other line before the first header: in no section, never read
     Header,             // "[" ... "]": starts a section; name is the trimmed text between
     Entry,              // holds "=": name is the trimmed key, value the trimmed value
     Other               // no "=": kept in its section, never found by a key

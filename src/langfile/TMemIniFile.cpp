@@ -50,9 +50,16 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
     d_->WriteString(section, key, value);
 }
 
+void TMemIniFile::DeleteKey(const std::string& section, const std::string& key) {
+    d_->DeleteKey(section, key);
+}
+
+void TMemIniFile::EraseSection(const std::string& section) { d_->EraseSection(section); }
+
 void TMemIniFile::UpdateFile() const {
+    std::string storage;
     // From now on the file written is the one to compare with.
-    d_->SetDisk(langfile::SaveWholeFile(d_->FileName(), d_->Text()));
+    d_->SetDisk(langfile::SaveWholeFile(d_->FileName(), d_->Output(storage)));
 }
 
 bool TMemIniFile::FileChangedOnDisk() const {

@@ -30,16 +30,36 @@ bool FileExists(const std::string& fileName);
 std::uint64_t LanguageFileSize(const std::string& fileName);
 
 // One language file in memory: ordered sections of stored lines, read once when the document
-// is created, changed only in memory, and written back whole by UpdateFile. The document
-// holds bytes; it never converts a character set.
+// is created, changed only in memory, and written back by UpdateFile. The document holds
+// bytes; it never converts a character set.
 //
 // Reading. Lines end at CR LF, a lone CR or a lone LF. Each line loses its blanks (bytes 0x00
 // to 0x20) at both ends; then an empty line, or one that begins with ";", is passed over; a
 // line "[" name "]" starts a new section named by the trimmed text between the brackets, even
-// when that name is taken already; lines before the first header are dropped; a line with "="
-// is an entry, stored as its trimmed key, "=" and trimmed value, split at the first "="; any
-// other line is stored as it stands and is never found by a key. A UTF-8 byte-order mark is
-// kept aside and written back; NUL bytes are ordinary bytes.
+// when that name is taken already; lines before the first header belong to no section; a
+// line with "=" is an entry, stored as its trimmed key, "=" and trimmed value, split at the
+// first "="; any other line is stored as it stands and is never found by a key. A UTF-8
+// byte-order mark is kept aside and written back; NUL bytes are ordinary bytes.
+//
+// Writing back. A save changes only what was changed in the document: every other byte of
+// the file stays as it was, comments, blank lines, lines before the first header, spacing
+// around "=" and each line's own line end (CR LF, LF, CR or none) included.
+//  - An edited entry read from the file is written as its key, spelled as in the file, "="
+//    and the new value, with the line's own line end; its indentation and the blanks around
+//    "=" go. Given again the value it was read with, the line takes back its bytes as read
+//    (indentation, blanks around "=" and all), so undoing edits saves the file's own bytes.
+//  - Entries added to a section read from the file follow the last entry line of that
+//    section (its last occurrence, the one WriteString uses), or its header when it has no
+//    entry, ahead of the blank lines and comments that close it; in memory they stay after
+//    all of the section's stored lines.
+//  - A section added goes at the end of the file, after one empty line (none is added when
+//    the file ends with an empty line already), its header then its entries.
+//  - New lines end with the line end most lines of the file end with (CR LF on a tie and
+//    for a file without any); a last line that had no line end keeps having none.
+//  - A file that held no byte (or only a byte-order mark), or that did not exist, is
+//    written as a new file: for each section "[" name "]", its stored lines, then an empty
+//    line, every line ended by CR LF.
+//  - A document without any change writes the file's own bytes.
 //
 // Names. Section names and keys match when they are equal once a to z are upper-cased; other
 // bytes match only themselves and nothing is trimmed at look-up. Of several sections that
@@ -48,8 +68,8 @@ std::uint64_t LanguageFileSize(const std::string& fileName);
 // match a key, the last one wins. The earlier ones stay: ReadSections and ReadSectionValues
 // list them and UpdateFile writes them.
 //
-// Threads: const operations may run on several threads at once; WriteString and UpdateFile
-// need the document to themselves.
+// Threads: const operations may run on several threads at once; WriteString, DeleteKey,
+// EraseSection and UpdateFile need the document to themselves.
 class TMemIniFile {
 public:
     // Create: reads the whole file `fileName` once (a relative name from the current folder)
@@ -84,10 +104,24 @@ public:
                            const std::string& defaultValue) const;
     // Sets one entry in memory; the file is written only by UpdateFile. In the last section
     // matching `section` (appended after all sections, named exactly as given, when none
-    // matches) it replaces the last entry matching `key` in place, or else appends one, with
-    // the line key "=" value exactly as given: nothing is trimmed, and the key takes the
-    // spelling of the call. Reads back at once; no other entry changes. Raises no error.
+    // matches) it replaces the value of the last entry matching `key` in place, the entry
+    // keeping its key as spelled, or else appends the line key "=" value, the key spelled as
+    // given. Nothing is trimmed. An entry read from the file given its value as read returns
+    // to the line as read (see Writing back). Reads back at once; no other entry changes.
+    // Raises no error.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // Removes the last entry matching `key` from the last section matching `section`, in
+    // memory; the entry that was found before it, if any, wins from then on. Nothing
+    // happens when there is no such entry. Removing an entry that WriteString appended
+    // makes UpdateFile write what it wrote before that WriteString; an entry read from the
+    // file leaves with its whole line.
+    void DeleteKey(const std::string& section, const std::string& key);
+    // Removes the last section matching `section` with all its stored lines, in memory; an
+    // earlier section of that name is found from then on. Nothing happens when none
+    // matches. Erasing a section that WriteString appended makes UpdateFile write what it
+    // wrote before that section was appended; a section read from the file leaves with
+    // every line from its header to the next header (comments and blank lines included).
+    void EraseSection(const std::string& section);
     // Replaces the file FileName with Text(), atomically: any failure leaves the old file as
     // it was, and the document never changes, so it can be called again. A symbolic link is
     // written through to its target; a name of no file creates the file. Throws
@@ -106,22 +140,20 @@ public:
     // there was one. Reads no byte of it. True when it cannot be told (a loop of links, a
     // folder that may not be searched); false for a document made in memory.
     bool FileChangedOnDisk() const;
-    // The bytes UpdateFile writes: for each section "[" name "]", its stored lines, then an
-    // empty line, every line ended by CR LF; behind the byte-order mark when the file had
-    // one. Empty for a document without sections. Comments, blank lines, spacing, the line
-    // ends as read and lines before the first header are not part of it.
+    // The bytes UpdateFile writes, by the rules of Writing back above.
     std::string Text() const;
     // The file name given at creation, exactly as given.
     const std::string& FileName() const;
 
     // Allocation-free access with the same rules, for callers that walk a whole document.
-    // Returned views stay valid for the life of the document, across WriteString too.
+    // Returned views stay valid for the life of the document, across WriteString too (but
+    // a line DeleteKey or EraseSection removed is no longer listed).
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t SectionCount() const;
     // The name of section `section` in document order; empty when out of range.
     std::string_view SectionName(std::size_t section) const;
-    // The stored lines of section `section`, including those WriteString appended; 0 when
-    // out of range.
+    // The stored lines of section `section`, including those WriteString appended and
+    // less those DeleteKey removed; 0 when out of range.
     std::size_t LineCount(std::size_t section) const;
     // The text before the first "=" of a stored line; empty for a line without "=" and out
     // of range.

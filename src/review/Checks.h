@@ -38,9 +38,6 @@ inline constexpr std::array kChecks = {
     CheckInfo{"encoding", Severity::Warning,
               "the text encoding or the byte-order mark differs from the reference's, or the "
               "code page a file declares does not fit its bytes or its .gitattributes"},
-    CheckInfo{"dropped", Severity::Info,
-              "lines a save drops (comments, lines before the first header) or never shows (no "
-              "\"=\")"},
 };
 inline constexpr std::size_t kCheckCount = kChecks.size();
 
@@ -66,7 +63,6 @@ enum class Check : std::size_t {
     LineBreaks = CheckRow("linebreaks"),
     Punctuation = CheckRow("punctuation"),
     Encoding = CheckRow("encoding"),
-    Dropped = CheckRow("dropped"),
 };
 
 // Every check, in the table's order.

@@ -51,15 +51,8 @@ public:
         std::string section = Utf8(f.codec, f.sections[e.section].name);
         std::string key = Utf8(f.codec, e.key);
         out_.push_back({file, line, check, section + "." + key, std::move(section), std::move(key),
-                        std::move(message), true, nullptr});
+                        std::move(message), true, nullptr, std::string(e.value)});
         return &out_.back();
-    }
-    // A line of a section that is not an entry.
-    void InSection(Check check, const ScannedFile& f, const SectionInfo& s, std::size_t line,
-                   Message message) {
-        if (!On(check)) return;
-        const std::string name = Utf8(f.codec, s.name);
-        out_.push_back({f.name, line, check, "[" + name + "]", name, {}, std::move(message)});
     }
     void File(Check check, const ScannedFile& f, std::size_t line, Message message) {
         if (!On(check)) return;
@@ -91,34 +84,6 @@ void ReportShadowed(const ScannedFile& f, Findings& findings) {
         findings.Entry(Check::Shadowed, f, e,
                        Message("set again at line " + std::to_string(f.entries[e.hiddenBy].line) +
                                "; only the last value is read, so this one is never used"));
-    }
-}
-
-void ReportDropped(const ScannedFile& f, Findings& findings) {
-    for (const DroppedLines& d : f.dropped) {
-        const std::string lines =
-            d.first == d.last ? "line " + std::to_string(d.first)
-                              : "lines " + std::to_string(d.first) + "-" + std::to_string(d.last);
-        switch (d.kind) {
-            case LineKind::Comment:
-                findings.File(Check::Dropped, f, d.first,
-                              Message("comment " + lines + (d.first == d.last ? " is" : " are") +
-                                      " not kept when the file is saved"));
-                break;
-            case LineKind::BeforeFirstHeader:
-                findings.File(Check::Dropped, f, d.first,
-                              Message(lines + (d.first == d.last ? " comes" : " come") +
-                                      " before the first [section] header: ignored, and not "
-                                      "kept when the file is saved"));
-                break;
-            case LineKind::Other:
-                findings.InSection(Check::Dropped, f, f.sections[d.section], d.first,
-                                   Quote(f.codec, d.text) +
-                                       " has no \"=\": it is kept, but never shown or compared");
-                break;
-            default:
-                break;
-        }
     }
 }
 
@@ -196,8 +161,8 @@ void ReportEncoding(const ScannedFile& ref, const ScannedFile& f, Findings& find
     }
 }
 
-std::string PlaceholderList(std::string_view value) {
-    const std::vector<std::string_view> found = Placeholders(value);
+std::string PlaceholderList(std::string_view value, bool percentEscapes) {
+    const std::vector<std::string_view> found = Placeholders(value, percentEscapes);
     if (found.empty()) return "none";
     std::string text;
     for (std::string_view p : found) {
@@ -208,36 +173,68 @@ std::string PlaceholderList(std::string_view value) {
 }
 
 // The format checks of one translated value against the reference's.
-void CompareFormat(TextCodec refCodec, const EntryInfo& r, const ValueProfile& rp,
-                   const ScannedFile& f, const EntryInfo& e, Findings& findings) {
-    const ValueProfile p = ProfileOf(f.codec, e.value);
-    if (findings.On(Check::Placeholders) && (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
+template <typename Emit>
+void CompareFormat(TextCodec refCodec, std::string_view refValue, const ValueProfile& rp,
+                   TextCodec codec, std::string_view value, const CheckSet& disabled, bool escapes,
+                   const Emit& found) {
+    const ValueProfile p = ProfileOf(codec, value);
+    if (!disabled[static_cast<std::size_t>(Check::Placeholders)] &&
+        (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
         // Signs only: no part of a character of two bytes counts as "%" or "{".
         std::string refScratch;
         std::string scratch;
-        const std::string_view refSigns = SignsOf(refCodec, r.value, refScratch);
-        const std::string_view signs = SignsOf(f.codec, e.value, scratch);
-        if (!SamePlaceholders(refSigns, signs)) {
-            findings.Entry(Check::Placeholders, f, e,
-                           Message("placeholders here: ") + FromFile{PlaceholderList(signs)} +
-                               "; in the reference: " + FromFile{PlaceholderList(refSigns)});
+        const std::string_view refSigns = SignsOf(refCodec, refValue, refScratch);
+        const std::string_view signs = SignsOf(codec, value, scratch);
+        if (!SamePlaceholders(refSigns, signs, escapes)) {
+            found(Check::Placeholders,
+                  Message("placeholders here: ") + FromFile{PlaceholderList(signs, escapes)} +
+                      "; in the reference: " + FromFile{PlaceholderList(refSigns, escapes)});
         }
     }
     if (p.accelerators != rp.accelerators) {
-        findings.Entry(Check::Accelerator, f, e,
-                       Message(Plural(p.accelerators, "accelerator mark", "accelerator marks") +
-                               " (&) here; the reference has " + std::to_string(rp.accelerators)));
+        found(Check::Accelerator,
+              Message(Plural(p.accelerators, "accelerator mark", "accelerator marks") +
+                      " (&) here; the reference has " + std::to_string(rp.accelerators)));
     }
     if (p.lineBreaks != rp.lineBreaks) {
-        findings.Entry(Check::LineBreaks, f, e,
-                       Message(Plural(p.lineBreaks, "line break", "line breaks") +
-                               " (\\n) here; the reference has " + std::to_string(rp.lineBreaks)));
+        found(Check::LineBreaks,
+              Message(Plural(p.lineBreaks, "line break", "line breaks") +
+                      " (\\n) here; the reference has " + std::to_string(rp.lineBreaks)));
     }
     if (p.closing != rp.closing) {
-        findings.Entry(Check::Punctuation, f, e,
-                       Message("ends with ") + ClosingText(p.closing) +
-                           " here; the reference ends with " + ClosingText(rp.closing));
+        found(Check::Punctuation, Message("ends with ") + ClosingText(p.closing) +
+                                      " here; the reference ends with " + ClosingText(rp.closing));
     }
+}
+
+// A value against the reference's: empty, untranslated or translated, and then the format
+// checks. Gives true when the value is translated and differs from the reference's, so that
+// its history is worth a look.
+template <typename Emit>
+bool CompareText(TextCodec refCodec, std::string_view refValue, const ValueProfile& rp,
+                 TextCodec codec, std::string_view value, const CheckSet& disabled, bool escapes,
+                 Summary& sum, const Emit& found) {
+    if (value.empty()) {
+        if (refValue.empty()) {
+            ++sum.translated;
+        } else {
+            ++sum.empty;
+            found(Check::Empty,
+                  Message("the value is empty; the reference has ") + Quote(refCodec, refValue));
+        }
+        return false;
+    }
+    if (value == refValue &&
+        LetterCount(refCodec, refValue, kUntranslatedMinLetters) > kUntranslatedMinLetters) {
+        ++sum.untranslated;
+        found(Check::Untranslated,
+              Message("same text as the reference: ") + Quote(refCodec, refValue));
+        return false;
+    }
+    ++sum.translated;
+    if (value == refValue) return false;  // as short as "OK": nothing to check or review
+    CompareFormat(refCodec, refValue, rp, codec, value, disabled, escapes, found);
+    return true;
 }
 
 // When a last change was made, for a finding: "on 2026-03-02 (a1b2c3d)" for the reference,
@@ -294,31 +291,14 @@ void ReportOutdated(const FileHistory& h, std::size_t ri, const ScannedFile& ref
 // A translated value against the reference's: empty, untranslated or translated, and then
 // the format checks and whether the reference changed after it.
 void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, std::size_t li,
-                  const FileHistory* history, Summary& sum, Findings& own) {
+                  const FileHistory* history, Summary& sum, Findings& own,
+                  const CheckSet& disabled) {
     const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
-    if (e.value.empty()) {
-        if (r.value.empty()) {
-            ++sum.translated;
-        } else {
-            ++sum.empty;
-            own.Entry(
-                Check::Empty, f, e,
-                Message("the value is empty; the reference has ") + Quote(ref.codec, r.value));
-        }
-        return;
-    }
-    if (e.value == r.value &&
-        LetterCount(ref.codec, r.value, kUntranslatedMinLetters) > kUntranslatedMinLetters) {
-        ++sum.untranslated;
-        own.Entry(Check::Untranslated, f, e,
-                  Message("same text as the reference: ") + Quote(ref.codec, r.value));
-        return;
-    }
-    ++sum.translated;
-    if (e.value == r.value) return;  // as short as "OK": nothing to check or review
-    CompareFormat(ref.codec, r, ref.profiles[ri], f, e, own);
-    if (history != nullptr && own.On(Check::Outdated))
+    const bool translated = CompareText(
+        ref.codec, r.value, ref.profiles[ri], f.codec, e.value, disabled, ref.percentEscapes, sum,
+        [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
+    if (translated && history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
 }
 
@@ -362,7 +342,6 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     Summary& sum = report.summary;
 
     ReportEncoding(ref, f, own);
-    ReportDropped(f, own);
 
     // The walk over the reference's entries, as the comparison window's rows.
     std::vector<char> sectionMatched(f.sections.size(), 0);
@@ -381,18 +360,17 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             const std::size_t li = v ? EntryAt(f, f.sections[ls], v->data(), guess) : kNone;
             if (li == kNone) {
                 ++sum.missing;
-                absent.Entry(
-                    Check::Missing, ref.name, r.line, ref, r,
-                    (ls < f.sections.size() ? Message("no entry in ") + FromFile{f.name}
-                                            : Message() + FromFile{f.name} + " has no section [" +
-                                                  FromFile{Utf8(ref.codec, rs.name)} + "]") +
-                        "; the reference has " + Quote(ref.codec, r.value));
+                absent.Entry(Check::Missing, ref.name, r.line, ref, r,
+                             MissingMessage(ref.codec, r.value, f.name,
+                                            ls < f.sections.size()
+                                                ? std::nullopt
+                                                : std::optional<std::string_view>(rs.name)));
                 continue;
             }
             entryMatched[li] = 1;
             guess = li + 1;
             f.entries[li].value = *v;  // the document's reading of the value is the one compared
-            CompareValue(ref, ri, f, li, history, sum, own);
+            CompareValue(ref, ri, f, li, history, sum, own, disabled);
         }
     }
 
@@ -410,6 +388,27 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     report.problems.insert(report.problems.end(), std::make_move_iterator(missing.begin()),
                            std::make_move_iterator(missing.end()));
     return report;
+}
+
+std::vector<ValueFinding> CheckValue(TextCodec refCodec, std::string_view refValue, TextCodec codec,
+                                     std::string_view value, const CheckSet& disabled,
+                                     bool percentEscapes) {
+    std::vector<ValueFinding> found;
+    Summary sum;
+    CompareText(refCodec, refValue, ProfileOf(refCodec, refValue), codec, value, disabled,
+                percentEscapes, sum, [&](Check check, Message message) {
+                    if (!disabled[static_cast<std::size_t>(check)])
+                        found.push_back({check, std::move(message)});
+                });
+    return found;
+}
+
+Message MissingMessage(TextCodec refCodec, std::string_view refValue, std::string_view file,
+                       std::optional<std::string_view> missingSection) {
+    return (missingSection ? Message() + FromFile{file} + " has no section [" +
+                                 FromFile{Utf8(refCodec, *missingSection)} + "]"
+                           : Message("no entry in ") + FromFile{file}) +
+           "; the reference has " + Quote(refCodec, refValue);
 }
 
 std::vector<Problem> ReferenceFindings(const ScannedFile& ref, const CheckSet& disabled) {

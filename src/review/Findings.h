@@ -2,6 +2,8 @@
 
 // What is wrong, file by file: the findings of every check, worded for a translator.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "History.h"
@@ -24,6 +26,25 @@ struct FileHistory {
 // entries of f. Without a history, nothing is outdated.
 FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSet& disabled,
                            const FileHistory* history = nullptr);
+
+// One finding of one value, for a caller that knows where the value is.
+struct ValueFinding {
+    Check check = Check::Empty;
+    Message message;
+};
+
+// The checks of one language file's value against the reference's value of the same entry,
+// worded as CompareLanguage words them: empty, untranslated, then placeholders, accelerator,
+// line breaks and closing punctuation. Values are the files' bytes, each in its own codec;
+// percentEscapes as the reference's ScannedFile has it (any value writes "%n" or "%t").
+std::vector<ValueFinding> CheckValue(TextCodec refCodec, std::string_view refValue, TextCodec codec,
+                                     std::string_view value, const CheckSet& disabled = {},
+                                     bool percentEscapes = false);
+
+// The missing check's words for an entry that `file` lacks; with missingSection, the file
+// lacks the whole section of that name (bytes of the reference).
+Message MissingMessage(TextCodec refCodec, std::string_view refValue, std::string_view file,
+                       std::optional<std::string_view> missingSection = std::nullopt);
 
 // The reference's own findings: duplicates that no look-up reaches.
 std::vector<Problem> ReferenceFindings(const ScannedFile& ref, const CheckSet& disabled);

@@ -18,11 +18,8 @@
 
 namespace review {
 
-namespace {
-
-// Why the outdated check was not made, for a translator.
-Message NoHistoryMessage(const NoHistory& why) {
-    Message message("not checked: ");
+Message NoHistoryText(const NoHistory& why) {
+    Message message;
     switch (why.reason) {
         case NoHistory::Reason::NoWorkTree:
             message += "the folder is not in a git work tree, so there is no history to compare";
@@ -41,9 +38,18 @@ Message NoHistoryMessage(const NoHistory& why) {
     return message;
 }
 
+namespace {
+
+// Why the outdated check was not made, in the report's words.
+Message NoHistoryMessage(const NoHistory& why) {
+    return Message("not checked: ") + NoHistoryText(why);
+}
+
 }  // namespace
 
-Report CheckFolder(const Options& options) {
+Report CheckFolder(const Options& options) { return CheckFolder(options, {}); }
+
+Report CheckFolder(const Options& options, const std::vector<std::string>& only) {
     Report report;
     report.folder = options.folder.empty() ? "." : options.folder;
     const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
@@ -57,26 +63,29 @@ Report CheckFolder(const Options& options) {
         return report;
     }
 
-    std::vector<ScannedFile> files(1 + listing.languages.size());
-    files[0].name = listing.reference;
-    for (std::size_t i = 0; i < listing.languages.size(); ++i) {
-        files[i + 1].name = listing.languages[i];
+    std::vector<std::string> languages = listing.languages;
+    if (!only.empty()) {
+        std::erase_if(languages, [&](const std::string& name) {
+            return std::find(only.begin(), only.end(), name) == only.end();
+        });
     }
+    std::vector<ScannedFile> files(1 + languages.size());
+    files[0].name = listing.reference;
+    for (std::size_t i = 0; i < languages.size(); ++i) files[i + 1].name = languages[i];
     for (ScannedFile& f : files) f.path = JoinPath(options.folder, f.name);
     const unsigned threads =
         options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
-    std::vector<FileReport> languages(listing.languages.size());
+    std::vector<FileReport> reports(languages.size());
     const auto compare = [&](std::size_t i, const FileHistory* history) {
         ScannedFile& f = files[i];
         if (f.error.empty() && files[0].error.empty()) {
-            languages[i - 1] = CompareLanguage(files[0], f, options.disabled, history);
+            reports[i - 1] = CompareLanguage(files[0], f, options.disabled, history);
         }
         // The findings hold copies: the file can go.
         f.doc.reset();
         f.sections = {};
         f.entries = {};
-        f.dropped = {};
     };
     // Every file is loaded first: a file whose code page detection leaves undecided takes
     // the page the folder's other files show (PoolFolderCodecs) before it is compared.
@@ -107,9 +116,12 @@ Report CheckFolder(const Options& options) {
         NoHistory why;
         if (FolderHistory::InWorkTree(options.folder))
             history = FolderHistory::Read(options.folder, files, 0, threads, why);
-        if (!history) report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
+        if (!history) {
+            report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
+            report.noHistory = why;
+        }
     }
-    ParallelFor(listing.languages.size(), threads, [&](std::size_t l, std::size_t) {
+    ParallelFor(languages.size(), threads, [&](std::size_t l, std::size_t) {
         if (!history) return compare(l + 1, nullptr);
         const FileHistory h{*history, 0, l + 1};
         compare(l + 1, &h);
@@ -127,8 +139,8 @@ Report CheckFolder(const Options& options) {
     if (!ref.error.empty()) return report;
     report.referenceRead = true;
     report.reference.problems = ReferenceFindings(ref, options.disabled);
-    for (std::size_t i = 0; i < languages.size(); ++i) {
-        if (files[i + 1].error.empty()) report.languages.push_back(std::move(languages[i]));
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (files[i + 1].error.empty()) report.languages.push_back(std::move(reports[i]));
     }
     return report;
 }

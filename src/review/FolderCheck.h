@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Report.h"
 #include "langfile/EncodingChoice.h"
@@ -16,9 +17,15 @@ struct Options {
     EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
 };
 
+// Why the outdated check could not be made, for a translator: "the folder's git repository has
+// no commit yet".
+Message NoHistoryText(const NoHistory& why);
+
 // Reads the folder's reference and language files (ListLanguageFiles) and checks every
 // language file against the reference. Files that cannot be read are named in readErrors;
 // the others are still checked.
 Report CheckFolder(const Options& options);
+// The same for only these language files of the folder (the window's); all when empty.
+Report CheckFolder(const Options& options, const std::vector<std::string>& only);
 
 }  // namespace review

@@ -35,6 +35,8 @@ struct Problem {
     Message message;                                  // what is wrong, for a translator
     bool entry = false;                               // about one entry: section and key name it
     std::shared_ptr<const OutdatedFacts> outdated{};  // the outdated check's only
+    // The bytes of the entry's value in `file`, so that a baseline knows when it changed.
+    std::string value{};
 };
 
 // Something said about a check as a whole rather than a line of a file: why it was not made.
@@ -73,6 +75,8 @@ struct Report {
     std::vector<std::string> readErrors;
     std::vector<Notice> notices;  // information, not findings: counted nowhere
     bool referenceRead = false;   // false: nothing was checked
+    // Set when the outdated check was asked for and there was no history to read.
+    std::optional<NoHistory> noHistory;
 
     std::size_t Count(Severity severity) const;
     // 0: no error; 1: errors found; 2: the folder or a file could not be read.

@@ -52,33 +52,13 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
     for (std::size_t i = 0; i < f.doc->SectionCount(); ++i) lines += f.doc->LineCount(i);
     f.sections.reserve(f.doc->SectionCount());
     f.entries.reserve(lines);
-    std::size_t lastNonBlank = 0;
     ScanLanguageFile(f.doc->Bytes(), [&](const ScannedLine& l) {
-        switch (l.kind) {
-            case LineKind::Blank:
-                return;
-            case LineKind::Header:
-                f.sections.push_back({l.name, l.number, f.entries.size(), 0, kNone});
-                break;
-            case LineKind::Entry:
-                f.entries.push_back({l.name, l.value, l.number, l.section, kNone});
-                ++f.sections[l.section].entryCount;
-                break;
-            case LineKind::Other:
-                f.dropped.push_back({l.kind, l.number, l.number, l.section, l.text});
-                break;
-            case LineKind::Comment:
-            case LineKind::BeforeFirstHeader:
-                // Runs of such lines, blank lines between them included, make one finding.
-                if (!f.dropped.empty() && f.dropped.back().kind == l.kind &&
-                    f.dropped.back().last == lastNonBlank) {
-                    f.dropped.back().last = l.number;
-                } else {
-                    f.dropped.push_back({l.kind, l.number, l.number, 0, {}});
-                }
-                break;
+        if (l.kind == LineKind::Header) {
+            f.sections.push_back({l.name, l.number, f.entries.size(), 0, kNone});
+        } else if (l.kind == LineKind::Entry) {
+            f.entries.push_back({l.name, l.value, l.number, l.section, kNone});
+            ++f.sections[l.section].entryCount;
         }
-        lastNonBlank = l.number;
     });
 
     // Which copies the look-ups reach: the document's own answer, so the rules cannot drift.
@@ -103,7 +83,12 @@ void ApplyCodec(ScannedFile& f, bool isReference) {
     if (!isReference || !f.doc) return;
     f.profiles.resize(f.entries.size());
     for (std::size_t e = 0; e < f.entries.size(); ++e) {
-        if (f.Reachable(f.entries[e])) f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
+        if (!f.Reachable(f.entries[e])) continue;
+        f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
+        if (f.profiles[e].mayHavePlaceholders && !f.percentEscapes) {
+            std::string scratch;
+            f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, f.entries[e].value, scratch));
+        }
     }
 }
 

@@ -35,14 +35,6 @@ struct EntryInfo {
     std::size_t hiddenBy = kNone;  // the later entry of the same key that look-ups find
 };
 
-struct DroppedLines {
-    LineKind kind;
-    std::size_t first;
-    std::size_t last;
-    std::size_t section;    // Other only
-    std::string_view text;  // Other only
-};
-
 // The views point into the document's bytes: they live as long as `doc`.
 struct ScannedFile {
     std::string name;
@@ -59,8 +51,10 @@ struct ScannedFile {
     bool bom = false;
     std::vector<SectionInfo> sections;
     std::vector<EntryInfo> entries;
-    std::vector<DroppedLines> dropped;
     std::vector<ValueProfile> profiles;  // the reference only: one per entry
+    // The reference only: some value writes "%n" or "%t" for a line break or tab (Inno
+    // Setup), so these are text in every file, not placeholders.
+    bool percentEscapes = false;
 
     bool Reachable(const EntryInfo& e) const {
         return e.hiddenBy == kNone && sections[e.section].hiddenBy == kNone;

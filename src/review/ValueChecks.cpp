@@ -93,13 +93,24 @@ namespace {
 
 // Calls found(placeholder) for each placeholder of s, in order.
 template <class Found>
-void ForEachPlaceholder(std::string_view s, Found&& found) {
+void ForEachPlaceholder(std::string_view s, bool percentEscapes, Found&& found) {
     const std::size_t n = s.size();
     std::size_t i = 0;
     while ((i = NextPlaceholderStart(s, i)) < n) {
         const char c = s[i];
         if (c == '%') {
             if (i + 1 < n && s[i + 1] == '%') {
+                i += 2;
+                continue;
+            }
+            if (percentEscapes && i + 1 < n && (s[i + 1] == 'n' || s[i + 1] == 't')) {
+                i += 2;
+                continue;
+            }
+            // "%1n", "%1ni": the positional %1 and a word ("%1n versio" is Finnish for "%1's
+            // version"), not a printf conversion of width 1.
+            if (i + 2 < n && s[i + 1] >= '1' && s[i + 1] <= '9' && IsAsciiLetter(s[i + 2])) {
+                found(s.substr(i, 2));
                 i += 2;
                 continue;
             }
@@ -134,8 +145,8 @@ void ForEachPlaceholder(std::string_view s, Found&& found) {
 // Placeholders of one value, held without allocation in the usual case of a few.
 class PlaceholderSet {
 public:
-    explicit PlaceholderSet(std::string_view s) {
-        ForEachPlaceholder(s, [this](std::string_view p) {
+    PlaceholderSet(std::string_view s, bool percentEscapes) {
+        ForEachPlaceholder(s, percentEscapes, [this](std::string_view p) {
             if (size_ < kInline) {
                 inline_[size_] = p;
             } else {
@@ -175,20 +186,36 @@ std::string_view SignsOf(TextCodec codec, std::string_view value, std::string& s
     return scratch;
 }
 
-std::vector<std::string_view> Placeholders(std::string_view s) {
+std::vector<std::string_view> Placeholders(std::string_view s, bool percentEscapes) {
     std::vector<std::string_view> found;
-    ForEachPlaceholder(s, [&](std::string_view p) { found.push_back(p); });
+    ForEachPlaceholder(s, percentEscapes, [&](std::string_view p) { found.push_back(p); });
     return found;
 }
 
-bool SamePlaceholders(std::string_view a, std::string_view b) {
-    PlaceholderSet pa(a);
-    PlaceholderSet pb(b);
+bool SamePlaceholders(std::string_view a, std::string_view b, bool percentEscapes) {
+    PlaceholderSet pa(a, percentEscapes);
+    PlaceholderSet pb(b, percentEscapes);
     if (pa.size() != pb.size()) return false;
     if (std::equal(pa.begin(), pa.end(), pb.begin())) return true;  // the usual case
     std::sort(pa.begin(), pa.end());
     std::sort(pb.begin(), pb.end());
     return std::equal(pa.begin(), pa.end(), pb.begin());
+}
+
+bool HasPercentEscapes(std::string_view s) {
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '%') continue;
+        const char next = s[i + 1];
+        // "%td" and the like are printf's (ptrdiff_t); "%n" alone has no place in a message.
+        if (next == 'n') return true;
+        if (next == 't') {
+            const bool conversion =
+                i + 2 < s.size() && s[i + 2] != '\0' && std::strchr("diouxXn", s[i + 2]) != nullptr;
+            if (!conversion) return true;
+        }
+        if (next == '%') ++i;
+    }
+    return false;
 }
 
 std::size_t AcceleratorCount(std::string_view s) {

@@ -19,12 +19,19 @@ namespace review {
 std::string_view SignsOf(TextCodec codec, std::string_view value, std::string& scratch);
 
 // Placeholders in order of appearance: printf style (%s %d %5.2f %-10s %lu %1$s; "%%" is a
-// literal percent sign and "% " no placeholder), positional %1 .. %99, braces {0} {name}
-// ("{{" is a literal brace).
-std::vector<std::string_view> Placeholders(std::string_view value);
+// literal percent sign and "% " no placeholder), positional %1 .. %99 (%1 .. %9 followed by
+// a letter are %1 .. %9 and a word: "%1n"), braces {0} {name} ("{{" is a literal brace).
+// With percentEscapes, "%n" and "%t" are text: a line break and a tab, as Inno Setup writes
+// them.
+std::vector<std::string_view> Placeholders(std::string_view value, bool percentEscapes = false);
 
 // True when the two values hold the same placeholders, in any order.
-bool SamePlaceholders(std::string_view a, std::string_view b);
+bool SamePlaceholders(std::string_view a, std::string_view b, bool percentEscapes = false);
+
+// True when the value writes a line break or tab as "%n" or "%t", as Inno Setup's messages do
+// ("%td" and the like are printf's). A reference with such a value has them as text in every
+// file compared with it.
+bool HasPercentEscapes(std::string_view value);
 
 // These three read bytes: give them SignsOf(codec, value) for a value of a file.
 // Single "&" marks an accelerator key; "&&" is a literal ampersand.

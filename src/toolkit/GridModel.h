@@ -26,6 +26,9 @@ public:
     virtual void moveColumn(int from, int to) = 0;
     // What the grid shows when the mouse rests on column col's header: nothing by default.
     virtual QString headerToolTip(int /*col*/) const { return {}; }
+    // Why a cell of the body deserves a look, for its tooltip and its accessible description:
+    // nothing by default.
+    virtual QString cellNote(int /*col*/, int /*row*/) const { return {}; }
 
     // Views hear here about changes. (col, row) names one changed cell; (-1, -1) means the
     // counts or many cells changed. Returns an id for removeChangeHandler.

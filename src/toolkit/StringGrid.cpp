@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -291,21 +293,35 @@ bool StringGrid::event(QEvent* e) {
 }
 
 bool StringGrid::viewportEvent(QEvent* e) {
-    // A header cell's tooltip comes from the model; elsewhere there is none.
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
         const GridGeometry& g = gridGeometry();
         const std::optional<GridCell> cell = g.cellAt(help->pos());
-        const QString tip =
-            cell && cell->row < g.fixedRows() ? model_->headerToolTip(cell->col) : QString();
+        const QString tip = cell ? CellToolTip(cell->col, cell->row) : QString();
+        // Texts come from files: shown as plain text, never read as markup.
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), tip, viewport(),
-                               g.cellRect(cell->col, cell->row));
+            QToolTip::showText(help->globalPos(),
+                               Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip,
+                               viewport(), g.cellRect(cell->col, cell->row));
         return true;
     }
     return QAbstractScrollArea::viewportEvent(e);
+}
+
+QString StringGrid::CellToolTip(int col, int row) const {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return {};
+    if (row < FixedRows()) return model_->headerToolTip(col);
+    QString tip = model_->cellNote(col, row);
+    // The text starts 2 pixels into the cell; a text cut off at the column's edge is shown
+    // whole.
+    const QString text = Cells(col, row);
+    if (!text.isEmpty() && QFontMetrics(font()).horizontalAdvance(text) + 2 > ColWidths(col)) {
+        if (!tip.isEmpty()) tip += QStringLiteral("\n\n");
+        tip += text;
+    }
+    return tip;
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
@@ -318,6 +334,9 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
     if (watched == editor_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (OnKeyDown) OnKeyDown(k->key(), k->modifiers());
+        // The owner acted on the key and closed the editor: the key is spent, and must not
+        // reach the grid again on its way up.
+        if (!editorOpen_) return true;
         switch (k->key()) {
             case Qt::Key_Up:
             case Qt::Key_Down:

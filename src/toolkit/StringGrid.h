@@ -113,6 +113,11 @@ public:
     // Where the cells stand in the viewport, at the viewport's present size.
     const GridGeometry& gridGeometry() const;
 
+    // What the mouse resting on a cell shows, as plain text: the model's note of the cell, and
+    // the cell's whole text when it is wider than its column; for a header cell the model's
+    // header tooltip.
+    QString CellToolTip(int col, int row) const;
+
     // The in-place editor.
     bool EditorMode() const { return editorOpen_; }
     int EditorCol() const { return editorCol_; }

@@ -47,7 +47,7 @@ public:
             case QAccessible::Value:
                 return grid_->Cells(col_, row_);
             case QAccessible::Description:
-                return fixed() ? QString() : CellHeaders(*grid_, col_, row_);
+                return fixed() ? QString() : CellDescription(*grid_, col_, row_);
             default:
                 return {};
         }
@@ -149,6 +149,15 @@ QStringList RowHeaderTexts(const StringGrid& grid, int row) {
 
 QString CellHeaders(const StringGrid& grid, int col, int row) {
     return (ColumnHeaderTexts(grid, col) + RowHeaderTexts(grid, row)).join(QStringLiteral(", "));
+}
+
+QString CellDescription(const StringGrid& grid, int col, int row) {
+    QString text = CellHeaders(grid, col, row);
+    // What the cell's tooltip says of it, in the same words.
+    const QString note = grid.model() ? grid.model()->cellNote(col, row) : QString();
+    if (!note.isEmpty())
+        text += QStringLiteral(". ") + QString(note).replace(u'\n', QStringLiteral("; "));
+    return text;
 }
 
 void InstallGridAccessibility() {

@@ -73,3 +73,5 @@ private:
 void InstallGridAccessibility();
 // The names a cell goes by: its column's header texts, then its row's, joined with ", ".
 QString CellHeaders(const StringGrid& grid, int col, int row);
+// A body cell's accessible description: its headers, then the model's note of the cell.
+QString CellDescription(const StringGrid& grid, int col, int row);

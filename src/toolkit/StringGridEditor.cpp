@@ -19,6 +19,10 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     editorCol_ = curCol_;
     editorRow_ = curRow_;
     editorOpen_ = true;
+    // An editor on a cell out of view (the view scrolled away from the current cell) would
+    // take typing where the user cannot see it: the view first comes back to the cell.
+    setTopRow(gridGeometry().topRowShowing(curRow_));
+    setLeftCol(gridGeometry().leftColShowing(curCol_));
     editor_->setFont(font());
     editor_->setAccessibleName(CellHeaders(*this, editorCol_, editorRow_));
     editor_->setText(text);  // loaded by the grid: no report

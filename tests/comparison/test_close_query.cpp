@@ -15,8 +15,9 @@ namespace {
 const std::string English = Lines({"[Main]", "Title=Title"});
 const std::string German = Lines({"; German", "[Main]", "Title=Titel"});
 const std::string French = Lines({"; French", "[Main]", "Title=Titre"});
-const std::string GermanSaved = Lines({"[Main]", "Title=Neu", ""});
-const std::string FrenchSaved = Lines({"[Main]", "Title=Nouveau", ""});
+// A save changes the edited line only.
+const std::string GermanSaved = Lines({"; German", "[Main]", "Title=Neu"});
+const std::string FrenchSaved = Lines({"; French", "[Main]", "Title=Nouveau"});
 
 // Answers the questions from a script; each step may act first (as the user might, say by
 // clearing the read-only bit before pressing Retry).

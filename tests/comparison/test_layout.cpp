@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Lines.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
+#include "langfile/Errors.h"
 
 namespace {
 
@@ -132,7 +134,8 @@ TEST_P(LoadFilesCases, GivesTheTable) {
     comparison.FirstLanguage = c.first;
     comparison.SecondLanguage = c.second;
     comparison.LoadFiles();
-    const std::size_t files = c.second.empty() ? 2 : 3;
+    // One column per file taking part: a file chosen twice takes part once.
+    const std::size_t files = c.expected[0].size() - 1;
     EXPECT_EQ(comparison.IniList.size(), files);
     EXPECT_EQ(comparison.Modified.size(), files);
     ExpectTable(comparison.Table, c.expected);
@@ -140,14 +143,40 @@ TEST_P(LoadFilesCases, GivesTheTable) {
 
 const std::string Small = Lines({"[S]", "a=A", "b="});
 
+// Without English.ini in any letter case there is nothing to compare with: the load is
+// refused, naming the reference, and nothing is opened.
+TEST(LoadFiles, NoReferenceIsRefused) {
+    WorkingFolder folder;
+    folder.write("German.ini", Small);
+    folder.write("English.ini.bak", Small);
+    Comparison comparison;
+    comparison.FirstLanguage = "German.ini";
+    try {
+        comparison.LoadFiles();
+        FAIL() << "loaded without a reference";
+    } catch (const EFOpenError& e) {
+        EXPECT_STREQ(e.what(), "Cannot open file English.ini");
+    }
+    EXPECT_TRUE(comparison.IniList.empty());
+}
+
+// The same file as both languages, also through a link: one language.
+TEST(LoadFiles, SameFileByALinkOpensOnce) {
+    WorkingFolder folder;
+    folder.write("English.ini", Small);
+    folder.write("German.ini", Small);
+    std::filesystem::create_symlink("German.ini", "Deutsch.ini");
+    Comparison comparison;
+    comparison.FirstLanguage = "German.ini";
+    comparison.SecondLanguage = "Deutsch.ini";
+    comparison.LoadFiles();
+    EXPECT_FALSE(comparison.TwoLanguages());
+    EXPECT_EQ(comparison.IniList.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFilesCases,
-    ::testing::Values(FilesCase{"NoReference",
-                                {{"German.ini", Small}},
-                                "German.ini",
-                                "",
-                                {{"", "English.ini", "German.ini"}, {"", "", ""}}},
-                      FilesCase{"ReferenceWithoutSections",
+    ::testing::Values(FilesCase{"ReferenceWithoutSections",
                                 {{"English.ini", "a=1\r\n; only lines before a header\r\n"}},
                                 "German.ini",
                                 "",
@@ -174,11 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"English.ini", Small}, {"German.ini", Lines({"[s]", "A=Ah"})}},
                                 "German.ini",
                                 "German.ini",
-                                {{"", "English.ini", "German.ini", "German.ini"},
-                                 {"", "", "", ""},
-                                 {"[S]", "", "", ""},
-                                 {"S.a", "A", "Ah", "Ah"},
-                                 {"S.b", "", "", ""}}},
+                                {{"", "English.ini", "German.ini"},
+                                 {"", "", ""},
+                                 {"[S]", "", ""},
+                                 {"S.a", "A", "Ah"},
+                                 {"S.b", "", ""}}},
                       FilesCase{"SectionOfNamelessLinesOnly",
                                 {{"English.ini", Lines({"[A]", "=x", "text", "[B]", "k=v"})}},
                                 "German.ini",

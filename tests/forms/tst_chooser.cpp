@@ -261,7 +261,8 @@ private slots:
         }
     }
 
-    // An empty folder: nothing to choose, and OK still compares the (missing) reference.
+    // An empty folder: nothing to choose, and no reference to compare with: OK says so and
+    // the chooser stays. With the reference alone, OK compares it with no language file.
     void okWithNothingToChoose() {
         LanguageFolder folder;
         TForm2 chooser;
@@ -270,12 +271,20 @@ private slots:
         QCOMPARE(chooser.ComboBox2->currentIndex(), -1);
         chooser.show();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        auto error = DialogDriver::clickOnNextMessage("buttonOK");
+        const RunResult refused = pressOk(chooser, [](TForm1&) {});
+        QVERIFY(!refused.scriptRan);
+        QVERIFY(error->handled);
+        QCOMPARE(error->text, QString("Cannot open file English.ini."));
+        QVERIFY(chooser.isVisible());
+        QVERIFY(QDir().entryList(QDir::Files).isEmpty());  // nothing written
+
+        folder.write("English.ini", "[S]\r\nk=v\r\n");
         std::vector<std::string> files;
-        int rows = 0, cols = 0;
+        int cols = 0;
         QString header;
         const RunResult run = pressOk(chooser, [&](TForm1& form) {
             files = form.comparison().FileNames;
-            rows = form.StringGrid1->RowCount();
             cols = form.StringGrid1->ColCount();
             header = form.StringGrid1->Cells(2, 0);
             form.close();
@@ -283,10 +292,9 @@ private slots:
         QVERIFY(run.scriptRan);
         QVERIFY(run.windowClosed);
         QCOMPARE(files, (std::vector<std::string>{"English.ini", ""}));
-        QCOMPARE(rows, 2);
         QCOMPARE(cols, 3);
         QCOMPARE(header, QString());
-        QVERIFY(QDir().entryList(QDir::Files).isEmpty());  // nothing written
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{"English.ini"});
     }
 
     // Between the chooser and the comparison window, a load that lasts shows a progress

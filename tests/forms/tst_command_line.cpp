@@ -116,6 +116,13 @@ private slots:
             << true;
         QTest::newRow("unknown option")
             << L{"langcompare", "--nonsense"} << QByteArray() << false << false << false << true;
+        // Before Qt has taken its options, a word of them is one unknown option, never
+        // letters of ours bundled (-r -e -v ...).
+        QTest::newRow("Qt's -reverse is no -v")
+            << L{"langcompare", "-reverse"} << QByteArray() << false << false << false << true;
+        QTest::newRow("Qt's -stylesheet is no -h")
+            << L{"langcompare", "-stylesheet", "s.qss"} << QByteArray() << false << false << false
+            << true;
         QTest::newRow("two paths")
             << L{"langcompare", "a", "b"} << QByteArray("") << false << false << false << true;
         QTest::newRow("empty path")
@@ -458,6 +465,74 @@ private slots:
             QCOMPARE(out, QString());
         else
             QVERIFY2(out.contains(stdoutHas), qPrintable(out));
+    }
+
+    // Qt's own options go to Qt, which takes them out before ours are read: the program
+    // then goes on to the folder (here one that does not exist, so that it ends), and our
+    // options still work beside them.
+    void qtOptionsReachQt_data() {
+        using L = QStringList;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outputHas");  // on standard output, else standard error
+        const QString noFolder = "there is no folder or file \"nowhere\"";
+        const QString version = "langcompare 0.1";
+        const QList<L> qtOptions = {
+            {"-reverse"},
+            {"-style", "fusion"},
+            {"-style=fusion"},
+            {"-stylesheet", "style.qss"},
+            {"-stylesheet=style.qss"},
+            {"-platform", "offscreen"},
+            {"-platformpluginpath", "/nonexistent"},
+            {"-session", "langcompare-1"},
+            {"-qwindowgeometry", "640x480+10+10"},
+            {"-qwindowtitle", "Sprachen"},
+            {"-qwindowicon", "icon.png"},
+            {"-widgetcount"},
+        };
+        for (const L& option : qtOptions) {
+            QTest::addRow("%s", qPrintable(option.join(' ')))
+                << (option + L{"nowhere"}) << 2 << noFolder;
+        }
+        QTest::newRow("-reverse --version") << L{"-reverse", "--version"} << 0 << version;
+        QTest::newRow("-reverse -v") << L{"-reverse", "-v"} << 0 << version;
+        QTest::newRow("-stylesheet FILE -h")
+            << L{"-stylesheet", "style.qss", "-h"} << 0 << "Usage:";
+        QTest::newRow("-style NAME --encoding NAME")
+            << L{"-style", "fusion", "--encoding", "koi8-r", "nowhere"} << 2 << noFolder;
+        QTest::newRow("-reverse --encoding wrong")
+            << L{"-reverse", "--encoding", "klingon", "nowhere"} << 2 << "--encoding:";
+        QTest::newRow("-reverse --nonsense")
+            << L{"-reverse", "--nonsense"} << 2 << "Unknown option";
+        QTest::newRow("a single-dash word Qt does not know")
+            << L{"-nonsense", "nowhere"} << 2 << "Unknown option";
+    }
+    void qtOptionsReachQt() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, outputHas);
+        QTemporaryDir place;
+        QFile style(place.filePath("style.qss"));
+        QVERIFY(style.open(QIODevice::WriteOnly));
+        style.write("QWidget { }\n");
+        style.close();
+        QProcess process;
+        process.setWorkingDirectory(place.path());
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(Executable(), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == status, qPrintable(out + err));
+        QVERIFY2((status == 0 ? out : err).contains(outputHas), qPrintable(out + err));
+        if (status == 2 && outputHas != "Unknown option")
+            QVERIFY2(!err.contains("Unknown option"), qPrintable(err));
     }
 };
 

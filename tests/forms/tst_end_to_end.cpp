@@ -26,11 +26,12 @@ const QByteArray French1252 =
     "[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler \xe9\r\n";
 
 // German and French after the edits of typeEdits().
+// Only the edited lines change; the key German lacked follows its section's last entry.
 const QByteArray GermanEdited =
-    "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n[Dialogs]\r\nOK=OK\r\nCancel=Abbrechen\r\n\r\n";
+    "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n[Dialogs]\r\nOK=OK\r\nCancel=Abbrechen\r\n";
 const QByteArray FrenchEdited =
-    "[Main]\r\nTitle=Titre\r\nOpen=R\xe9gl\xe9\r\n\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler "
-    "\xe9\r\n\r\n";
+    "[Main]\r\nTitle=Titre\r\nOpen=R\xe9gl\xe9\r\n[Dialogs]\r\nOK=OK\r\nCancel=Annuler "
+    "\xe9\r\n";
 
 // Russian in Windows-1251, which the detector knows from its letters: Редактор языковых
 // файлов, Открыть файл, Отмена.
@@ -349,12 +350,13 @@ private slots:
         QVERIFY(run.windowClosed);
         QCOMPARE(shown,
                  QString("\u041e\u0442\u043a\u0440\u044b\u0442\u044c \u0444\u0430\u0439\u043b"));
-        QCOMPARE(tip, QString("Russian.ini: Windows-1251, detected"));
+        // The code page, then the file's counts (the checks may not have come back yet).
+        QVERIFY2(tip.startsWith("Russian.ini: Windows-1251, detected. 1 missing"), qPrintable(tip));
         QCOMPARE(texts(seen), QStringList{"File Russian.ini is changed! do you wish save them?"});
         QCOMPARE(folder->read("Russian.ini"),
                  QByteArray("[Main]\r\nTitle=\xCF\xF0\xE8\xE2\xE5\xF2\r\nOpen=\xCE\xF2\xEA\xF0"
-                            "\xFB\xF2\xFC \xF4\xE0\xE9\xEB\r\n\r\n[Dialogs]\r\nCancel=\xCE\xF2"
-                            "\xEC\xE5\xED\xE0\r\n\r\n"));
+                            "\xFB\xF2\xFC \xF4\xE0\xE9\xEB\r\n[Dialogs]\r\nCancel=\xCE\xF2"
+                            "\xEC\xE5\xED\xE0\r\n"));
     }
 
     // A file name with a line break shows on one line, with the escape, in the error box
@@ -415,8 +417,8 @@ private slots:
         QCOMPARE(row, cancelRow);
         QCOMPARE(texts(seen), QStringList{FrenchQuestion});
         QCOMPARE(folder->read("French.ini"),
-                 QByteArray("[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\n\r\n[Dialogs]\r\nOK="
-                            "OK\r\nCancel=Fermer\r\n\r\n"));
+                 QByteArray("[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\n[Dialogs]\r\nOK="
+                            "OK\r\nCancel=Fermer\r\n"));
         QCOMPARE(folder->read("German.ini"), German);
     }
 };

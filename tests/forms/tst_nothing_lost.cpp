@@ -21,7 +21,7 @@ namespace {
 const QByteArray English = "[Main]\r\nTitle=Title\r\nOpen=Open\r\n";
 const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=Offen\r\n";
 // German after "Neu" was typed into its Title cell.
-const QByteArray GermanEdited = "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n";
+const QByteArray GermanEdited = "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n";
 
 const QString SaveGerman = "File German.ini is changed! do you wish save them?";
 const QString SaveFrench = "File French.ini is changed! do you wish save them?";
@@ -233,7 +233,7 @@ private slots:
         const auto seen = closeAnswering(*form, {"buttonOK"});
         QCOMPARE(texts(seen), QStringList{SaveGerman});
         QVERIFY(!form->isVisible());
-        QCOMPARE(bytesOf(folder->file("German.ini")), "[Main]\r\nTitle=" + saved + "\r\n\r\n");
+        QCOMPARE(bytesOf(folder->file("German.ini")), "[Main]\r\nTitle=" + saved + "\r\n");
     }
 
     // Every character of a value is shown and written back as it was: opening and closing a
@@ -503,9 +503,8 @@ private slots:
         QCOMPARE(texts(seen), (QStringList{SaveGerman, SaveFrench}));
         QVERIFY(!form->isVisible());
         QCOMPARE(bytesOf(folder->file("German.ini")),
-                 QByteArray("[Main]\r\nTitle=Neu\r\nOpen=Auf\r\n\r\n"));
-        QCOMPARE(bytesOf(folder->file("French.ini")),
-                 QByteArray("[Main]\r\nTitle=Nouveau\r\n\r\n"));
+                 QByteArray("[Main]\r\nTitle=Neu\r\nOpen=Auf\r\n"));
+        QCOMPARE(bytesOf(folder->file("French.ini")), QByteArray("[Main]\r\nTitle=Nouveau\r\n"));
     }
 
     // Without an entry named exactly English.ini, the window opens the one langcheck takes:

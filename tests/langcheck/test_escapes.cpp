@@ -206,23 +206,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "2]",
                    "the reference English.ini has no such section, so the comparison window "
                    "never shows it"},
-        // Bytes Windows-1252 leaves undefined (0x81, 0x8D), in a value and in a name; too few
+        // Bytes Windows-1252 leaves undefined (0x81, 0x8D), in a key and in a name; too few
         // bytes beyond ASCII to detect, so the default.
         ReportCase{
             "KeptBytesOfACodePage",
-            {{"English.ini", "[S]\nK=V\n"}, {"German.ini", "[S]\nK=W\nCaf\xe9 \x81\n[T\x8d]\n"}},
-            "German.ini:3: info: dropped: [S]: \"Caf\xc3\xa9 \\x81\" has no \"=\": it is "
-            "kept, but never shown or compared\n"
+            {{"English.ini", "[S]\nK=V\n"}, {"German.ini", "[S]\nK=W\nCaf\xe9 \x81=1\n[T\x8d]\n"}},
+            "German.ini:3: error: extra: S.Caf\xc3\xa9 \\x81: the reference English.ini has no "
+            "such entry, so the comparison window never shows it\n"
             "German.ini:4: error: extra: [T\\x8d]: the reference English.ini has no such "
             "section, so the comparison window never shows it\n"
             "German.ini: 1 entry, 1 translated (100.0%), 0 missing, 0 empty, 0 "
             "untranslated; Windows-1252 (default)\n"
-            "langcheck: English.ini and 1 language file: 1 error, 0 warnings, 1 info\n",
+            "langcheck: English.ini and 1 language file: 2 errors, 0 warnings, 0 info\n",
             "German.ini",
-            "[S]",
-            "\"Caf\xc3\xa9 \xef\xbf\xbd\" has no \"=\": it is kept, but never shown or "
-            "compared",
-            {"--disable=encoding"}},
+            "S.Caf\xc3\xa9 \xef\xbf\xbd",
+            "the reference English.ini has no such entry, so the comparison window never shows it",
+            {"--disable=encoding", "--verbose"}},
         // Two undefined bytes of ISO-8859-3 that would read as "\xc3\xa5" in UTF-8 (the
         // comment's "\xe9" keeps the file from being UTF-8).
         ReportCase{"KeptBytesThatWouldJoin",

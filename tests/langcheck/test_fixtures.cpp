@@ -26,7 +26,7 @@ class LangcheckFixtureTest : public testing::TestWithParam<FixtureCase> {};
 // (test_outdated.cpp), on repositories of their own.
 TEST_P(LangcheckFixtureTest, GivesTheExpectedReport) {
     const std::string folder = FixturePath(GetParam().folder);
-    const RunResult r = RunCheck({"--disable=outdated", folder});
+    const RunResult r = RunCheck({"--verbose", "--disable=outdated", folder});
     EXPECT_EQ(r.out, readFile(folder + "/expected.txt"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, GetParam().exitCode);
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"accelerator", 1},
                                          FixtureCase{"linebreaks", 1},
                                          FixtureCase{"punctuation", 0}, FixtureCase{"encoding", 0},
-                                         FixtureCase{"dropped", 0}),
+                                         FixtureCase{"innosetup", 1}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              return std::string(info.param.folder);
                          });
@@ -60,7 +60,7 @@ TEST(LangcheckDisable, DropsOnlyThatChecksFindings) {
 TEST(LangcheckDisable, TakesSeveralChecks) {
     const std::string folder = FixturePath("placeholders");
     const RunResult r =
-        RunCheck({"--disable=placeholders,punctuation", "--disable", "dropped", folder});
+        RunCheck({"--disable=placeholders,punctuation", "--disable", "encoding", folder});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find(": placeholders:"), std::string::npos);
 }

@@ -237,7 +237,7 @@ TEST_P(OutdatedTest, GivesTheExactReport) {
             expected.replace(at, mark.size(), TestRepository::Short(commits[i]));
         }
     }
-    const RunResult r = RunCheck({dir.path()});
+    const RunResult r = RunCheck({"--verbose", dir.path()});
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -277,7 +277,7 @@ TEST_F(OutdatedReport, JsonSaysWhyTheCheckWasNotMade) {
     // HEAD names a branch that has no commit.
     std::filesystem::remove_all(dir / ".git/refs");
     std::filesystem::create_directories(dir / ".git/refs/heads");
-    const std::string json = RunCheck({"--format=json", dir.path()}).out;
+    const std::string json = RunCheck({"--verbose", "--format=json", dir.path()}).out;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     const QJsonArray notices = root["notices"].toArray();
     ASSERT_EQ(notices.size(), 1);
@@ -294,13 +294,13 @@ TEST_F(OutdatedReport, DisabledReadsNoHistory) {
     const Commits commits = kCases[0].build(dir.path());
     const std::string hex = TestRepository::Hex(commits[2]);
     std::filesystem::remove(dir / (".git/objects/" + hex.substr(0, 2) + "/" + hex.substr(2)));
-    const RunResult on = RunCheck({dir.path()});
+    const RunResult on = RunCheck({"--verbose", dir.path()});
     EXPECT_EQ(on.status, 0);
     EXPECT_NE(on.out.find("\nlangcheck: info: outdated: not checked: the git history could not "
                           "be read: "),
               std::string::npos)
         << on.out;
-    const RunResult off = RunCheck({"--disable", "outdated", dir.path()});
+    const RunResult off = RunCheck({"--verbose", "--disable", "outdated", dir.path()});
     EXPECT_EQ(off.out, kNoWarning);
     EXPECT_EQ(off.err, "");
 }

@@ -34,13 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ArgumentCase{{}, ""}, ArgumentCase{{"dir"}, ""},
                     ArgumentCase{{"--format", "json", "dir"}, ""},
                     ArgumentCase{{"--format=text"}, ""},
-                    ArgumentCase{{"--format", "xml"}, "unknown format \"xml\" (use text or json)"},
+                    ArgumentCase{{"--format", "xml"},
+                                 "unknown format \"xml\" (use text, json, sarif, github, "
+                                 "gitlab or junit)"},
                     ArgumentCase{{"--format"}, "Missing value after '--format'."},
                     ArgumentCase{{"--disable", "spelling"}, "unknown check \"spelling\""},
                     ArgumentCase{{"--disable=missing,"}, "unknown check \"\""},
                     ArgumentCase{{"--reference", "a/b.ini"},
                                  "--reference takes the name of a file in the folder, not a path"},
-                    ArgumentCase{{"--verbose"}, "Unknown option 'verbose'."},
+                    ArgumentCase{{"--quiet"}, "Unknown option 'quiet'."},
                     ArgumentCase{{"--help=yes"}, "Unexpected value after '--help'."},
                     ArgumentCase{{"one", "two"},
                                  "only one folder can be checked at a time (got \"one\" and "
@@ -56,7 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ISO-8859-10, ISO-8859-11, ISO-8859-13, ISO-8859-14, "
                                  "ISO-8859-15, ISO-8859-16, KOI8-R, KOI8-U, IBM866, Shift_JIS, "
                                  "GBK, GB18030, Big5, UHC)"},
-                    ArgumentCase{{"--encoding"}, "Missing value after '--encoding'."}));
+                    ArgumentCase{{"--encoding"}, "Missing value after '--encoding'."},
+                    ArgumentCase{{"--format=sarif", "--fail-on", "warning", "--verbose"}, ""},
+                    ArgumentCase{{"--fail-on=always"},
+                                 "unknown level \"always\" for --fail-on (use error, warning or "
+                                 "never)"},
+                    ArgumentCase{{"--baseline="}, "--baseline takes the name of a file"},
+                    ArgumentCase{{"--write-baseline", ""},
+                                 "--write-baseline takes the name of a file"}));
 
 TEST(LangcheckArguments, ReadsEveryOption) {
     const Arguments a =
@@ -90,8 +99,10 @@ TEST(LangcheckArguments, HelpNamesEveryCheckWithItsDescription) {
     const RunResult r = RunCheck({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: langcheck [options] [FOLDER]\n", 0), 0u) << r.out;
-    for (const char* option : {"-h, --help", "--reference <NAME>", "--format <FORMAT>",
-                               "--disable <CHECK>", "--encoding <NAME | FILE=NAME>"}) {
+    for (const char* option :
+         {"-h, --help", "--reference <NAME>", "--format <FORMAT>", "--disable <CHECK>",
+          "--encoding <NAME | FILE=NAME>", "--baseline <FILE>", "--write-baseline <FILE>",
+          "--fail-on <LEVEL>", "--verbose", "--version"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }
     for (Check check : kAllChecks) {
@@ -100,6 +111,15 @@ TEST(LangcheckArguments, HelpNamesEveryCheckWithItsDescription) {
         const std::string line = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
         EXPECT_NE(line.find(CheckDescription(check)), std::string::npos) << line;
     }
+}
+
+TEST(LangcheckArguments, VersionNamesTheProgram) {
+    const RunResult r = RunCheck({"--version", "--bogus-is-not-read-first"});
+    EXPECT_EQ(r.status, 2);
+    const RunResult v = RunCheck({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "langcheck " LANGCHECK_VERSION "\n");
+    EXPECT_EQ(v.err, "");
 }
 
 TEST(LangcheckArguments, WrongArgumentsExitWithTwo) {

@@ -40,8 +40,26 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceholderCase{"%0 %", {}},
                     PlaceholderCase{"{0} {name} {user_1}", {"{0}", "{name}", "{user_1}"}},
                     PlaceholderCase{"{{0}} {} { x } {a-b}", {}},
-                    PlaceholderCase{"%*d %.*f", {"%*d", "%.*f"}},
-                    PlaceholderCase{"trailing %", {}}));
+                    PlaceholderCase{"%*d %.*f", {"%*d", "%.*f"}}, PlaceholderCase{"trailing %", {}},
+                    // A positional placeholder and a word: Finnish "%1n versio" is "%1's version".
+                    PlaceholderCase{"%1n versio %2ni, %3:n", {"%1", "%2", "%3"}},
+                    PlaceholderCase{"%1d %12s %1$s", {"%1", "%12s", "%1$s"}},
+                    PlaceholderCase{"Line%nTab%t%1", {"%n", "%1"}}));
+
+// Inno Setup writes a line break as "%n" and a tab as "%t": where the reference does, they
+// are text in every file, and a translation may wrap its lines as it likes.
+TEST(LangcheckPlaceholders, PercentEscapesAreTextWhereTheReferenceUsesThem) {
+    for (const char* value : {"Line one%nLine two", "%1%n%n%2", "Name:%t%1", "%t"}) {
+        EXPECT_TRUE(HasPercentEscapes(value)) << value;
+    }
+    for (const char* value : {"100%% new", "%td items", "%tx", "50%% tax", "%s %d"}) {
+        EXPECT_FALSE(HasPercentEscapes(value)) << value;
+    }
+    EXPECT_EQ(Placeholders("Components:%n%t%1", true), (std::vector<std::string_view>{"%1"}));
+    EXPECT_TRUE(SamePlaceholders("%1 is running.%n%nClose it.", "%1 läuft.%nSchließen.", true));
+    EXPECT_FALSE(SamePlaceholders("%1 is running.%n%nClose it.", "%1 läuft.%nSchließen."));
+    EXPECT_FALSE(SamePlaceholders("%1 failed; code %2", "%1 a échoué ; code%n", true));
+}
 
 TEST(LangcheckPlaceholders, SameIgnoresOrderButNotCount) {
     EXPECT_TRUE(SamePlaceholders("%1 of %2", "%2 von %1"));

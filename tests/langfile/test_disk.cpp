@@ -243,7 +243,8 @@ TEST(Save, WriteStringStaysInMemoryAndUpdateFileWritesText) {
     doc.WriteString("New", "k", "v");
     EXPECT_EQ(readFile(path), "[Old]\nk = old\n");
     const std::string text = doc.Text();
-    EXPECT_EQ(text, "[Old]\r\nk=new\r\n\r\n[New]\r\nk=v\r\n\r\n");
+    // The edited line keeps its line end; new lines take the file's.
+    EXPECT_EQ(text, "[Old]\nk=new\n\n[New]\nk=v\n");
     doc.UpdateFile();
     EXPECT_EQ(readFile(path), text);
     EXPECT_EQ(doc.Text(), text);  // writing changes nothing in the document
@@ -380,8 +381,8 @@ TEST(Save, HardLinksStayOneFile) {
     TMemIniFile doc(dir / "Lang.ini");
     doc.WriteString("Old", "k", "new");
     doc.UpdateFile();
-    EXPECT_EQ(readFile(dir / "Lang.ini"), "[Old]\r\nk=new\r\n\r\n");
-    EXPECT_EQ(readFile(dir / "Other.ini"), "[Old]\r\nk=new\r\n\r\n");
+    EXPECT_EQ(readFile(dir / "Lang.ini"), "[Old]\r\nk=new\r\n");
+    EXPECT_EQ(readFile(dir / "Other.ini"), "[Old]\r\nk=new\r\n");
     EXPECT_EQ(StatOf(dir / "Lang.ini").st_ino, inode);
     EXPECT_EQ(StatOf(dir / "Other.ini").st_nlink, 2u);
 }

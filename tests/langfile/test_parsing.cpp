@@ -7,14 +7,31 @@
 #include <vector>
 
 #include "MemoryDocument.h"
+#include "langfile/LineScan.h"
 #include "langfile/TMemIniFile.h"
 
 using namespace std::string_literals;
 
 namespace {
 
-// What writing back the document of `input` gives.
-std::string Rewrite(const std::string& input) { return DocumentOf(input).Text(); }
+// What the document of `input` holds, listed as a new file is written: each section's
+// header, its stored lines, an empty line; CR LF throughout.
+std::string Listing(const std::string& input) {
+    const TMemIniFile doc = DocumentOf(input);
+    std::string out = doc.HasByteOrderMark() && doc.SectionCount() > 0 ? "\xEF\xBB\xBF" : "";
+    bool first = true;
+    ScanLanguageFile(doc.Bytes(), [&](const ScannedLine& line) {
+        if (line.kind == LineKind::Header) {
+            out.append(first ? "" : "\r\n").append("[").append(line.name).append("]\r\n");
+            first = false;
+        } else if (line.kind == LineKind::Entry) {
+            out.append(line.name).append("=").append(line.value).append("\r\n");
+        } else if (line.kind == LineKind::Other) {
+            out.append(line.trimmed).append("\r\n");
+        }
+    });
+    return first ? out : out + "\r\n";
+}
 
 // ---------------------------------------------------------------------------------------
 // Reading and writing back
@@ -27,8 +44,10 @@ struct RewriteCase {
 
 class RewriteTest : public testing::TestWithParam<RewriteCase> {};
 
-TEST_P(RewriteTest, WritesTheDocumentBackExactly) {
-    EXPECT_EQ(Rewrite(GetParam().input), GetParam().output);
+// `output` lists what the document reads; saved unedited it writes the input back.
+TEST_P(RewriteTest, ReadsTheLinesAndWritesTheFileBackExactly) {
+    EXPECT_EQ(Listing(GetParam().input), GetParam().output);
+    EXPECT_EQ(DocumentOf(GetParam().input).Text(), GetParam().input);
 }
 
 const RewriteCase kRewriteCases[] = {
@@ -73,9 +92,10 @@ const RewriteCase kRewriteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Format, RewriteTest, testing::ValuesIn(kRewriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Rewrite, SecondRewriteChangesNothing) {
-    const std::string once = Rewrite("x\r\n[A]\n k = v \r[B]\n\r=\n[A]\nk=w");
-    EXPECT_EQ(Rewrite(once), once);
+TEST(Rewrite, ListingReadsAsItself) {
+    const std::string once = Listing("x\r\n[A]\n k = v \r[B]\n\r=\n[A]\nk=w");
+    EXPECT_EQ(Listing(once), once);
+    EXPECT_EQ(DocumentOf(once).Text(), once);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -153,8 +173,8 @@ TEST(Document, WorkedExampleListsAndLooksUp) {
     doc.WriteString("Main", "Key", "New");
     doc.WriteString("Other", "Key", "1");
     EXPECT_EQ(doc.Text(),
-              "[Main]\r\nKey=First value\r\nfree text\r\n[Main] ; old\r\n\r\n[main]\r\nKey=New\r\n"
-              "\r\n[Extra]\r\n\r\n[Other]\r\nKey=1\r\n\r\n");
+              ";top comment\r\ntitle=Demo\r\n\r\n[Main]\r\n\tKey = First value  \r\nfree text\r\n"
+              "[Main] ; old\r\n[ main ]\r\nKEY=New\r\n[Extra]\r\n\r\n[Other]\r\nKey=1\r\n");
     EXPECT_EQ(doc.FileName(), "Lang.ini");
 }
 
@@ -185,40 +205,37 @@ TEST_P(WriteStringTest, ChangesExactlyOneLine) {
 }
 
 const WriteCase kWriteCases[] = {
-    {"ReplacesInPlaceInTheSpellingGiven",
+    {"ReplacesTheValueInPlaceTheKeyAsSpelled",
      "[main]\r\nA=1\r\nKEY=x\r\nB=2\r\n",
      {{"Main", "Key", "y"}},
-     "[main]\r\nA=1\r\nKey=y\r\nB=2\r\n\r\n"},
-    {"AppendsANewKeyAfterTheLastLine",
+     "[main]\r\nA=1\r\nKEY=y\r\nB=2\r\n"},
+    {"NewKeyFollowsTheLastEntryLine",
      "[A]\r\nk=v\r\nfree\r\n[B]\r\n",
      {{"a", "n", "1"}},
-     "[A]\r\nk=v\r\nfree\r\nn=1\r\n\r\n[B]\r\n\r\n"},
+     "[A]\r\nk=v\r\nn=1\r\nfree\r\n[B]\r\n"},
     {"AppendsANewSectionUntrimmed",
      "[A]\r\nk=v\r\n",
      {{" New ", " k ", " v = w "}},
-     "[A]\r\nk=v\r\n\r\n[ New ]\r\n k = v = w \r\n\r\n"},
+     "[A]\r\nk=v\r\n\r\n[ New ]\r\n k = v = w \r\n"},
     {"ReplacesTheLastOfDuplicateKeys",
      "[A]\r\nk=1\r\nK=2\r\n",
      {{"A", "k", "3"}},
-     "[A]\r\nk=1\r\nk=3\r\n\r\n"},
+     "[A]\r\nk=1\r\nK=3\r\n"},
     {"ChangesTheLastOfDuplicateSections",
      "[A]\r\nk=1\r\n[a]\r\n",
      {{"A", "k", "2"}},
-     "[A]\r\nk=1\r\n\r\n[a]\r\nk=2\r\n\r\n"},
+     "[A]\r\nk=1\r\n[a]\r\nk=2\r\n"},
     {"OtherLineWithTheKeysTextIsNotReplaced",
      "[A]\r\nKey\r\n",
      {{"A", "Key", "v"}},
-     "[A]\r\nKey\r\nKey=v\r\n\r\n"},
-    {"KeyWithEqualsIsAppended",
-     "[A]\r\na=1\r\n",
-     {{"A", "a=b", "c"}},
-     "[A]\r\na=1\r\na=b=c\r\n\r\n"},
+     "[A]\r\nKey=v\r\nKey\r\n"},
+    {"KeyWithEqualsIsAppended", "[A]\r\na=1\r\n", {{"A", "a=b", "c"}}, "[A]\r\na=1\r\na=b=c\r\n"},
     {"RepeatedWritesKeepOneLine",
      "[A]\r\nk=v\r\n",
      {{"A", "k", "1"}, {"A", "K", "2"}, {"a", "new", "3"}, {"A", "NEW", "4"}},
-     "[A]\r\nK=2\r\nNEW=4\r\n\r\n"},
+     "[A]\r\nk=2\r\nnew=4\r\n"},
     {"IntoAnEmptyDocument", "", {{"S", "k", ""}}, "[S]\r\nk=\r\n\r\n"},
-    {"EmptySectionAndKey", "[A]\r\n", {{"", "", "v"}}, "[A]\r\n\r\n[]\r\n=v\r\n\r\n"},
+    {"EmptySectionAndKey", "[A]\r\n", {{"", "", "v"}}, "[A]\r\n\r\n[]\r\n=v\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Format, WriteStringTest, testing::ValuesIn(kWriteCases),
@@ -255,7 +272,7 @@ TEST(WriteString, IndexesStayRightWhileTheyGrow) {
     EXPECT_EQ(doc.ReadString("Base", "k0", ""), "v");
     EXPECT_EQ(doc.SectionCount(), 2001u);
     EXPECT_EQ(doc.LineCount(0), 2001u);
-    EXPECT_EQ(doc.LineKey(0, 8), "KEY7");
+    EXPECT_EQ(doc.LineKey(0, 8), "Key7");  // the key as first written
 }
 
 // Key indexes keep line numbers and hash bits in one word: sections whose line counts sit at
@@ -322,16 +339,18 @@ TEST_P(LongLines, ReadLookUpAndWriteBack) {
     const std::string value(GetParam().valueLength, 'v');
     const std::string other = "free " + std::string(GetParam().valueLength, 'f');
     const std::string text = "[S]\r\n" + key + "=" + value + "\r\n" + other + "\r\nz=1\r\n\r\n";
-    TMemIniFile doc =
-        DocumentOf(" \t[S]\r\n" + key + "=" + value + " \r\n" + other + "\r\nz=1\r\n");
+    const std::string input = " \t[S]\r\n" + key + "=" + value + " \r\n" + other + "\r\nz=1\r\n";
+    TMemIniFile doc = DocumentOf(input);
     EXPECT_EQ(doc.ReadString("s", key, "-"), value);
     EXPECT_EQ(doc.LineKey(0, 0), key);
     EXPECT_EQ(doc.ReadSectionValues("S"),
               (std::vector<std::string>{key + "=" + value, other, "z=1"}));
     EXPECT_EQ(doc.ReadString("S", "Z", "-"), "1");
-    EXPECT_EQ(doc.Text(), text);
+    EXPECT_EQ(Listing(input), text);
+    EXPECT_EQ(doc.Text(), input);
     doc.WriteString("S", key, "w");
     EXPECT_EQ(doc.ReadString("S", key, "-"), "w");
+    EXPECT_EQ(doc.Text(), " \t[S]\r\n" + key + "=w\r\n" + other + "\r\nz=1\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

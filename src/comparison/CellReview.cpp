@@ -1,0 +1,306 @@
+// What needs work in the comparison's language cells, in langcheck's words.
+
+#include "comparison/CellReview.h"
+
+#include <algorithm>
+
+#include "comparison/Comparison.h"
+#include "review/Findings.h"
+#include "review/ValueChecks.h"
+
+namespace {
+
+// What a finding is called in the window: langcheck's check name, and "Stale" for outdated.
+QString FindingLabel(review::Check check) {
+    switch (check) {
+        case review::Check::Outdated:
+            return QStringLiteral("Stale");
+        case review::Check::LineBreaks:
+            return QStringLiteral("Line breaks");
+        default:
+            break;
+    }
+    QString name = QString::fromLatin1(review::CheckName(check));
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
+}
+
+QString FindingLine(review::Check check, const std::string& words) {
+    return FindingLabel(check) + QStringLiteral(": ") + QString::fromUtf8(words);
+}
+
+// The checks of values that mark a cell "to check": warnings and errors, the empty value
+// (counted as missing) aside.
+bool MarksToCheck(review::Check check) {
+    return check != review::Check::Empty && review::SeverityOf(check) != review::Severity::Info;
+}
+
+bool FailsCheck(TextCodec refCodec, std::string_view reference, TextCodec codec,
+                std::string_view value, bool percentEscapes) {
+    if (value.empty()) return false;
+    const std::vector<review::ValueFinding> found =
+        review::CheckValue(refCodec, reference, codec, value, {}, percentEscapes);
+    return std::any_of(found.begin(), found.end(),
+                       [](const review::ValueFinding& f) { return MarksToCheck(f.check); });
+}
+
+// Section and key as langcheck's findings name them: UTF-8, letters a-z upper-cased, as the
+// document matches names.
+std::string NameKey(std::string_view section, std::string_view key) {
+    std::string name;
+    name.reserve(section.size() + key.size() + 1);
+    name.append(section).push_back('\n');
+    name.append(key);
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
+
+std::string Utf8Name(TextCodec codec, std::string_view bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || codec == TextCodec::Utf8) return std::string(bytes);
+    return DecodeText(codec, bytes).toStdString();
+}
+
+}  // namespace
+
+void CellReview::Reset(std::size_t files, int rows) {
+    flags_.assign(files, {});
+    for (std::size_t f = 1; f < files; ++f)
+        flags_[f].assign(static_cast<std::size_t>(std::max(rows, 0)), 0);
+    staleText_.clear();
+    checksDone = false;
+    historyRead = false;
+    historyNotRead.clear();
+}
+
+void CellReview::SetFlag(int file, int row, std::uint8_t flag, bool on) {
+    if (file <= 0 || static_cast<std::size_t>(file) >= flags_.size()) return;
+    std::vector<std::uint8_t>& f = flags_[static_cast<std::size_t>(file)];
+    if (row < 0 || static_cast<std::size_t>(row) >= f.size()) return;
+    std::uint8_t& cell = f[static_cast<std::size_t>(row)];
+    cell = on ? static_cast<std::uint8_t>(cell | flag) : static_cast<std::uint8_t>(cell & ~flag);
+}
+
+std::size_t CellReview::CountFlag(int file, std::uint8_t flag) const {
+    if (file <= 0 || static_cast<std::size_t>(file) >= flags_.size()) return 0;
+    const std::vector<std::uint8_t>& f = flags_[static_cast<std::size_t>(file)];
+    return static_cast<std::size_t>(
+        std::count_if(f.begin(), f.end(), [flag](std::uint8_t c) { return (c & flag) != 0; }));
+}
+
+const std::string* CellReview::StaleText(int file, int row) const {
+    const auto it = staleText_.find(Cell(file, row));
+    return it == staleText_.end() ? nullptr : &it->second;
+}
+
+void CellReview::SetStaleText(int file, int row, std::string text) {
+    staleText_.insert_or_assign(Cell(file, row), std::move(text));
+}
+
+ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomic<bool>& cancel) {
+    ValueCheckFlags out;
+    out.files = input.files;
+    // As langcheck scans the reference: one value with "%n" or "%t" makes them text in all.
+    std::string scratch;
+    for (std::size_t row = 0; row < input.reference.rows && !out.percentEscapes; ++row) {
+        const std::string_view value = input.reference[row];
+        if (value.find('%') != std::string_view::npos)
+            out.percentEscapes =
+                review::HasPercentEscapes(review::SignsOf(input.referenceCodec, value, scratch));
+    }
+    out.failing.resize(input.languages.size());
+    for (std::size_t l = 0; l < input.languages.size(); ++l) {
+        const CellTable::LoadedColumn& column = input.languages[l];
+        std::vector<char>& failing = out.failing[l];
+        failing.assign(column.rows, 0);
+        for (std::size_t row = 0; row < column.rows; ++row) {
+            if ((row & 0xFFF) == 0 && cancel.load(std::memory_order_relaxed)) return out;
+            failing[row] = FailsCheck(input.referenceCodec, input.reference[row], input.codecs[l],
+                                      column[row], out.percentEscapes)
+                               ? 1
+                               : 0;
+        }
+    }
+    return out;
+}
+
+bool Comparison::CellNeedsWork(int col, int row) const {
+    if (col < FixedColCount || col >= Table.ColCount()) return false;
+    const int file = FileOfColumn(col);
+    if (file <= 0) return false;
+    return Review.Flags(file, row) != 0 || CellValueMissing(col, row);
+}
+
+bool Comparison::CellValueMissing(int col, int row) const {
+    const int file = FileOfColumn(col);
+    if (file <= 0 || !Table.CellIsEmpty(col, row)) return false;
+    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+    if (!entry) return false;
+    // An empty value needs work where the reference has one; an absent one always.
+    if (!Table.CellIsEmpty(1, row)) return true;
+    return !IniList[static_cast<std::size_t>(file)]->FindValue(entry->section, entry->key);
+}
+
+std::optional<std::pair<int, int>> Comparison::NextCellNeedingWork(int col, int row,
+                                                                   bool backwards) const {
+    const int first = FixedColCount, last = Table.ColCount() - 1;
+    if (last < first) return std::nullopt;
+    const int step = backwards ? -1 : 1;
+    int c = col + step, r = row;
+    if (c < first || c > last) {
+        r += step;
+        c = backwards ? last : first;
+    }
+    for (; r >= 1 && r < Table.RowCount(); r += step, c = backwards ? last : first) {
+        if (!Table.EntryOfRow(r)) continue;
+        for (; c >= first && c <= last; c += step) {
+            if (CellNeedsWork(c, r)) return std::make_pair(c, r);
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList Comparison::CellFindings(int col, int row) const {
+    QStringList lines;
+    if (col < FixedColCount || col >= Table.ColCount()) return lines;
+    const int file = FileOfColumn(col);
+    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+    if (file <= 0 || !entry) return lines;
+    const TMemIniFile& reference = *IniList[0];
+    const TMemIniFile& document = *IniList[static_cast<std::size_t>(file)];
+    const TextCodec refCodec = Codecs[0].codec;
+    const std::string_view refValue =
+        reference.FindValue(entry->section, entry->key).value_or(std::string_view());
+    const std::optional<std::string_view> value = document.FindValue(entry->section, entry->key);
+    if (!value) {
+        const bool noSection = document.FindSection(entry->section) == TMemIniFile::npos;
+        const review::Message words = review::MissingMessage(
+            refCodec, refValue, FileNames[static_cast<std::size_t>(file)],
+            noSection ? std::optional<std::string_view>(entry->section) : std::nullopt);
+        lines << FindingLine(review::Check::Missing, words.Shown());
+        return lines;
+    }
+    for (const review::ValueFinding& f :
+         review::CheckValue(refCodec, refValue, Codecs[static_cast<std::size_t>(file)].codec,
+                            *value, {}, Review.percentEscapes)) {
+        if (review::SeverityOf(f.check) != review::Severity::Info)
+            lines << FindingLine(f.check, f.message.Shown());
+    }
+    if (const std::string* stale = Review.StaleText(file, row);
+        stale && (Review.Flags(file, row) & CellReview::Stale) != 0)
+        lines << FindingLine(review::Check::Outdated, *stale);
+    return lines;
+}
+
+ReviewCounts Comparison::CountsOfColumn(int col) const {
+    ReviewCounts counts;
+    const int file = FileOfColumn(col);
+    if (file <= 0) return counts;
+    for (int row = 1; row < Table.RowCount(); ++row) {
+        if (CellValueMissing(col, row)) ++counts.missing;
+    }
+    counts.stale = Review.CountFlag(file, CellReview::Stale);
+    counts.toCheck = Review.CountFlag(file, CellReview::Failing);
+    return counts;
+}
+
+QString Comparison::ColumnHeaderText(int col) const {
+    QString text = ColumnCodecText(col);
+    if (text.isEmpty() || FileOfColumn(col) <= 0) return text;
+    const ReviewCounts counts = CountsOfColumn(col);
+    text += QStringLiteral(". %1 missing").arg(counts.missing);
+    if (Review.historyRead) text += QStringLiteral(", %1 stale").arg(counts.stale);
+    if (Review.checksDone) text += QStringLiteral(", %1 to check").arg(counts.toCheck);
+    if (!Review.historyNotRead.isEmpty())
+        text += QStringLiteral(". history not read: ") + Review.historyNotRead;
+    return text;
+}
+
+void Comparison::ReviewEditedCell(int col, int row) {
+    const int file = FileOfColumn(col);
+    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+    if (file <= 0 || !entry) return;
+    const std::string_view refValue =
+        IniList[0]->FindValue(entry->section, entry->key).value_or(std::string_view());
+    const std::string_view value = IniList[static_cast<std::size_t>(file)]
+                                       ->FindValue(entry->section, entry->key)
+                                       .value_or(std::string_view());
+    Review.SetFlag(
+        file, row, CellReview::Failing,
+        FailsCheck(Codecs[0].codec, refValue, Codecs[static_cast<std::size_t>(file)].codec, value,
+                   Review.percentEscapes));
+    // A translation typed now is newer than every change of the reference.
+    Review.SetFlag(file, row, CellReview::Stale, false);
+}
+
+ValueCheckInput Comparison::ValueCheckInputOf() const {
+    ValueCheckInput input;
+    input.reference = Table.LoadedCells(1);
+    input.referenceCodec = Codecs.empty() ? TextCodec::Utf8 : Codecs[0].codec;
+    for (int col = FixedColCount; col < Table.ColCount(); ++col) {
+        const int file = FileOfColumn(col);
+        if (file <= 0) continue;
+        input.languages.push_back(Table.LoadedCells(col));
+        input.codecs.push_back(Codecs[static_cast<std::size_t>(file)].codec);
+        input.files.push_back(file);
+    }
+    return input;
+}
+
+void Comparison::ApplyValueChecks(ValueCheckFlags flags) {
+    Review.percentEscapes = flags.percentEscapes;
+    for (std::size_t l = 0; l < flags.files.size(); ++l) {
+        const int file = flags.files[l];
+        const std::vector<char>& failing = flags.failing[l];
+        for (std::size_t row = 0; row < failing.size(); ++row)
+            Review.SetFlag(file, static_cast<int>(row), CellReview::Failing, failing[row] != 0);
+    }
+    // Cells typed into while the checks ran were checked with their loaded bytes.
+    for (int col = FixedColCount; col < Table.ColCount(); ++col) {
+        for (int row = 1; row < Table.RowCount(); ++row) {
+            if (Table.CellIsEdited(col, row)) ReviewEditedCell(col, row);
+        }
+    }
+    Review.checksDone = true;
+}
+
+StaleRequest Comparison::StaleRequestOf() const {
+    StaleRequest request;
+    if (!FileNames.empty()) request.reference = FileNames[0];
+    request.languages.assign(FileNames.begin() + (FileNames.empty() ? 0 : 1), FileNames.end());
+    request.encodings = Encodings;
+    return request;
+}
+
+void Comparison::ApplyStale(const review::StaleReport& report) {
+    Review.historyNotRead = QString::fromStdString(report.notRead);
+    if (!report.read) return;
+    // Names of the stale values, by file index; each row looks its own up.
+    std::unordered_map<std::string, std::vector<std::pair<int, const review::StaleValue*>>> byName;
+    for (std::size_t l = 0; l < report.languages.size(); ++l) {
+        for (const review::StaleValue& v : report.languages[l])
+            byName[NameKey(v.section, v.key)].emplace_back(static_cast<int>(l) + 1, &v);
+    }
+    if (!byName.empty()) {
+        const TextCodec codec = Codecs[0].codec;
+        for (int row = 1; row < Table.RowCount(); ++row) {
+            const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+            if (!entry) continue;
+            const auto it =
+                byName.find(NameKey(Utf8Name(codec, entry->section), Utf8Name(codec, entry->key)));
+            if (it == byName.end()) continue;
+            for (const auto& [file, value] : it->second) {
+                bool edited = false;
+                for (int col = FixedColCount; col < Table.ColCount(); ++col)
+                    edited = edited || (FileOfColumn(col) == file && Table.CellIsEdited(col, row));
+                if (edited) continue;  // typed since: newer than the reference's change
+                Review.SetFlag(file, row, CellReview::Stale, true);
+                Review.SetStaleText(file, row, value->message.Shown());
+            }
+        }
+    }
+    Review.historyRead = true;
+}

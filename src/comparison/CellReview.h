@@ -1,0 +1,85 @@
+#pragma once
+
+// The findings behind the window's marks of what needs work: langcheck's checks of a value
+// and its stale translations, kept per language cell.
+
+#include <QString>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "comparison/CellTable.h"
+#include "langfile/EncodingChoice.h"
+#include "langfile/TextCodec.h"
+#include "review/StaleEntries.h"
+
+struct ReviewCounts {
+    std::size_t missing = 0;  // missing or empty values
+    std::size_t stale = 0;
+    std::size_t toCheck = 0;  // values that fail a check
+};
+
+// The bytes the checks of values read off the GUI thread: the table's loaded columns, which
+// stay unchanged while the window is open. files[i] is the file index of languages[i].
+struct ValueCheckInput {
+    CellTable::LoadedColumn reference;
+    TextCodec referenceCodec = TextCodec::Utf8;
+    std::vector<CellTable::LoadedColumn> languages;
+    std::vector<TextCodec> codecs;
+    std::vector<int> files;
+};
+
+// Per language file (as in ValueCheckInput), per row: 1 where a loaded value fails a check.
+struct ValueCheckFlags {
+    bool percentEscapes = false;  // the reference writes "%n" or "%t" as text somewhere
+    std::vector<int> files;
+    std::vector<std::vector<char>> failing;
+};
+
+// Runs the checks of every loaded language value; stops early, with what it has, when
+// `cancel` is set. Safe on any thread while the table's rows stay.
+ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomic<bool>& cancel);
+
+// What reading the history needs; the folder is the one the window works in.
+struct StaleRequest {
+    std::string folder = ".";
+    std::string reference;
+    std::vector<std::string> languages;  // file indexes 1, 2
+    EncodingChoice encodings;
+};
+
+class CellReview {
+public:
+    static constexpr std::uint8_t Failing = 1;
+    static constexpr std::uint8_t Stale = 2;
+
+    void Reset(std::size_t files, int rows);
+    std::uint8_t Flags(int file, int row) const {
+        if (file <= 0 || static_cast<std::size_t>(file) >= flags_.size()) return 0;
+        const std::vector<std::uint8_t>& f = flags_[static_cast<std::size_t>(file)];
+        return row >= 0 && static_cast<std::size_t>(row) < f.size()
+                   ? f[static_cast<std::size_t>(row)]
+                   : 0;
+    }
+    void SetFlag(int file, int row, std::uint8_t flag, bool on);
+    std::size_t CountFlag(int file, std::uint8_t flag) const;
+
+    // The outdated check's words for a stale cell.
+    const std::string* StaleText(int file, int row) const;
+    void SetStaleText(int file, int row, std::string text);
+
+    bool checksDone = false;
+    bool percentEscapes = false;  // as langcheck reads the reference: "%n", "%t" are text
+    bool historyRead = false;
+    QString historyNotRead;  // why a repository's history could not be read
+
+private:
+    static std::uint64_t Cell(int file, int row) {
+        return (static_cast<std::uint64_t>(file) << 32) | static_cast<std::uint32_t>(row);
+    }
+    std::vector<std::vector<std::uint8_t>> flags_;  // [file][row]; file 0 unused
+    std::unordered_map<std::uint64_t, std::string> staleText_;
+};

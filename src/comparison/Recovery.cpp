@@ -1,0 +1,202 @@
+#include "comparison/Recovery.h"
+
+#include <unistd.h>
+
+#include <QDateTime>
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <set>
+
+#include "comparison/Comparison.h"
+#include "comparison/EditHistory.h"
+
+namespace {
+
+using langfile::JournalEditKind;
+using langfile::JournalRecord;
+
+// Entries match as the document matches them: a to z upper-cased.
+std::string Folded(std::string_view section, std::string_view key) {
+    std::string out;
+    out.reserve(section.size() + key.size() + 1);
+    for (const std::string_view part : {section, key}) {
+        for (const char c : part)
+            out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+        out.push_back('\0');
+    }
+    return out;
+}
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+    return !name.empty() && name[0] == '/' ? name : folder + "/" + name;
+}
+
+// The last state each entry was journaled in.
+std::map<std::string, const JournalRecord*> FinalStates(const std::vector<JournalRecord>& edits) {
+    std::map<std::string, const JournalRecord*> last;
+    for (const JournalRecord& r : edits) last[Folded(r.section, r.key)] = &r;
+    return last;
+}
+
+bool Differs(const JournalRecord& r, const TMemIniFile* disk) {
+    const std::optional<std::string_view> now =
+        disk != nullptr ? disk->FindValue(r.section, r.key) : std::nullopt;
+    if (r.kind == JournalEditKind::Value) return now != std::string_view(r.value);
+    return now.has_value();
+}
+
+QString TimeText(std::int64_t time) {
+    return QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+}  // namespace
+
+std::string CurrentFolderPath() {
+    std::string buffer(4096, '\0');
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.c_str();
+}
+
+std::string RecoveryOffer::FirstLanguage() const {
+    return session.files.size() > 1 ? session.files[1].name : std::string();
+}
+
+std::string RecoveryOffer::SecondLanguage() const {
+    return session.files.size() > 2 ? session.files[2].name : std::string();
+}
+
+namespace {
+std::optional<RecoveryOffer> OfferOf(const std::string& folder, const std::string& path) {
+    RecoveryOffer offer;
+    offer.journalPath = path;
+    const std::optional<langfile::UnclaimedJournal> journal =
+        langfile::ReadUnclaimedJournal(offer.journalPath);
+    if (!journal) return std::nullopt;
+    langfile::JournalContents contents = langfile::ReadJournal(journal->bytes);
+    if (!contents.session || contents.session->folder != folder ||
+        contents.session->files.size() < 2) {
+        // Torn before its first edit, or not ours: it holds nothing to recover.
+        if (!contents.session) langfile::DeleteJournal(offer.journalPath);
+        return std::nullopt;
+    }
+    offer.session = std::move(*contents.session);
+    offer.time = journal->modified;
+    const std::size_t files = offer.session.files.size();
+    offer.edits.resize(files);
+    std::vector<langfile::FileIdentity> expected(files);
+    for (std::size_t f = 0; f < files; ++f) expected[f] = offer.session.files[f].identity;
+    for (JournalRecord& r : contents.records) {
+        if (r.file == 0 || r.file >= files) continue;  // the reference is never edited
+        if (r.type == JournalRecord::Type::Saved) {
+            offer.edits[r.file].clear();
+            expected[r.file] = r.identity;
+        } else {
+            offer.edits[r.file].push_back(std::move(r));
+        }
+    }
+    for (std::size_t f = 1; f < files; ++f) {
+        if (offer.edits[f].empty()) continue;
+        const std::string path = PathIn(folder, offer.session.files[f].name);
+        const std::optional<langfile::FileIdentity> now = langfile::CurrentFileIdentity(path);
+        std::unique_ptr<TMemIniFile> disk;
+        try {
+            disk = std::make_unique<TMemIniFile>(path);
+        } catch (const std::exception&) {
+            disk.reset();
+        }
+        if (!now || *now != expected[f] || !disk) offer.changedFiles.push_back(f);
+        for (const auto& [entry, record] : FinalStates(offer.edits[f]))
+            if (Differs(*record, disk.get())) ++offer.count;
+    }
+    if (offer.count == 0) {
+        langfile::DeleteJournal(offer.journalPath);
+        return std::nullopt;
+    }
+    return offer;
+}
+}  // namespace
+
+std::optional<RecoveryOffer> FindRecovery(const std::string& folder) {
+    // One at a time: a second window's crashed session is offered at the next start.
+    for (int index = 0; index < langfile::kJournalNames; ++index)
+        if (std::optional<RecoveryOffer> offer =
+                OfferOf(folder, langfile::JournalPathForFolder(folder, index)))
+            return offer;
+    return std::nullopt;
+}
+
+QString RecoveryQuestionText(const RecoveryOffer& offer) {
+    QString text = QStringLiteral("Recover %1 unsaved edits from %2?")
+                       .arg(offer.count)
+                       .arg(TimeText(offer.time));
+    if (offer.changedFiles.empty()) return text;
+    QStringList names;
+    for (const std::size_t f : offer.changedFiles)
+        names << DisplayFileName(offer.session.files[f].name);
+    text +=
+        QStringLiteral(
+            "\n\nChanged by another program since: %1. The edits of %2 are not applied; "
+            "each is shown in its cell's tooltip.")
+            .arg(names.join(QStringLiteral(", ")),
+                 names.size() == 1 ? QStringLiteral("this file") : QStringLiteral("these files"));
+    return text;
+}
+
+void DeclineRecovery(const RecoveryOffer& offer) { langfile::DeleteJournal(offer.journalPath); }
+
+bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer) {
+    const std::size_t files = offer.session.files.size();
+    if (comparison.FileNames.size() != files || comparison.IniList.size() != files) return false;
+    for (std::size_t f = 0; f < files; ++f)
+        if (comparison.FileNames[f] != offer.session.files[f].name) return false;
+
+    // The comparison's own journal takes the edits over from here, under the same name.
+    langfile::DeleteJournal(offer.journalPath);
+    const QString when = TimeText(offer.time);
+    for (std::size_t f = 1; f < files; ++f) {
+        const std::vector<JournalRecord>& edits = offer.edits[f];
+        if (edits.empty()) continue;
+        const bool changed = std::find(offer.changedFiles.begin(), offer.changedFiles.end(), f) !=
+                             offer.changedFiles.end();
+        TMemIniFile& document = *comparison.IniList[f];
+        const TextCodec codec = comparison.Codecs[f].codec;
+        const std::map<std::string, const JournalRecord*> finals = FinalStates(edits);
+        if (!changed) {
+            // In order, as typed: new entries and sections fall where the session put them.
+            for (const JournalRecord& r : edits) {
+                ApplyEntryState(document, r.section, r.key, r.kind, r.value);
+                if (comparison.Journal() != nullptr)
+                    comparison.Journal()->Edit(f, r.section, r.key, r.kind, r.value);
+            }
+            comparison.Modified[f] = true;
+        }
+        const int col = comparison.ColumnOfFile(f);
+        for (int row = 2; row < comparison.Table.RowCount() && col >= 0; ++row) {
+            const std::optional<RowEntry> entry = comparison.Table.EntryOfRow(row);
+            if (!entry) continue;
+            const auto found = finals.find(Folded(entry->section, entry->key));
+            if (found == finals.end()) continue;
+            const JournalRecord& r = *found->second;
+            const QString value =
+                r.kind == JournalEditKind::Value ? DecodeText(codec, r.value) : QString();
+            if (!changed) {
+                comparison.Table.SetCells(col, row, value);
+                continue;
+            }
+            if (!Differs(r, &document)) continue;
+            comparison.RecoveredNotApplied[{f, row}] =
+                QStringLiteral(
+                    "Unsaved edit recovered from %1, not applied: %2 was changed by another "
+                    "program since.\nThe edit: %3")
+                    .arg(when, DisplayFileName(offer.session.files[f].name),
+                         r.kind == JournalEditKind::Value
+                             ? QStringLiteral("\u201c%1\u201d").arg(value)
+                             : QStringLiteral("the entry removed"));
+        }
+    }
+    return true;
+}

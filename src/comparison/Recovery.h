@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "langfile/Journal.h"
+
+class Comparison;
+
+// Edits of a session that did not end, found in its folder's journal at the next start.
+struct RecoveryOffer {
+    std::string journalPath;
+    langfile::JournalSession session;
+    // Per file index, the edits made since the file was last saved, in order.
+    std::vector<std::vector<langfile::JournalRecord>> edits;
+    std::int64_t time = 0;  // milliseconds since the epoch: the last edit journaled
+    int count = 0;          // entries whose value the edits change
+    // File indexes whose file another program changed since the edits: not applied.
+    std::vector<std::size_t> changedFiles;
+
+    std::string FirstLanguage() const;
+    std::string SecondLanguage() const;
+};
+
+// The current folder as the journal knows it: absolute, links resolved.
+std::string CurrentFolderPath();
+
+// The offer of the journal of `folder` (absolute): none when there is none, a running
+// session holds it, or its edits change nothing any more (such a journal is deleted).
+std::optional<RecoveryOffer> FindRecovery(const std::string& folder);
+
+// "Recover N unsaved edits from DATE TIME?", with the files changed since named.
+QString RecoveryQuestionText(const RecoveryOffer& offer);
+
+// No: the journal goes.
+void DeclineRecovery(const RecoveryOffer& offer);
+
+// Yes, once the comparison has loaded the same files (and started its own journal, which
+// then holds the recovered edits): the edits of unchanged files are applied, their files
+// marked modified; those of changed files are kept in RecoveredNotApplied, for the cells'
+// tooltips. False, changing nothing, when the comparison is not of the offer's files.
+bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "langfile/Journal.h"
+
+// The journal of one comparison window's session: its first record says which files of which
+// folder were compared, then every edit follows. Nothing is written before the first edit, so
+// a session without edits leaves no journal.
+class SessionJournal {
+public:
+    // `fileNames` as opened, relative to `folder`; their identities are taken now.
+    SessionJournal(std::string path, std::string folder, const std::vector<std::string>& fileNames,
+                   std::function<void(const std::string&)> onFailure);
+    ~SessionJournal();
+    SessionJournal(const SessionJournal&) = delete;
+    SessionJournal& operator=(const SessionJournal&) = delete;
+
+    // An entry's state after an edit.
+    void Edit(std::size_t file, std::string_view section, std::string_view key,
+              langfile::JournalEditKind kind, std::string_view value);
+    // File `file` was written: the edits before are on disk.
+    void Saved(std::size_t file);
+    // Returns once every record so far is on disk.
+    void Flush();
+    // The session's edits are saved or declined: the journal goes.
+    void Remove();
+    // The file written to (the folder's next name when another window holds the first).
+    std::string Path() const { return writer_ ? writer_->Path() : path_; }
+
+private:
+    void Append(const std::string& record);
+
+    std::string path_;
+    std::string folder_;
+    langfile::JournalSession session_;
+    std::function<void(const std::string&)> onFailure_;
+    std::unique_ptr<langfile::JournalWriter> writer_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// The findings a project has accepted for now: recorded once (--write-baseline), then left out
+// of every report (--baseline) until they are fixed or their entry's value changes.
+
+#include <string>
+#include <vector>
+
+#include "Output.h"
+#include "review/Report.h"
+
+namespace langcheck {
+
+// One recorded finding. It is matched by file, check, section, key and the hash of the entry's
+// value, never by line, so that moving lines keeps it and changing the value reports it again.
+struct BaselineEntry {
+    std::string file;
+    std::string check;
+    std::string section;
+    std::string key;
+    bool entry = false;  // key names an entry (a finding about a section or file has none)
+    std::string valueHash;
+};
+
+struct Baseline {
+    std::vector<BaselineEntry> entries;
+};
+
+// Every finding of the report, of every severity, in its order.
+Baseline BaselineOf(const review::Report& report);
+
+// The file's text, JSON, and back. Reading fails with a reason when the text is no baseline.
+std::string BaselineText(const Baseline& baseline);
+bool ReadBaselineText(const std::string& text, Baseline& baseline, std::string& error);
+
+// Removes the findings the baseline records, each record matching one finding, counts them in
+// run.baselined, and lists the records that matched none in run.fixed, in the baseline's order.
+void ApplyBaseline(review::Report& report, const Baseline& baseline, RunFacts& run);
+
+}  // namespace langcheck

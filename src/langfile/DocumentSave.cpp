@@ -1,0 +1,274 @@
+// What a save writes, and the operations that remove lines and sections. A save copies the
+// file's bytes wherever the document did not change them, in runs as long as the gaps
+// between changes allow, and writes anew only edited lines, lines and sections added, and
+// nothing where lines were removed.
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "DocumentStore.h"
+
+namespace langfile {
+namespace {
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// One change to the file's bytes: [begin, end) gives way to `text` (an insertion when both
+// are equal). Of changes at one place, insertions of keys come first, then new sections,
+// then replacements and removals.
+struct Change {
+    std::size_t begin;
+    std::size_t end;
+    int order;
+    std::size_t sequence;
+    std::string text;
+};
+constexpr int kInsertKeys = 0;
+constexpr int kNewSection = 1;
+constexpr int kReplace = 2;
+
+// True when `out` (past `start`) ends with a line that has no line end.
+bool OpenLine(const std::string& out, std::size_t start) {
+    return out.size() > start && !IsLineEnd(out.back());
+}
+
+// True when the last line of `out`, which ends with a line end, is empty.
+bool EndsWithEmptyLine(const std::string& out, std::size_t start) {
+    std::size_t n = out.size();
+    if (n <= start) return true;
+    const bool crlf = n - start >= 2 && out[n - 2] == '\r' && out[n - 1] == '\n';
+    n -= crlf ? 2 : 1;
+    return n <= start || IsLineEnd(out[n - 1]);
+}
+
+}  // namespace
+
+std::string_view DocumentStore::Origin(const Line& line) const {
+    switch (line.len & kKindMask) {
+        case kLoaded:
+            return {Text(line), (line.len & kLenMask) >> kKeyBits};
+        case kOther:
+            return {Text(line), line.len & kLenMask};
+        default:
+            return big_[line.at].origin;
+    }
+}
+
+DocumentStore::RawLine DocumentStore::RawAround(const char* inside) const {
+    const char* const base = bytes_.get();
+    const char* const first = base + (bom_ ? 3 : 0);
+    const char* const end = base + size_;
+    const char* b = inside;
+    while (b > first && !IsLineEnd(b[-1])) --b;
+    const char* e = inside;
+    while (e < end && !IsLineEnd(*e)) ++e;
+    const char* next = e;
+    if (next < end && *next == '\r') ++next;
+    if (next < end && *next == '\n') ++next;
+    return {static_cast<std::size_t>(b - base), static_cast<std::size_t>(e - base),
+            static_cast<std::size_t>(next - base)};
+}
+
+// Where the lines WriteString appended to a section read from the file go: after the last
+// entry line of the section, else after its header; so ahead of the blank lines and
+// comments that close it.
+std::size_t DocumentStore::InsertionPoint(const Section& s) const {
+    for (std::uint32_t i = s.count; i-- > 0;) {
+        const Line& line = lines_[s.first + i];
+        if (IsEntry(line)) return RawAround(Origin(line).data()).next;
+    }
+    return RawAround(s.name.data()).next;
+}
+
+// The first byte after a section read from the file: the start of the next header that
+// the document still holds, or the end of the bytes.
+std::size_t DocumentStore::SectionEnd(std::size_t section) const {
+    for (std::size_t j = section + 1; j < sections_.size(); ++j) {
+        if (!sections_[j].created) return RawAround(sections_[j].name.data()).begin;
+    }
+    return size_;
+}
+
+// CR LF, LF or CR, whichever ends most lines of the file; CR LF on a tie and for a file
+// without any line end.
+std::string_view DocumentStore::LineEndOfMost() const {
+    const char* p = bytes_.get();
+    const char* const end = p + size_;
+    std::size_t lf = 0;
+    std::size_t cr = 0;
+    std::size_t crlf = 0;
+    for (const char* q = p;
+         (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q))));
+         ++q) {
+        if (q > p && q[-1] == '\r') {
+            ++crlf;
+        } else {
+            ++lf;
+        }
+    }
+    for (const char* q = p;
+         (q = static_cast<const char*>(std::memchr(q, '\r', static_cast<std::size_t>(end - q))));
+         ++q) {
+        if (q + 1 == end || q[1] != '\n') ++cr;
+    }
+    if (crlf >= lf && crlf >= cr) return "\r\n";
+    return lf >= cr ? "\n" : "\r";
+}
+
+// A file that held no line: written as a new file is, each section's lines after its
+// header, then an empty line, every line ended by CR LF.
+std::string DocumentStore::RewriteAsNew() const {
+    std::size_t size = bom_ ? 3 : 0;
+    for (const Section& s : sections_) {
+        size += s.name.size() + 6;
+        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+        for (std::uint32_t i = 0; i < total; ++i) size += StoredSize(LineAt(s, i)) + 2;
+    }
+    std::string out;
+    out.reserve(size);
+    if (bom_) out.append("\xEF\xBB\xBF");
+    for (const Section& s : sections_) {
+        out.push_back('[');
+        out.append(s.name);
+        out.append("]\r\n");
+        const std::uint32_t total = s.count + static_cast<std::uint32_t>(s.added.size());
+        for (std::uint32_t i = 0; i < total; ++i) {
+            AppendStored(out, LineAt(s, i));
+            out.append("\r\n");
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+std::string_view DocumentStore::Output(std::string& storage) const {
+    const std::string_view own(bytes_.get(), size_);
+    const std::size_t start = bom_ ? 3 : 0;
+    if (!changed_) return own;
+    if (size_ <= start) {
+        if (sections_.empty()) return own;
+        storage = RewriteAsNew();
+        return storage;
+    }
+
+    std::vector<Change> changes;
+    std::string_view eol;
+    const auto lineEnd = [&] {
+        if (eol.empty()) eol = LineEndOfMost();
+        return eol;
+    };
+    for (std::size_t si = 0; si < sections_.size(); ++si) {
+        const Section& s = sections_[si];
+        if (!s.created) {
+            for (std::uint32_t i = 0; i < s.count; ++i) {
+                const Line& line = lines_[s.first + i];
+                if ((line.len & kKindMask) != kBig || !big_[line.at].edited) continue;
+                const RawLine raw = RawAround(big_[line.at].origin.data());
+                std::string text;
+                AppendStored(text, line);
+                changes.push_back({raw.begin, raw.content, kReplace, changes.size(), text});
+            }
+        }
+        if (s.added.empty() && !s.created) continue;
+        std::string text;
+        if (s.created) text.append("[").append(s.name).append("]").append(lineEnd());
+        for (const std::uint32_t a : s.added) {
+            AppendStored(text, added_[a]);
+            text.append(lineEnd());
+        }
+        const std::size_t at = s.created ? size_ : InsertionPoint(s);
+        changes.push_back(
+            {at, at, s.created ? kNewSection : kInsertKeys, changes.size(), std::move(text)});
+    }
+    for (const auto& [begin, end] : removed_) {
+        changes.push_back({begin, end, kReplace, changes.size(), {}});
+    }
+    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+        if (a.begin != b.begin) return a.begin < b.begin;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+
+    std::size_t extra = 0;
+    for (const Change& c : changes) extra += c.text.size() + 4;
+    storage.clear();
+    storage.reserve(size_ + extra);
+    const char* const base = bytes_.get();
+    std::size_t pos = 0;
+    bool closedLastLine = false;  // a line end added to a last line that had none
+    for (const Change& c : changes) {
+        if (c.begin > pos) storage.append(base + pos, c.begin - pos);
+        if (c.order == kReplace) {
+            if (c.begin >= pos) storage.append(c.text);
+        } else {
+            if (OpenLine(storage, start)) {
+                storage.append(lineEnd());
+                closedLastLine = c.begin == size_;
+            }
+            if (c.order == kNewSection && !EndsWithEmptyLine(storage, start)) {
+                storage.append(lineEnd());
+            }
+            storage.append(c.text);
+        }
+        pos = std::max(pos, c.end);
+    }
+    if (pos < size_) storage.append(base + pos, size_ - pos);
+    // A file whose last line had no line end keeps it so.
+    if (closedLastLine && !eol.empty() && storage.ends_with(eol)) {
+        storage.resize(storage.size() - eol.size());
+    }
+    return storage;
+}
+
+std::string DocumentStore::Text() const {
+    std::string storage;
+    const std::string_view out = Output(storage);
+    if (out.data() != storage.data()) return std::string(out);
+    return storage;
+}
+
+// Takes lines [from, from + count) of a section read from the file out of the document,
+// with their bytes in the file.
+void DocumentStore::RemoveLoadedLines(std::size_t section, std::uint32_t from,
+                                      std::uint32_t count) {
+    Section& s = sections_[section];
+    const auto at = lines_.begin() + s.first + from;
+    lines_.erase(at, at + count);
+    s.count -= count;
+    for (std::size_t j = section + 1; j < sections_.size(); ++j) {
+        if (!sections_[j].created) sections_[j].first -= count;
+    }
+}
+
+void DocumentStore::DeleteKey(std::string_view section, std::string_view key) {
+    const std::size_t si = FindSection(section);
+    if (si == npos) return;
+    Section& s = sections_[si];
+    const std::uint32_t local = FindKey(s, key, HashFolded(key));
+    if (local == kNone) return;
+    changed_ = true;
+    if (local >= s.count) {
+        s.added.erase(s.added.begin() + (local - s.count));
+    } else {
+        const RawLine raw = RawAround(Origin(lines_[s.first + local]).data());
+        removed_.emplace_back(raw.begin, raw.next);
+        RemoveLoadedLines(si, local, 1);
+    }
+    IndexSection(si);
+}
+
+void DocumentStore::EraseSection(std::string_view section) {
+    const std::size_t si = FindSection(section);
+    if (si == npos) return;
+    changed_ = true;
+    if (!sections_[si].created) {
+        removed_.emplace_back(RawAround(sections_[si].name.data()).begin, SectionEnd(si));
+        RemoveLoadedLines(si, 0, sections_[si].count);
+    }
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(si));
+    lastSection_.store(npos, std::memory_order_relaxed);
+    BuildSectionIndex();
+}
+
+}  // namespace langfile
