@@ -36,6 +36,9 @@ std::optional<std::string> RealPath(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
+    // libgit2 stays initialised once opened: a last shutdown would drop the key of its
+    // per-thread error state, and the state of each thread that saw an error would leak.
+    [[maybe_unused]] static const int kKeptOpen = git_libgit2_init();
     git_libgit2_init();  // counted: the destructor (or the early exits below) undo it
     // libgit2 hashes every object it reads again to check its id; git itself does not, and
     // zlib's own check still finds a damaged pack. Over the versions of a history that
