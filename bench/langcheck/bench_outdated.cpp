@@ -23,8 +23,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -244,6 +246,74 @@ void BM_StaleMarksAgainstLangcheck(benchmark::State& state) {
 BENCHMARK(BM_StaleMarksAgainstLangcheck)
     ->UseManualTime()
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// A folder of many small files and two commits: the reference's one entry changed in the
+// second, with a tenth of the translations. Timed against `git log -p` of the repository (all
+// the history's changes, as text) on the same files; ratio = check / log (the target: <= 3).
+const Repository& MakeWideRepository(int files) {
+    static std::map<int, Repository> repos;
+    Repository& r = repos[files];
+    if (!r.files.empty()) return r;
+    r.path = std::filesystem::temp_directory_path() /
+             ("bench-outdated-" + std::to_string(::getpid()) + "-wide-" + std::to_string(files));
+    std::filesystem::create_directories(r.path);
+    TestRepository git(r.path.string());
+    auto text = [](int file, const std::string& value) {
+        return "[Menu]\r\nOpen=" + value + "\r\nSave=Save " + std::to_string(file) +
+               "\r\nClose=Close\r\n";
+    };
+    r.files.emplace_back("English.ini");
+    git.Write("English.ini", text(0, "Open"));
+    for (int f = 1; f < files; ++f) {
+        char name[32];
+        std::snprintf(name, sizeof name, "L%05d.ini", f);
+        r.files.emplace_back(name);
+        git.Write(name, text(f, "Open " + std::to_string(f)));
+    }
+    git.Commit("Language files", 1700000000);
+    git.Write("English.ini", text(0, "Open a file"));
+    for (int f = 10; f < files; f += 10) git.Write(r.files[f], text(f, "Neu " + std::to_string(f)));
+    git.Commit("Open a file", 1700003600);
+    return r;
+}
+
+void BM_ManyFilesAgainstLog(benchmark::State& state) {
+    const Repository& repo = MakeWideRepository(static_cast<int>(state.range(0)));
+    review::Options options;
+    options.folder = repo.path.string();
+    review::Options plainOptions = options;
+    plainOptions.disabled.set(static_cast<std::size_t>(review::Check::Outdated));
+    std::vector<double> check, plain, log;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const std::string text = langcheck::FormatText(review::CheckFolder(options));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(langcheck::FormatText(review::CheckFolder(plainOptions)));
+        const auto t2 = Clock::now();
+        if (Run({"git", "-C", repo.path.string(), "log", "-p"}) != 0) {
+            state.SkipWithError("git log failed");
+        }
+        const auto t3 = Clock::now();
+        check.push_back(Ms(t1 - t0));
+        plain.push_back(Ms(t2 - t1));
+        log.push_back(Ms(t3 - t2));
+        state.SetIterationTime((t1 - t0).count() * 1e-9);
+        if (text.find(": outdated: ") == std::string::npos) state.SkipWithError("no finding");
+    }
+    state.counters["check_ms"] = Median(check);
+    state.counters["plain_ms"] = Median(plain);
+    state.counters["history_ms"] = Median(check) - Median(plain);
+    state.counters["log_ms"] = Median(log);
+    state.counters["ratio"] = Median(check) / Median(log);
+}
+BENCHMARK(BM_ManyFilesAgainstLog)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <cstdlib>
 
+#include "langfile/LanguageFolder.h"
+#include "langfile/VisibleText.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 
 namespace {
@@ -38,6 +41,12 @@ Startup StartFromCommandLine(const StartOptions& options) {
         if (const QString error = EnterFolder(folder.folder); !error.isEmpty())
             return Refused(options, error);
         firstLanguage = folder.firstLanguage;
+    }
+
+    // A save killed while it wrote a file in place: the file may be torn, its text is whole
+    // in the copy beside it. Said before the files are offered.
+    for (const std::string& saving : InterruptedSaves(std::string())) {
+        ShowMessage(VisibleText(QString::fromStdString(saving)));
     }
 
     Startup start;

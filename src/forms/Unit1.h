@@ -126,6 +126,9 @@ private:
     std::shared_ptr<std::atomic<bool>> cancelChecks_;
     bool reviewStarted_ = false;
     bool reviewAfterPaint_ = false;  // starts once the grid has painted
+    // The grid's viewport while the review waits for its paint: the filter compares with it
+    // and never asks the grid, which may be half destroyed when its children go.
+    QObject* reviewViewport_ = nullptr;
     int reviewGeneration_ = 0;
     bool checksBack_ = false;
     bool historyBack_ = false;

@@ -96,14 +96,15 @@ void TForm1::StartReviewSoon() {
     reviewStarted_ = true;
     // After the grid's first paint: the window shows as fast as without the review.
     reviewAfterPaint_ = true;
-    StringGrid1->viewport()->installEventFilter(this);
+    reviewViewport_ = StringGrid1->viewport();
+    reviewViewport_->installEventFilter(this);
     StringGrid1->viewport()->update();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (reviewAfterPaint_ && watched == StringGrid1->viewport() && event->type() == QEvent::Paint) {
+    if (reviewAfterPaint_ && event->type() == QEvent::Paint && watched == reviewViewport_) {
         reviewAfterPaint_ = false;
-        StringGrid1->viewport()->removeEventFilter(this);
+        reviewViewport_->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { StartReview(); });
     }
     return QWidget::eventFilter(watched, event);

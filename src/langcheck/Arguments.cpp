@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "Baseline.h"
 #include "Output.h"
 #include "langfile/EncodingChoice.h"
+#include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 
 namespace langcheck {
@@ -241,6 +243,31 @@ std::string HelpText() {
 
 namespace {
 
+// An --encoding FILE=NAME whose FILE is no file of the folder is most likely a typing error:
+// said, and the check goes on.
+void WarnOfUnusedEncodings(const std::vector<std::string>& values, const Options& options,
+                           std::ostream& err) {
+    std::vector<std::string> perFile;
+    for (const std::string& value : values) {
+        if (value.find('=') != std::string::npos) perFile.push_back(value);
+    }
+    if (perFile.empty()) return;
+    const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
+    if (!listing.error.empty()) return;
+    std::vector<std::string> names = listing.languages;
+    if (!listing.reference.empty()) names.push_back(listing.reference);
+    for (const std::string& value : perFile) {
+        EncodingChoice one;
+        if (!one.Add(value).empty()) continue;
+        const bool used = std::any_of(names.begin(), names.end(),
+                                      [&](const std::string& n) { return one.For(n).has_value(); });
+        if (!used) {
+            err << "langcheck: warning: --encoding " << VisibleText(value)
+                << " names no language file of the folder\n";
+        }
+    }
+}
+
 bool ReadWholeFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -282,7 +309,8 @@ void HideInfo(Report& report) {
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments a = ParseArguments(args);
     if (!a.error.empty()) {
-        err << "langcheck: " << a.error << "\nTry 'langcheck --help' for more information.\n";
+        err << "langcheck: " << VisibleText(a.error)
+            << "\nTry 'langcheck --help' for more information.\n";
         return 2;
     }
     if (a.help) {
@@ -300,6 +328,10 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
     if (!encodingError.empty()) {
         err << "langcheck: " << VisibleText(encodingError) << '\n';
         return 2;
+    }
+    WarnOfUnusedEncodings(a.encodings, options, err);
+    for (const std::string& saving : InterruptedSaves(options.folder, options.reference)) {
+        err << "langcheck: " << VisibleText(saving) << '\n';
     }
     // The baseline is read before the check, so that a wrong name fails at once.
     std::optional<Baseline> baseline;

@@ -216,38 +216,6 @@ bool CopyXattrs(int from, int to) {
     return true;
 }
 
-// Writes over an existing file in place (used where a rename would break hard links or the
-// folder takes no new file). Space is reserved first; if a write fails anyway, the old
-// bytes are put back.
-FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& name) {
-    struct stat st;
-    if (::fstat(fd, &st) != 0) ThrowCreate(name);
-    std::string old(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t got = 0;
-    while (got < old.size()) {
-        ssize_t r = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) ThrowCreate(name);
-        got += static_cast<std::size_t>(r);
-    }
-    if (data.size() > old.size()) {
-        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(data.size())) != 0 &&
-            IsSpaceError(errno)) {
-            ThrowWrite();
-        }
-    }
-    bool ok = WriteAll(fd, data.data(), data.size(), 0, true) &&
-              ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
-    if (!ok) {
-        if (WriteAll(fd, old.data(), old.size(), 0, true)) {
-            (void)::ftruncate(fd, static_cast<off_t>(old.size()));
-            (void)::fsync(fd);
-        }
-        ThrowWrite();
-    }
-    return WrittenIdentity(fd, name);
-}
-
 // Gives the new file open as fd the old one's owner (when root), mode and extended
 // attributes, then its bytes, and flushes it to disk.
 FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, std::string_view data,
@@ -264,6 +232,10 @@ FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, std:
     if (::fsync(fd) != 0) ThrowWrite();
     return WrittenIdentity(fd, name);
 }
+
+// A rename over a file that fails for the name, not the file: a file mounted on its own
+// (EBUSY), a sticky folder and a file of another user (EPERM).
+bool RenameRefused(int err) { return err == EBUSY || err == EPERM; }
 
 enum class LinkResult { Linked, Taken, Unsupported, Failed };
 
@@ -289,18 +261,21 @@ LinkResult LinkUnnamed(int fd, const std::string& to) {
     ThrowCreate(name);
 }
 
+enum class Placing { Placed, Unsupported, Refused };
+
 // Gives the unnamed new file open as fd the name `path`, so that the name holds the old
 // file or the new one at every moment. A link cannot replace a file: the new file is linked
 // to a hidden name beside the target and renamed over it, so only between these two calls
-// does a name of its own exist. False, with nothing named, when this system cannot link an
-// unnamed file.
-bool PlaceUnnamed(int fd, const std::string& path, bool exists, const std::string& name) {
+// does a name of its own exist. Unsupported, with nothing named, when this system cannot link
+// an unnamed file; Refused, with nothing named, when the rename over an existing file is
+// refused though the file may be written (a file mounted on its own, a sticky folder).
+Placing PlaceUnnamed(int fd, const std::string& path, bool exists, const std::string& name) {
     if (!exists) {
         switch (LinkUnnamed(fd, path)) {
             case LinkResult::Linked:
-                return true;
+                return Placing::Placed;
             case LinkResult::Unsupported:
-                return false;
+                return Placing::Unsupported;
             case LinkResult::Failed:
                 ThrowPlacing(name);
             case LinkResult::Taken:
@@ -313,16 +288,17 @@ bool PlaceUnnamed(int fd, const std::string& path, bool exists, const std::strin
         tempName = TempName(path);
         const LinkResult linked = LinkUnnamed(fd, tempName);
         if (linked == LinkResult::Linked) break;
-        if (linked == LinkResult::Unsupported) return false;
+        if (linked == LinkResult::Unsupported) return Placing::Unsupported;
         if (linked == LinkResult::Failed) ThrowPlacing(name);
     }
     if (::rename(tempName.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tempName.c_str());
+        if (RenameRefused(err)) return Placing::Refused;
         errno = err;
         ThrowCreate(name);
     }
-    return true;
+    return Placing::Placed;
 }
 
 // Makes a rename in the folder durable. The new file is in place by then, so a folder that
@@ -330,6 +306,87 @@ bool PlaceUnnamed(int fd, const std::string& path, bool exists, const std::strin
 void SyncFolder(const std::string& dir) {
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) (void)::fsync(fd.get());
+}
+
+// The new bytes of an in-place save, whole and flushed, under `copy`: written unnamed where
+// the file system can and named at the end, so that the name never holds part of them. False
+// when the folder takes no new file (the save then goes on without a copy).
+bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode,
+                     const std::string& name) {
+    const std::string dir = DirName(copy);
+    struct stat st {};
+    const bool exists = ::lstat(copy.c_str(), &st) == 0;
+    Fd unnamed(::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (unnamed.get() >= 0) {
+        if (::fchmod(unnamed.get(), mode & 0666) != 0) ThrowCreate(name);
+        if (!WriteAll(unnamed.get(), data.data(), data.size(), 0, false)) ThrowWrite();
+        if (::fsync(unnamed.get()) != 0) ThrowWrite();
+        const Placing placed = PlaceUnnamed(unnamed.get(), copy, exists, name);
+        if (placed == Placing::Placed) {
+            SyncFolder(dir);
+            return true;
+        }
+        if (placed == Placing::Refused) ThrowCreate(name);
+    }
+    unnamed.Reset();
+    std::string tempName;
+    Fd temp(CreateTemp(copy, tempName));
+    if (temp.get() < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) return false;
+        if (IsSpaceError(errno)) ThrowWrite();
+        ThrowCreate(name);
+    }
+    bool ok = ::fchmod(temp.get(), mode & 0666) == 0 &&
+              WriteAll(temp.get(), data.data(), data.size(), 0, false) &&
+              ::fsync(temp.get()) == 0 && ::close(temp.Release()) == 0 &&
+              ::rename(tempName.c_str(), copy.c_str()) == 0;
+    if (!ok) {
+        const int err = errno;
+        ::unlink(tempName.c_str());
+        errno = err;
+        ThrowPlacing(name);
+    }
+    SyncFolder(dir);
+    return true;
+}
+
+// Writes over an existing file in place (used where a rename would break hard links, the
+// folder takes no new file, or the name cannot be renamed over). Its new bytes are first
+// written whole to a hidden copy beside it (SavingCopyName), flushed, and removed only once
+// the file itself is flushed: a save killed meanwhile leaves the file whole or the copy,
+// which the next start names. Space is reserved first; if a write fails anyway, the old bytes
+// are put back.
+FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& path,
+                          const std::string& name) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) ThrowCreate(name);
+    std::string old(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < old.size()) {
+        ssize_t r = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) ThrowCreate(name);
+        got += static_cast<std::size_t>(r);
+    }
+    if (data.size() > old.size()) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(data.size())) != 0 &&
+            IsSpaceError(errno)) {
+            ThrowWrite();
+        }
+    }
+    const std::string copy = SavingCopyName(path);
+    const bool copied = WriteSavingCopy(copy, data, st.st_mode, name);
+    bool ok = WriteAll(fd, data.data(), data.size(), 0, true) &&
+              ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
+    if (!ok) {
+        if (WriteAll(fd, old.data(), old.size(), 0, true) &&
+            ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ::fsync(fd) == 0 && copied) {
+            ::unlink(copy.c_str());
+        }
+        ThrowWrite();
+    }
+    if (copied) ::unlink(copy.c_str());
+    return WrittenIdentity(fd, name);
 }
 
 }  // namespace
@@ -422,7 +479,7 @@ FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
         if (::fstat(old.get(), &st) != 0 || !S_ISREG(st.st_mode)) ThrowCreate(name);
         if (!LockFile(old.get(), true)) ThrowCreate(name);
         // More than one name for the file: replacing it would split the names apart.
-        if (st.st_nlink > 1) return WriteInPlace(old.get(), data, name);
+        if (st.st_nlink > 1) return WriteInPlace(old.get(), data, path, name);
     }
 
     // The new file is written unnamed where the file system can (O_TMPFILE) and named only
@@ -431,11 +488,16 @@ FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
     Fd unnamed(::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (unnamed.get() >= 0) {
         const FileIdentity written = FillNewFile(unnamed.get(), old, st, data, name);
-        if (PlaceUnnamed(unnamed.get(), path, exists, name)) {
+        const Placing placed = PlaceUnnamed(unnamed.get(), path, exists, name);
+        if (placed == Placing::Placed) {
             // Flushed already: closing can lose nothing any more.
             unnamed.Reset();
             SyncFolder(dir);
             return written;
+        }
+        if (placed == Placing::Refused) {
+            if (old.get() < 0) ThrowCreate(name);  // created by another program meanwhile
+            return WriteInPlace(old.get(), data, path, name);
         }
     }
     unnamed.Reset();
@@ -446,7 +508,9 @@ FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
     if (temp.get() < 0) {
         int err = errno;
         // A folder that takes no new file: a writable file in it is still written, in place.
-        if (exists && (err == EACCES || err == EPERM)) return WriteInPlace(old.get(), data, name);
+        if (exists && (err == EACCES || err == EPERM)) {
+            return WriteInPlace(old.get(), data, path, name);
+        }
         if (IsSpaceError(err)) ThrowWrite();
         ThrowCreate(name);
     }
@@ -461,10 +525,21 @@ FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
 
     const FileIdentity written = FillNewFile(temp.get(), old, st, data, name);
     if (::close(temp.Release()) != 0) ThrowWrite();
-    if (::rename(tempName.c_str(), path.c_str()) != 0) ThrowCreate(name);
+    if (::rename(tempName.c_str(), path.c_str()) != 0) {
+        if (!exists || !RenameRefused(errno)) ThrowCreate(name);
+        ::unlink(tempName.c_str());
+        guard.armed = false;
+        return WriteInPlace(old.get(), data, path, name);
+    }
     guard.armed = false;
     SyncFolder(dir);
     return written;
+}
+
+std::string SavingCopyName(const std::string& path) {
+    const std::string dir = DirName(path);
+    const std::string base = "." + BaseName(path) + ".saving";
+    return path.find('/') == std::string::npos ? base : (dir == "/" ? "/" : dir + "/") + base;
 }
 
 std::optional<FileIdentity> CurrentFileIdentity(const std::string& name) {

@@ -48,6 +48,11 @@ std::uint64_t RegularFileSize(const std::string& name);
 // be created or replaced, EWriteError when the bytes cannot be stored.
 FileIdentity SaveWholeFile(const std::string& name, std::string_view data);
 
+// The hidden copy beside `path` ("lang/.German.ini.saving" for "lang/German.ini") that holds
+// the new text of a file saved in place while it is written; left only by a save that was
+// killed or failed midway, when the file itself may be torn.
+std::string SavingCopyName(const std::string& path);
+
 // The identity of the file that `name` stands for now, seen through its symbolic links as
 // SaveWholeFile sees it (no file for an empty name, a directory or nothing there). Nothing
 // when it cannot be told: a loop of links, or a folder that may not be searched.

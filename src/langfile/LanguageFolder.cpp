@@ -100,3 +100,23 @@ std::string ReferenceFileName(const std::string& folder, std::string_view refere
     std::string found = ListLanguageFiles(folder, reference).reference;
     return found.empty() ? std::string(reference) : found;
 }
+
+std::vector<std::string> InterruptedSaves(const std::string& folder, std::string_view reference) {
+    static constexpr std::string_view kSuffix = ".saving";
+    std::vector<std::string> messages;
+    std::vector<std::string> names = ListFolder(folder).names;
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    for (const std::string& entry : names) {
+        if (entry.size() <= 1 + kSuffix.size() || entry[0] != '.' || !entry.ends_with(kSuffix)) {
+            continue;
+        }
+        const std::string file = entry.substr(1, entry.size() - 1 - kSuffix.size());
+        if (IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) {
+            std::string message = "A save of " + file;
+            message += " was interrupted; its complete text is in ";
+            message += entry;
+            messages.push_back(std::move(message));
+        }
+    }
+    return messages;
+}

@@ -52,7 +52,7 @@ public:
 
     WalkResult Run(const git_oid& head) {
         if (!StartAtWorkTree(head)) return std::move(result_);
-        while (!queue_.empty()) {
+        while (!queue_.empty() && !reader_.Stopped()) {
             const Queued next = queue_.top();
             queue_.pop();
             const auto it = pending_.find(next.commit);
@@ -70,6 +70,7 @@ private:
     bool StartAtWorkTree(const git_oid& head) {
         const TreePtr tree = repo_.Tree(reader_.Facts(head).tree);
         const std::string path = repo_.FolderPrefix() + file_.name;
+        ident_ = repo_.HasIdent(path);
         std::string headPath = path;
         std::optional<git_oid> blob = repo_.BlobAt(tree.get(), path);
         if (!blob) {
@@ -99,7 +100,7 @@ private:
         const Version version = reader_.Get(*blob);
         std::vector<std::uint32_t> committed;
         for (std::uint32_t e : entries) {
-            if (version && HasValueOf(*version, file_, e)) {
+            if (version && HasValueOf(*version, file_, e, ident_)) {
                 committed.push_back(e);
             } else {
                 result_.change[e] = kUncommitted;
@@ -165,7 +166,7 @@ private:
             std::vector<std::uint32_t> changedHere;
             for (std::uint32_t e : p.entries) {
                 std::size_t j = 0;
-                while (j < n && !(versions[j] && HasValueOf(*versions[j], file_, e))) ++j;
+                while (j < n && !(versions[j] && HasValueOf(*versions[j], file_, e, ident_))) ++j;
                 if (j < n) {
                     handed[j].push_back(e);
                 } else {
@@ -202,6 +203,7 @@ private:
     RepositoryReader& reader_;
     GitRepository& repo_;
     const ScannedFile& file_;
+    bool ident_ = false;  // the file has git's `ident` attribute
     WalkResult result_;
     std::unordered_map<git_oid, std::vector<Pending>, OidHash, OidEqual> pending_;
     std::priority_queue<Queued> queue_;

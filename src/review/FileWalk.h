@@ -4,6 +4,7 @@
 // commit in which each entry's value last changed. Internal to the history; History.cpp tells
 // how the walk goes.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +27,12 @@ public:
     GitRepository& Repo() { return *repo_; }
     Version Get(const git_oid& blob) { return versions_.Get(blob); }
     const CommitFacts& Facts(const git_oid& commit);
+    // A walk ends early, its result unused, once `stop` is set: another walk failed.
+    void StopWhen(const std::atomic<bool>& stop) { stop_ = &stop; }
+    bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
 
 private:
+    const std::atomic<bool>* stop_ = nullptr;
     std::unique_ptr<GitRepository> repo_;
     VersionCache versions_;
     std::unordered_map<git_oid, CommitFacts, OidHash, OidEqual> facts_;

@@ -2,8 +2,13 @@
 
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+
+#include "LooseObjects.h"
 
 namespace review {
 
@@ -33,6 +38,105 @@ std::optional<std::string> RealPath(const std::string& path) {
     return out;
 }
 
+// Where the repository's loose objects are: its own folder of objects and its alternates, as
+// git finds them (GIT_OBJECT_DIRECTORY, GIT_ALTERNATE_OBJECT_DIRECTORIES, info/alternates).
+std::vector<std::string> ObjectDirs(git_repository* repo) {
+    std::vector<std::string> dirs;
+    const char* own = ::getenv("GIT_OBJECT_DIRECTORY");
+    dirs.emplace_back(own != nullptr && *own != '\0'
+                          ? std::string(own)
+                          : std::string(git_repository_commondir(repo)) + "objects");
+    if (const char* more = ::getenv("GIT_ALTERNATE_OBJECT_DIRECTORIES")) {
+        std::string list = more;
+        for (std::size_t start = 0; start <= list.size();) {
+            std::size_t colon = list.find(':', start);
+            if (colon == std::string::npos) colon = list.size();
+            if (colon > start) dirs.push_back(list.substr(start, colon - start));
+            start = colon + 1;
+        }
+    }
+    std::ifstream alternates(dirs[0] + "/info/alternates");
+    std::string line;
+    while (std::getline(alternates, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        dirs.push_back(line[0] == '/' ? line : dirs[0] + "/" + line);
+    }
+    return dirs;
+}
+
+// Whether the current user owns `path`, as git asks it: root started through sudo counts as
+// the user that ran sudo.
+bool OwnedByCurrentUser(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return true;  // nothing there to refuse
+    uid_t user = ::geteuid();
+    if (user == 0) {
+        if (const char* sudo = ::getenv("SUDO_UID"); sudo != nullptr && *sudo != '\0') {
+            char* end = nullptr;
+            const unsigned long id = std::strtoul(sudo, &end, 10);
+            if (*end == '\0') user = static_cast<uid_t>(id);
+        }
+    }
+    return st.st_uid == user;
+}
+
+// Whether safe.directory, in the system's, the user's and the XDG configuration (never the
+// repository's own), names `path` as git 2.39 reads it: "*" for all, an exact path (a
+// trailing slash matches nothing, "~/" is the home folder), and an empty value clears what
+// came before.
+bool SafeDirectory(const std::string& path) {
+    bool safe = false;
+    git_config* all = nullptr;
+    if (git_config_open_default(&all) < 0) return false;
+    for (const git_config_level_t level :
+         {GIT_CONFIG_LEVEL_SYSTEM, GIT_CONFIG_LEVEL_XDG, GIT_CONFIG_LEVEL_GLOBAL}) {
+        git_config* one = nullptr;
+        if (git_config_open_level(&one, all, level) < 0) continue;
+        struct Found {
+            const std::string& path;
+            bool& safe;
+        } found{path, safe};
+        git_config_get_multivar_foreach(
+            one, "safe.directory", nullptr,
+            [](const git_config_entry* entry, void* payload) {
+                auto& f = *static_cast<Found*>(payload);
+                std::string value = entry->value != nullptr ? entry->value : "";
+                if (value.rfind("~/", 0) == 0) {
+                    if (const char* home = ::getenv("HOME")) value = home + value.substr(1);
+                }
+                if (value.empty()) {
+                    f.safe = false;
+                } else if (value == "*" || value == f.path) {
+                    f.safe = true;
+                }
+                return 0;
+            },
+            &found);
+        git_config_free(one);
+    }
+    git_config_free(all);
+    return safe;
+}
+
+// Throws, saying so, when git would refuse the repository for its owner: git reads only
+// repositories of the current user, or those that safe.directory names.
+void RefuseForeignOwner(git_repository* repo) {
+    const char* workdir = git_repository_workdir(repo);
+    std::string top = workdir != nullptr ? workdir : git_repository_path(repo);
+    std::string gitdir = git_repository_path(repo);
+    while (top.size() > 1 && top.back() == '/') top.pop_back();
+    while (gitdir.size() > 1 && gitdir.back() == '/') gitdir.pop_back();
+    if (OwnedByCurrentUser(top) && OwnedByCurrentUser(top + "/.git") &&
+        OwnedByCurrentUser(gitdir)) {
+        return;
+    }
+    if (SafeDirectory(top)) return;
+    throw GitError("the repository " + top +
+                   " belongs to another user, and git reads it only where safe.directory "
+                   "names it (git config --global --add safe.directory " +
+                   top + ")");
+}
+
 }  // namespace
 
 std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
@@ -44,17 +148,58 @@ std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
     // zlib's own check still finds a damaged pack. Over the versions of a history that
     // hashing is most of the time.
     git_libgit2_opts(GIT_OPT_ENABLE_STRICT_HASH_VERIFICATION, 0);
+    // libgit2 1.5 reads safe.directory otherwise than git ("*" refused, a trailing slash
+    // taken) and passes over a refused repository as if there were none: the test of owners
+    // is made here, as git 2.39 makes it (RefuseForeignOwner).
+    git_libgit2_opts(GIT_OPT_SET_OWNER_VALIDATION, 0);
+    // libgit2 keeps parsed trees of up to 4 KB only; a folder of thousands of files is one
+    // large tree, which every file's walk looks into at every commit. Kept, it is read once
+    // per commit and thread, so the walks grow with files plus commits, not files times
+    // commits.
+    git_libgit2_opts(GIT_OPT_SET_CACHE_OBJECT_LIMIT, GIT_OBJECT_TREE,
+                     static_cast<std::size_t>(64) << 20);
     std::unique_ptr<GitRepository> repo(new GitRepository);
     const std::optional<std::string> real = RealPath(folder);
     if (!real) {
         return nullptr;
     }
+    // GIT_DIR names the repository, found from no folder; its work tree is GIT_WORK_TREE,
+    // else its core.worktree, else the current folder, as git has it. libgit2 1.5 refuses
+    // GIT_WORK_TREE, so both are read here.
+    const char* gitDir = ::getenv("GIT_DIR");
+    const char* workTree = ::getenv("GIT_WORK_TREE");
+    const bool named = gitDir != nullptr && *gitDir != '\0';
+    const bool givenTree = workTree != nullptr && *workTree != '\0';
     const int opened =
-        git_repository_open_ext(&repo->repo_, real->c_str(), GIT_REPOSITORY_OPEN_FROM_ENV, nullptr);
-    if (opened == GIT_ENOTFOUND || (opened == 0 && git_repository_is_bare(repo->repo_))) {
-        return nullptr;
-    }
+        named
+            ? git_repository_open_ext(&repo->repo_, gitDir, GIT_REPOSITORY_OPEN_NO_SEARCH, nullptr)
+            : git_repository_open_ext(
+                  &repo->repo_, real->c_str(),
+                  givenTree ? GIT_REPOSITORY_OPEN_CROSS_FS : GIT_REPOSITORY_OPEN_FROM_ENV,
+                  givenTree ? ::getenv("GIT_CEILING_DIRECTORIES") : nullptr);
+    if (opened == GIT_ENOTFOUND) return nullptr;
     Check(opened);
+    if (givenTree || (named && git_repository_is_bare(repo->repo_) == 0)) {
+        git_config* config = nullptr;
+        int hasWorkTree = GIT_ENOTFOUND;
+        if (!givenTree && git_repository_config_snapshot(&config, repo->repo_) == 0) {
+            git_buf value = GIT_BUF_INIT;
+            hasWorkTree = git_config_get_path(&value, config, "core.worktree");
+            git_buf_dispose(&value);
+            git_config_free(config);
+        }
+        if (givenTree || hasWorkTree != 0) {
+            const std::optional<std::string> tree = RealPath(givenTree ? workTree : ".");
+            if (!tree) return nullptr;
+            // libgit2 1.5 leaks a little when the work tree is the one it has already.
+            const char* had = git_repository_workdir(repo->repo_);
+            if (had == nullptr || RealPath(had) != tree) {
+                Check(git_repository_set_workdir(repo->repo_, tree->c_str(), 0));
+            }
+        }
+    }
+    if (git_repository_is_bare(repo->repo_)) return nullptr;
+    RefuseForeignOwner(repo->repo_);
     const std::optional<std::string> top = RealPath(git_repository_workdir(repo->repo_));
     if (!top) {
         return nullptr;
@@ -83,6 +228,7 @@ std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
         }
     }
     Check(git_repository_odb(&repo->odb_, repo->repo_));
+    Check(GuardLooseObjects(repo->odb_, ObjectDirs(repo->repo_)));
     return repo;
 }
 
@@ -217,6 +363,12 @@ std::optional<std::string> GitRepository::RenamedInWorkTree(const git_tree* head
     const auto it = workTreeRenames_->find(path);
     if (it == workTreeRenames_->end()) return std::nullopt;
     return it->second;
+}
+
+bool GitRepository::HasIdent(const std::string& path) {
+    const char* value = nullptr;
+    if (git_attr_get(&value, repo_, 0, path.c_str(), "ident") < 0) return false;
+    return git_attr_value(value) == GIT_ATTR_VALUE_TRUE;
 }
 
 BlobPtr GitRepository::Blob(const git_oid& id) {

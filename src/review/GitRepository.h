@@ -89,6 +89,10 @@ public:
     // not committed yet (staged or not); nothing when it has none. Looks at the folder only.
     std::optional<std::string> RenamedInWorkTree(const git_tree* head, const std::string& path);
 
+    // Whether the file at `path` has git's `ident` attribute: its "$Id$" is expanded in the
+    // work tree and collapsed in the blob.
+    bool HasIdent(const std::string& path);
+
     BlobPtr Blob(const git_oid& id);
     // The value git gives the attribute `name` of the file at `path` (from the work tree's
     // .gitattributes files, then the index's, .git/info/attributes and the user's file);

@@ -19,8 +19,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <queue>
 #include <unordered_map>
 #include <utility>
 
@@ -84,11 +87,16 @@ public:
         std::vector<WalkResult> results(files_.size());
         std::mutex failedMutex;
         std::exception_ptr failed;
+        // A failed walk (a damaged object) ends the others at their next commit.
+        std::atomic<bool> stop{false};
+        for (const auto& reader : readers) reader->StopWhen(stop);
         ParallelFor(order.size(), static_cast<unsigned>(workers),
                     [&](std::size_t i, std::size_t worker) {
+                        if (stop) return;
                         try {
                             results[order[i]] = WalkFile(*readers[worker], *head, files_[order[i]]);
                         } catch (...) {
+                            stop = true;
                             const std::lock_guard lock(failedMutex);
                             if (!failed) failed = std::current_exception();
                         }
@@ -132,12 +140,30 @@ private:
             std::optional<git_oid> reference;  // the reference's blob then
             std::size_t file;
             const std::vector<std::uint32_t>* entries;
+            git_oid commit;
         };
         std::vector<ToCompare> all;
+        std::vector<git_oid> unnamed;  // commits where the reference is not under its names
         for (std::size_t f = 0; f < files_.size(); ++f) {
             if (f == reference_) continue;
             for (const SettledEntries& s : results[f].settled) {
-                all.push_back({s.time, ReferenceIn(reader, results[reference_], s), f, &s.entries});
+                all.push_back(
+                    {s.time, ReferenceIn(reader, results[reference_], s), f, &s.entries, s.commit});
+                if (!all.back().reference) unnamed.push_back(s.commit);
+            }
+        }
+        if (!unnamed.empty()) {
+            // Renamed where the reference's own walk did not go (on another branch): its
+            // names are followed back from HEAD to those commits.
+            const std::unordered_map<git_oid, std::string, OidHash, OidEqual> paths =
+                ReferencePaths(reader, unnamed);
+            for (ToCompare& c : all) {
+                if (c.reference) continue;
+                const auto it = paths.find(c.commit);
+                if (it == paths.end()) continue;
+                GitRepository& repo = reader.Repo();
+                const TreePtr tree = repo.Tree(reader.Facts(c.commit).tree);
+                c.reference = repo.BlobAt(tree.get(), it->second);
             }
         }
         std::stable_sort(all.begin(), all.end(), [](const ToCompare& a, const ToCompare& b) {
@@ -146,6 +172,7 @@ private:
             return a.reference && git_oid_cmp(&*a.reference, &*b.reference) < 0;
         });
         const ScannedFile& ref = files_[reference_];
+        const bool ident = reader.Repo().HasIdent(reader.Repo().FolderPrefix() + ref.name);
         for (const ToCompare& c : all) {
             const Version then = c.reference ? reader.Get(*c.reference) : nullptr;
             for (const std::uint32_t e : *c.entries) {
@@ -154,7 +181,10 @@ private:
                 if (!now) continue;  // the reference has no such entry now: nothing to follow
                 const std::optional<std::string_view> value =
                     then ? then->doc.FindValue(n.section, n.key) : std::nullopt;
-                if (value && SameValue(*then, *value, ref, *now)) continue;
+                if (value && SameValue(*then, *value, ref,
+                                       ident ? CollapseIdent(*now) : std::string(*now))) {
+                    continue;
+                }
                 FolderHistory::ReferenceThen found;
                 if (value) found.value = DecodeText(CodecOf(*then, ref), *value).toStdString();
                 out_.referenceThen_.push_back(std::move(found));
@@ -179,6 +209,60 @@ private:
             if (std::optional<git_oid> blob = repo.BlobAt(tree.get(), path)) return blob;
         }
         return std::nullopt;
+    }
+
+    // The reference's path in each of `targets`, followed from HEAD through every parent, newest
+    // commit first, under the names git's rename detection gives it where a parent lacks it.
+    std::unordered_map<git_oid, std::string, OidHash, OidEqual> ReferencePaths(
+        RepositoryReader& reader, const std::vector<git_oid>& targets) {
+        GitRepository& repo = reader.Repo();
+        std::unordered_map<git_oid, char, OidHash, OidEqual> wanted;
+        for (const git_oid& t : targets) wanted.emplace(t, 1);
+        std::unordered_map<git_oid, std::string, OidHash, OidEqual> pathAt;
+        std::unordered_map<git_oid, std::string, OidHash, OidEqual> found;
+        struct Next {
+            std::int64_t time;
+            git_oid commit;
+            bool operator<(const Next& other) const { return time < other.time; }
+        };
+        std::priority_queue<Next> queue;
+        const git_oid head = *repo.Head();
+        {
+            const TreePtr tree = repo.Tree(reader.Facts(head).tree);
+            std::string path = repo.FolderPrefix() + files_[reference_].name;
+            if (!repo.BlobAt(tree.get(), path)) {
+                if (std::optional<std::string> old = repo.RenamedInWorkTree(tree.get(), path)) {
+                    path = std::move(*old);
+                }
+            }
+            pathAt.emplace(head, std::move(path));
+            queue.push({reader.Facts(head).time, head});
+        }
+        std::unordered_map<git_oid, char, OidHash, OidEqual> done;
+        while (!queue.empty() && found.size() < wanted.size()) {
+            const git_oid commit = queue.top().commit;
+            queue.pop();
+            if (!done.emplace(commit, 1).second) continue;
+            const std::string path = pathAt[commit];
+            if (wanted.count(commit) != 0) found.emplace(commit, path);
+            const CommitFacts facts = reader.Facts(commit);  // a copy: Facts() may add
+            if (facts.parents.empty()) continue;
+            const TreePtr tree = repo.Tree(facts.tree);
+            for (const git_oid& parent : facts.parents) {
+                if (pathAt.count(parent) != 0) continue;
+                const TreePtr parentTree = repo.Tree(reader.Facts(parent).tree);
+                std::string parentPath = path;
+                if (!repo.BlobAt(parentTree.get(), path)) {
+                    if (std::optional<std::string> old =
+                            repo.RenamedFrom(parentTree.get(), tree.get(), path)) {
+                        parentPath = std::move(*old);
+                    }
+                }
+                pathAt.emplace(parent, std::move(parentPath));
+                queue.push({reader.Facts(parent).time, parent});
+            }
+        }
+        return found;
     }
 
     // The short ids of the commits a finding may name: both last changes of every translated
@@ -230,6 +314,10 @@ std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
     } catch (const GitError& e) {
         why.reason = NoHistory::Reason::ReadError;
         why.detail = e.what();
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        why.reason = NoHistory::Reason::ReadError;
+        why.detail = "an earlier version is too large to read";
         return nullptr;
     }
 }

@@ -1,8 +1,16 @@
 #include "ScannedFile.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+#include <sys/sysinfo.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <new>
 #include <optional>
 
 namespace review {
@@ -38,9 +46,61 @@ void FindHiddenEntries(ScannedFile& f, const SectionInfo& s, const std::vector<c
     }
 }
 
+namespace {
+
+// "40 GB", "512 MB": a file's size as a translator reads it.
+std::string SizeText(std::uint64_t bytes) {
+    static const char* const kUnits[] = {"bytes", "KB", "MB", "GB", "TB", "PB"};
+    std::size_t unit = 0;
+    double size = static_cast<double>(bytes);
+    while (size >= 1024 && unit + 1 < std::size(kUnits)) {
+        size /= 1024;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, unit == 0 || size >= 10 ? "%.0f %s" : "%.1f %s", size,
+                  kUnits[unit]);
+    return text;
+}
+
+// The memory there is to hold a file in: the machine's memory and swap.
+std::uint64_t MemoryForFiles() {
+    struct sysinfo info {};
+    if (::sysinfo(&info) != 0) return UINT64_MAX;
+    return (static_cast<std::uint64_t>(info.totalram) + info.totalswap) * info.mem_unit;
+}
+
+// Why the file cannot be checked before it is read, or "": a name of the folder that is a
+// link to nothing reads as no file to the document, but here it was listed and is missing;
+// a file larger than the machine's memory is refused with its size.
+std::string RefusedBeforeReading(const ScannedFile& f) {
+    struct stat link {};
+    struct stat target {};
+    if (::lstat(f.path.c_str(), &link) != 0) return {};
+    if (S_ISLNK(link.st_mode) && ::stat(f.path.c_str(), &target) != 0 && errno == ENOENT) {
+        return "Cannot open file " + f.path;
+    }
+    if (::stat(f.path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
+        static_cast<std::uint64_t>(target.st_size) > MemoryForFiles()) {
+        return f.name + ": too large to read (" +
+               SizeText(static_cast<std::uint64_t>(target.st_size)) + ")";
+    }
+    return {};
+}
+
+}  // namespace
+
 void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings) {
+    f.error = RefusedBeforeReading(f);
+    if (!f.error.empty()) return;
     try {
         f.doc = std::make_unique<TMemIniFile>(f.path);
+    } catch (const std::bad_alloc&) {
+        struct stat st {};
+        const std::uint64_t size =
+            ::stat(f.path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+        f.error = f.name + ": too large to read (" + SizeText(size) + ")";
+        return;
     } catch (const std::exception& e) {
         f.error = e.what();
         return;

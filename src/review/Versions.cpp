@@ -9,25 +9,37 @@ namespace review {
 
 Version VersionCache::Get(const git_oid& blob) {
     for (std::size_t i = 0; i < cache_.size(); ++i) {
-        if (git_oid_equal(&cache_[i].first, &blob)) {
+        if (git_oid_equal(&cache_[i].blob, &blob)) {
             std::rotate(cache_.begin(), cache_.begin() + static_cast<std::ptrdiff_t>(i),
                         cache_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return cache_.front().second;
+            return cache_.front().version;
         }
     }
-    Version version = Read(blob);
-    if (cache_.size() == capacity_) cache_.pop_back();
-    cache_.insert(cache_.begin(), {blob, version});
+    std::size_t bytes = 0;
+    Version version = Read(blob, bytes);
+    cache_.insert(cache_.begin(), {blob, version, bytes});
+    bytes_ += bytes;
+    while (cache_.size() > capacity_ ||
+           (cache_.size() > 2 && bytes_ - cache_[0].bytes - cache_[1].bytes > kBudget)) {
+        bytes_ -= cache_.back().bytes;
+        cache_.pop_back();
+    }
     return version;
 }
 
-Version VersionCache::Read(const git_oid& blob) {
-    const BlobPtr read = repo_.Blob(blob);
-    const auto size = static_cast<std::size_t>(git_blob_rawsize(read.get()));
-    std::unique_ptr<char[]> bytes(new char[size == 0 ? 1 : size]);
-    std::memcpy(bytes.get(), git_blob_rawcontent(read.get()), size);
+Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {
+    std::unique_ptr<char[]> copy;
+    std::size_t size = 0;
+    {
+        // The blob goes before the document is made of its copy: one version at a time.
+        const BlobPtr read = repo_.Blob(blob);
+        size = static_cast<std::size_t>(git_blob_rawsize(read.get()));
+        copy.reset(new char[size == 0 ? 1 : size]);
+        std::memcpy(copy.get(), git_blob_rawcontent(read.get()), size);
+    }
+    bytes = size;
     try {
-        return std::make_shared<const VersionDoc>(std::move(bytes), size);
+        return std::make_shared<const VersionDoc>(std::move(copy), size);
     } catch (const EFOpenError&) {
         return nullptr;
     }
@@ -56,10 +68,29 @@ bool SameValue(const VersionDoc& version, std::string_view then, const ScannedFi
     return DecodeText(codecThen, then) == DecodeText(file.codec, now);
 }
 
-bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e) {
+std::string CollapseIdent(std::string_view value) {
+    std::string out;
+    std::size_t done = 0;
+    for (std::size_t at = value.find("$Id:"); at != std::string_view::npos;
+         at = value.find("$Id:", done)) {
+        const std::size_t end = value.find('$', at + 4);
+        if (end == std::string_view::npos) break;
+        out.append(value.substr(done, at - done)).append("$Id$");
+        done = end + 1;
+    }
+    out.append(value.substr(done));
+    return out;
+}
+
+bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e, bool ident) {
     const Names n = NamesOf(file, e);
     const std::optional<std::string_view> v = version.doc.FindValue(n.section, n.key);
-    return v && SameValue(version, *v, file, file.entries[e].value);
+    if (!v) return false;
+    const std::string_view now = file.entries[e].value;
+    if (ident && now.find("$Id:") != std::string_view::npos) {
+        return SameValue(version, *v, file, CollapseIdent(now));
+    }
+    return SameValue(version, *v, file, now);
 }
 
 }  // namespace review

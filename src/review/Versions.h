@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,18 +28,29 @@ struct VersionDoc {
 using Version = std::shared_ptr<const VersionDoc>;
 
 // The versions read last, by blob: a walk reads a version as the parent of a newer one, and
-// a merge's parents may share one.
+// a merge's parents may share one. At most `capacity` of them, and of large files only the
+// last two (the version and its parent's, which the next commit reads again), so that a
+// thread holds no more than a couple of versions of the largest file.
 class VersionCache {
 public:
     VersionCache(GitRepository& repo, std::size_t capacity) : repo_(repo), capacity_(capacity) {}
     Version Get(const git_oid& blob);
 
+    // Bytes of versions kept beyond the last two.
+    static constexpr std::size_t kBudget = std::size_t{32} << 20;
+
 private:
-    Version Read(const git_oid& blob);
+    struct Kept {
+        git_oid blob;
+        Version version;
+        std::size_t bytes;
+    };
+    Version Read(const git_oid& blob, std::size_t& bytes);
 
     GitRepository& repo_;
     std::size_t capacity_;
-    std::vector<std::pair<git_oid, Version>> cache_;  // most recently used first
+    std::vector<Kept> cache_;  // most recently used first
+    std::size_t bytes_ = 0;    // of all kept
 };
 
 // An entry's section and key, as the document looks them up.
@@ -60,7 +72,13 @@ TextCodec CodecOf(const VersionDoc& version, const ScannedFile& file);
 bool SameValue(const VersionDoc& version, std::string_view then, const ScannedFile& file,
                std::string_view now);
 
-// Whether `version` gives entry e of `file` the value it has now.
-bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e);
+// A value as git stores it for a file with the `ident` attribute: each "$Id: ...$" that the
+// work tree holds collapsed to "$Id$", as git's clean filter does.
+std::string CollapseIdent(std::string_view value);
+
+// Whether `version` gives entry e of `file` the value it has now (as git would store it, for
+// a file with the `ident` attribute).
+bool HasValueOf(const VersionDoc& version, const ScannedFile& file, std::uint32_t e,
+                bool ident = false);
 
 }  // namespace review

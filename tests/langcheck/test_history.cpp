@@ -151,6 +151,63 @@ TEST_F(HistoryTest, FollowsRenamedFilesAndFolders) {
     ExpectCommit(Change(1, "S", "E"), renamed);
 }
 
+// The reference renamed on one branch while a translation changed on the other, then merged:
+// the reference's text never changed, so no translation is stale, whichever branch renamed it.
+TEST_F(HistoryTest, FollowsTheReferencesEarlierNameOnEveryBranch) {
+    for (const bool renamedOnSide : {false, true}) {
+        SCOPED_TRACE(renamedOnSide ? "renamed on the side branch" : "renamed on the main branch");
+        TempFolder folder;
+        TestRepository repo(folder.path());
+        repo.Write("Eng.ini", "[S]\nA=one\nB=two\n");
+        repo.Write("German.ini", "[S]\nA=eins\nB=zwei\n");
+        const git_oid base = repo.Commit("base", Day(0));
+        const std::vector<git_oid> fromBase{base};
+        git_oid main;
+        git_oid side;
+        if (renamedOnSide) {
+            repo.Write("German.ini", "[S]\nA=eins\nB=zwo\n");
+            main = repo.Commit("translated", Day(1));
+            repo.Write("German.ini", "[S]\nA=eins\nB=zwei\n");
+            repo.Move("Eng.ini", "English.ini");
+            side = repo.Commit("renamed", Day(2), &fromBase);
+            repo.Write("German.ini", "[S]\nA=eins\nB=zwo\n");
+        } else {
+            repo.Move("Eng.ini", "English.ini");
+            main = repo.Commit("renamed", Day(2));
+            repo.Move("English.ini", "Eng.ini");
+            repo.Write("German.ini", "[S]\nA=eins\nB=zwo\n");
+            side = repo.Commit("translated", Day(1), &fromBase);
+            repo.Move("Eng.ini", "English.ini");
+        }
+        const std::vector<git_oid> both{main, side};
+        repo.Commit("merged", Day(3), &both);
+        loaded = Load(folder.path(), {"English.ini", "German.ini"});
+        history = FolderHistory::Read(folder.path(), loaded, 0, 2, why);
+        ASSERT_TRUE(history);
+        ExpectCommit(Change(1, "S", "B"), renamedOnSide ? main : side);
+        EXPECT_EQ(Then(1, "S", "A"), nullptr);
+        EXPECT_EQ(Then(1, "S", "B"), nullptr);
+    }
+}
+
+// With git's `ident` attribute the work tree holds "$Id: <blob>$" where the commit holds
+// "$Id$": the same value, as git would store it.
+TEST_F(HistoryTest, IdentExpansionsAreNoChange) {
+    TestRepository repo(dir.path());
+    repo.Write(".gitattributes", "*.ini ident\n");
+    repo.Write("English.ini", "[S]\nA=one\nV=$Id: 0123456789abcdef0123456789abcdef01234567 $\n");
+    repo.Write("German.ini", "[S]\nA=eins\nV=$Id: 76543210fedcba9876543210fedcba9876543210 $\n");
+    const git_oid first = repo.Commit("first", Day(0));
+    repo.Write("German.ini", "[S]\nA=Eins\nV=$Id: 76543210fedcba9876543210fedcba9876543210 $\n");
+    const git_oid second = repo.Commit("second", Day(1));
+    Read({"English.ini", "German.ini"});
+    ASSERT_TRUE(history);
+    ExpectCommit(Change(0, "S", "V"), first);
+    ExpectCommit(Change(1, "S", "V"), first);
+    ExpectCommit(Change(1, "S", "A"), second);
+    EXPECT_EQ(Then(1, "S", "V"), nullptr);
+}
+
 TEST_F(HistoryTest, WorkTreeAndIndexAreNewerThanEveryCommit) {
     TestRepository repo(dir.path());
     repo.Write("English.ini", "[S]\nA=a\nB=b\nC=c\n");

@@ -179,6 +179,20 @@ TEST(LangcheckProgram, RunsInTheCurrentFolderByDefault) {
     EXPECT_EQ(readFile(dir / "out.txt").rfind("English.ini:2: error: missing: S.K: ", 0), 0u);
 }
 
+// A save killed while it wrote a file in place left the file's whole text beside it: said on
+// standard error before the report, which goes on as usual.
+TEST(LangcheckProgram, NamesAnInterruptedSave) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\nK=Value\n");
+    dir.write("German.ini", "[S]\nK=Wert\n");
+    dir.write(".German.ini.saving", "[S]\nK=Wert\n");
+    const RunResult r = RunCheck({dir.path()});
+    EXPECT_EQ(r.err,
+              "langcheck: A save of German.ini was interrupted; its complete text is in "
+              ".German.ini.saving\n");
+    EXPECT_EQ(r.status, 0);
+}
+
 void PrintTo(const ArgumentCase& c, std::ostream* os) {
     for (const std::string& a : c.args) *os << Printable(a) << ' ';
 }
