@@ -6,6 +6,7 @@
 #include "FolderCheck.h"
 
 #include <algorithm>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -87,8 +88,6 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
         f.sections = {};
         f.entries = {};
     };
-    // Every file is loaded first: a file whose code page detection leaves undecided takes
-    // the page the folder's other files show (PoolFolderCodecs) before it is compared.
     {
         std::vector<std::string> names;
         names.reserve(files.size());
@@ -97,9 +96,44 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
             AttributeCodecs(options.folder, names);
         for (std::size_t i = 0; i < files.size(); ++i) files[i].attribute = attributes[i];
     }
-    ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
-        LoadAndScan(files[i], i == 0, options.encodings);
-    });
+
+    // A file whose code page its own bytes, name and declaration leave undecided takes the
+    // page the folder's other files show (PoolFolderCodecs), so it waits until all are
+    // loaded; so do all files when the history is read, which needs them all at once.
+    std::vector<char> applied(files.size(), 0);
+    std::vector<char> waiting(files.size(), 0);
+    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
+    const bool readHistory = outdated && FolderHistory::InWorkTree(options.folder);
+    if (!readHistory) {
+        // Each language file is loaded and compared by one task, so that its bytes are still
+        // in the cache when compared; tasks wait for the reference, which the first task loads.
+        std::promise<bool> referenceLoaded;
+        const std::shared_future<bool> referenceReady = referenceLoaded.get_future().share();
+        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
+            ScannedFile& f = files[i];
+            LoadAndScan(f, i == 0, options.encodings);
+            const bool undecided = f.error.empty() && f.decision.undecided;
+            if (f.error.empty() && !undecided) {
+                ApplyCodec(f, i == 0);
+                applied[i] = 1;
+            }
+            if (i == 0) {
+                referenceLoaded.set_value(!undecided);
+                return;
+            }
+            if (undecided || !referenceReady.get()) {
+                waiting[i] = 1;
+                return;
+            }
+            compare(i, nullptr);
+        });
+    } else {
+        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
+            LoadAndScan(files[i], i == 0, options.encodings);
+            waiting[i] = 1;
+        });
+    }
+
     std::vector<FileCodecDecision> decisions;
     for (ScannedFile& f : files)
         if (f.error.empty()) decisions.push_back(std::move(f.decision));
@@ -107,24 +141,25 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     for (std::size_t i = 0, d = 0; i < files.size(); ++i) {
         if (!files[i].error.empty()) continue;
         files[i].decision = std::move(decisions[d++]);
-        ApplyCodec(files[i], i == 0);
+        if (!applied[i]) ApplyCodec(files[i], i == 0);
     }
 
-    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
     std::unique_ptr<FolderHistory> history;
     if (outdated && files[0].error.empty()) {
         NoHistory why;
-        if (FolderHistory::InWorkTree(options.folder))
-            history = FolderHistory::Read(options.folder, files, 0, threads, why);
+        if (readHistory) history = FolderHistory::Read(options.folder, files, 0, threads, why);
         if (!history) {
             report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
             report.noHistory = why;
         }
     }
-    ParallelFor(languages.size(), threads, [&](std::size_t l, std::size_t) {
-        if (!history) return compare(l + 1, nullptr);
-        const FileHistory h{*history, 0, l + 1};
-        compare(l + 1, &h);
+    std::vector<std::size_t> left;
+    for (std::size_t i = 1; i < files.size(); ++i)
+        if (waiting[i]) left.push_back(i);
+    ParallelFor(left.size(), threads, [&](std::size_t l, std::size_t) {
+        if (!history) return compare(left[l], nullptr);
+        const FileHistory h{*history, 0, left[l]};
+        compare(left[l], &h);
     });
 
     for (const ScannedFile& f : files) {
