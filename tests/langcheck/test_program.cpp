@@ -279,3 +279,20 @@ TEST(LangcheckProgram, DeclaredAndAttributePagesAndTheOtherPage) {
     EXPECT_NE(json.out.find("\"encodingSource\": \"attribute\""), std::string::npos);
     EXPECT_NE(json.out.find("\"encodingAlternative\": \"ISO-8859-15\""), std::string::npos);
 }
+
+// A file its own bytes leave undecided waits for the folder's other files, also where each
+// file is compared as soon as it is loaded (outside git): it takes the page they declare.
+TEST(LangcheckProgram, UndecidedFileTakesTheFolderPageOutsideGit) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\r\nA=Price\r\nB=Already paid\r\n");
+    const std::string declared = "[L]\r\nLanguageCodePage=1250\r\n[S]\r\nA=Cena\r\nB=\x9A\r\n";
+    dir.write("A.ini", declared);
+    dir.write("B.ini", declared);
+    dir.write("C.ini", "[S]\r\nA=\xE8\xED\r\n");  // "čí" or "ин": nothing in it decides
+    const RunResult text = RunCheck({dir.path()});
+    const std::size_t line = text.out.find("C.ini: ");
+    ASSERT_NE(line, std::string::npos) << text.out;
+    EXPECT_TRUE(text.out.substr(line, text.out.find('\n', line) - line)
+                    .ends_with("; Windows-1250 (detected)"))
+        << text.out;
+}
