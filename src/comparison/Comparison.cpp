@@ -301,17 +301,24 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
                         .arg(QString::fromLatin1(CodecName(codec)));
 }
 
-EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
+std::optional<EditResult> Comparison::EditRefusal(int col, int row, const QString& text) const {
     if (col < FixedColCount || col >= Table.ColCount() || row < 1 || row >= Table.RowCount())
-        return {EditResult::Status::NotEditable, {}};
-    TakeEditTarget(row);
+        return EditResult{EditResult::Status::NotEditable, {}};
+    if (!Table.EntryOfRow(row)) return EditResult{EditResult::Status::NoEntry, NoEntryText()};
+    if (!CanEditCell(col, row)) return EditResult{EditResult::Status::NotEditable, {}};
+    QString refusal = CheckEditText(col, row, text);
+    if (!refusal.isEmpty()) return EditResult{EditResult::Status::Refused, std::move(refusal)};
+    return std::nullopt;
+}
+
+EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
+    // Every report inside the table takes the edit target from its own row, refused or not.
+    if (col >= FixedColCount && col < Table.ColCount() && row >= 1 && row < Table.RowCount())
+        TakeEditTarget(row);
+    if (std::optional<EditResult> refusal = EditRefusal(col, row, text)) return *refusal;
+
     // The edit goes to the row's own entry, which the label may not give back.
     const std::optional<RowEntry> entry = Table.EntryOfRow(row);
-    if (!entry) return {EditResult::Status::NoEntry, {}};
-    if (!CanEditCell(col, row)) return {EditResult::Status::NotEditable, {}};
-    const QString refusal = CheckEditText(col, row, text);
-    if (!refusal.isEmpty()) return {EditResult::Status::Refused, refusal};
-
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
     TMemIniFile& document = *IniList[file];
     History.BeforeWrite(file, row,
@@ -330,6 +337,7 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
     if (journal_)
         journal_->Edit(file, entry->section, entry->key, langfile::JournalEditKind::Value, bytes);
     History.AfterWrite(EntryState{true, true, std::move(bytes)});
+    ReviewEditedCell(col, row);
     return {EditResult::Status::Written, {}};
 }
 
