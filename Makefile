@@ -14,16 +14,19 @@ deps:
 	@scripts/install-deps
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; the
-# formatting, clang-tidy and clazy check; every test through CTest; each fuzz target for
-# FUZZ_SECONDS from its seed corpus (clang build of the fuzz targets only).
+# formatting, clang-tidy and clazy check; each fuzz target for FUZZ_SECONDS from its seed
+# corpus (a clang build of the fuzz targets only); every test through CTest. The fuzz targets
+# run alongside the lint: they take a fixed time whatever the load, and the lint's verdict
+# does not depend on time, as some tests' do.
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j$(JOBS)
-	JOBS=$(JOBS) scripts/lint $(BUILD)/test
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j$(JOBS)
+	@scripts/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS) & fuzz=$$!; \
+	    JOBS=$(JOBS) scripts/lint $(BUILD)/test; lint=$$?; \
+	    wait $$fuzz; fuzzed=$$?; [ $$lint -eq 0 ] && [ $$fuzzed -eq 0 ]
 	ctest --preset asan -j$(JOBS)
-	scripts/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 release: deps
 	cmake --preset release
