@@ -3,6 +3,8 @@ JOBS ?= 2
 DIR ?=
 # The build folders are the presets' (CMakePresets.json): build/test, build/release, ...
 BUILD := build
+# How long each fuzz target runs, in `make test` and `make fuzz`.
+FUZZ_SECONDS ?= 60
 
 .PHONY: all deps test lint run bench fuzz release package clean
 
@@ -12,11 +14,18 @@ deps:
 	@scripts/install-deps
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; the
-# formatting and clang-tidy check; every test through CTest.
+# formatting, clang-tidy and clazy check; each fuzz target for FUZZ_SECONDS from its seed
+# corpus (a clang build of the fuzz targets only); every test through CTest. The fuzz targets
+# run alongside the lint: they take a fixed time whatever the load, and the lint's verdict
+# does not depend on time, as some tests' do.
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j$(JOBS)
-	JOBS=$(JOBS) scripts/lint $(BUILD)/test
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j$(JOBS)
+	@scripts/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS) & fuzz=$$!; \
+	    JOBS=$(JOBS) scripts/lint $(BUILD)/test; lint=$$?; \
+	    wait $$fuzz; fuzzed=$$?; [ $$lint -eq 0 ] && [ $$fuzzed -eq 0 ]
 	ctest --preset asan -j$(JOBS)
 
 release: deps
@@ -47,15 +56,11 @@ bench: deps
 	@for b in $$(find $(BUILD)/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	    echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
-# libFuzzer with clang, one minute per target, starting from the seed corpus.
-FUZZ_SECONDS ?= 60
+# libFuzzer with clang: every fuzz target at once for FUZZ_SECONDS, from its seed corpus.
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j$(JOBS)
-	@for f in $$(find $(BUILD)/fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort); do \
-	    name=$$(basename $$f); work=$(BUILD)/fuzz/corpus-$$name; mkdir -p $$work; \
-	    echo "== $$name for $(FUZZ_SECONDS) s"; \
-	    $$f -max_total_time=$(FUZZ_SECONDS) $$work fuzz/corpus/$${name#fuzz_} || exit 1; done
+	scripts/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,21 +1,32 @@
-# Fuzz target for the language file document, and a replay of its seed corpus as a test.
+# Fuzz targets for the language file document and for the code pages, and a replay of each
+# one's seed corpus as a test.
 
 set(LANGFILE_FUZZ_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/document)
+set(CODEC_FUZZ_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/codec)
 
 if(LANGCOMPARE_FUZZ)
-    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        # The document's own sources are compiled into the target, so that libFuzzer sees
-        # their coverage without instrumenting the library the other targets link.
-        file(GLOB langfile_fuzz_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/langfile/*.cpp)
-        add_executable(fuzz_document document_fuzz.cpp ${langfile_fuzz_sources})
-        target_include_directories(fuzz_document PRIVATE ${PROJECT_SOURCE_DIR}/src
-                                                         ${PROJECT_SOURCE_DIR}/src/langfile)
-        target_compile_options(fuzz_document PRIVATE -fsanitize=fuzzer,address,undefined)
-        target_link_options(fuzz_document PRIVATE -fsanitize=fuzzer,address,undefined)
-        target_link_libraries(fuzz_document PRIVATE Qt6::Core PkgConfig::UCHARDET)
-    else()
-        message(WARNING "LANGCOMPARE_FUZZ needs clang (CXX=clang++); fuzz_document is not built")
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "LANGCOMPARE_FUZZ needs clang: configure with the fuzz preset "
+                            "or CMAKE_CXX_COMPILER=clang++")
     endif()
+    # The document's own sources, compiled once for both targets with libFuzzer's coverage,
+    # rather than linking the library the other programs use, which is not instrumented.
+    file(GLOB langfile_fuzz_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/langfile/*.cpp)
+    add_library(langfile_fuzz OBJECT ${langfile_fuzz_sources})
+    target_include_directories(langfile_fuzz PUBLIC ${PROJECT_SOURCE_DIR}/src
+                                                    ${PROJECT_SOURCE_DIR}/src/langfile)
+    target_compile_options(langfile_fuzz PRIVATE -fsanitize=fuzzer-no-link
+                                         PUBLIC -fsanitize=address,undefined)
+    target_link_libraries(langfile_fuzz PUBLIC Qt6::Core PkgConfig::UCHARDET)
+
+    foreach(name document codec)
+        add_executable(fuzz_${name} ${name}_fuzz.cpp)
+        target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_libraries(fuzz_${name} PRIVATE langfile_fuzz)
+    endforeach()
+    # The fuzz preset builds only these, not the whole program a second time.
+    add_custom_target(fuzz_targets DEPENDS fuzz_document fuzz_codec)
 endif()
 
 if(LANGCOMPARE_TESTS)
@@ -23,21 +34,7 @@ if(LANGCOMPARE_TESTS)
     target_link_libraries(replay_document PRIVATE langfile)
     add_test(NAME fuzz_document_corpus COMMAND replay_document ${LANGFILE_FUZZ_CORPUS})
     set_tests_properties(fuzz_document_corpus PROPERTIES ENVIRONMENT "${LANGCOMPARE_TEST_ENV}")
-endif()
 
-# Fuzz target for the code pages, with its own seed corpus replayed the same way.
-set(CODEC_FUZZ_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/codec)
-
-if(LANGCOMPARE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    add_executable(fuzz_codec codec_fuzz.cpp ${langfile_fuzz_sources})
-    target_include_directories(fuzz_codec PRIVATE ${PROJECT_SOURCE_DIR}/src
-                                                  ${PROJECT_SOURCE_DIR}/src/langfile)
-    target_compile_options(fuzz_codec PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(fuzz_codec PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_libraries(fuzz_codec PRIVATE Qt6::Core PkgConfig::UCHARDET)
-endif()
-
-if(LANGCOMPARE_TESTS)
     add_executable(replay_codec codec_fuzz.cpp replay_main.cpp)
     target_link_libraries(replay_codec PRIVATE langfile)
     add_test(NAME fuzz_codec_corpus COMMAND replay_codec ${CODEC_FUZZ_CORPUS})

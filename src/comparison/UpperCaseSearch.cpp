@@ -49,7 +49,8 @@ const std::array<bool, 0x80>& AsciiFromWider() {
         }
         all.truncate(out - begin);
         std::array<bool, 0x80> found{};
-        for (const QChar unit : std::move(all).toUpper())
+        const QString upper = std::move(all).toUpper();
+        for (const QChar unit : upper)
             if (unit.unicode() < 0x80) found[unit.unicode()] = true;
         return found;
     }();
