@@ -135,8 +135,10 @@ std::vector<std::string> InterruptedSaves(const std::string& folder, std::string
         const std::string file =
             entry.substr(start.size(), entry.size() - start.size() - kSuffix.size());
         if (IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) {
-            messages.push_back("A save of " + file + " was interrupted; its complete text is in " +
-                               prefix.substr(0, slash + 1) + entry);
+            std::string message = "A save of " + file;
+            message += " was interrupted; its complete text is in ";
+            message.append(prefix, 0, slash + 1).append(entry);
+            messages.push_back(std::move(message));
         }
     }
     return messages;

@@ -37,9 +37,11 @@ std::string StateSavingCopyName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::string folder =
         slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-    const std::string prefix = StateCopyPrefix(folder);
-    if (prefix.empty()) return prefix;
-    return prefix + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".saving";
+    std::string name = StateCopyPrefix(folder);
+    if (name.empty()) return name;
+    name += slash == std::string::npos ? path : path.substr(slash + 1);
+    name += ".saving";
+    return name;
 }
 
 bool MakeStateFolder() {
