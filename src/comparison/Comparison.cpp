@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
 #include "comparison/RowLabel.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
+#include "review/AttributeCodecs.h"
 
 CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
     if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
@@ -46,6 +48,35 @@ void RunInParallel(std::size_t count, const Task& task) {
         }
     }
     if (count > 0) task(0);
+}
+
+// How much of a language file that is not opened is read as evidence of the folder's code
+// pages: detection samples the first lines that hold letters beyond ASCII.
+constexpr std::size_t kEvidenceBytes = std::size_t{1} << 20;
+
+std::string ReadStart(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(kEvidenceBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The names of the files in their folder (FolderOf the first), for git's attributes.
+std::vector<std::string> BaseNames(const std::vector<std::string>& paths) {
+    const std::string folder = FolderOf(paths.front());
+    std::vector<std::string> names;
+    names.reserve(paths.size());
+    for (const std::string& path : paths)
+        names.push_back(!folder.empty() && path.starts_with(folder + "/")
+                            ? path.substr(folder.size() + 1)
+                            : path);
+    return names;
 }
 
 // True when both names name one file: the same name, or two names (links) of one file.
@@ -94,12 +125,18 @@ void Comparison::LoadFiles(ReadProgress* progress) {
     // as if they had been read one after the other.
     const std::size_t files = FileNames.size();
     std::vector<std::unique_ptr<TMemIniFile>> documents(files);
-    std::vector<CodecDecision> codecs(files);
+    std::vector<FileCodecDecision> codecs(files);
     std::vector<std::exception_ptr> errors(files);
+    // The .gitattributes pages first: git's answers come from one repository, on one thread.
+    const std::vector<std::optional<TextCodec>> attributes =
+        review::AttributeCodecs(FolderOf(FileNames[0]), BaseNames(FileNames));
     RunInParallel(files, [&](std::size_t f) {
         try {
             documents[f] = std::make_unique<TMemIniFile>(FileNames[f], progress);
-            codecs[f] = documents[f]->Codec(Encodings.For(FileNames[f]));
+            const TMemIniFile& document = *documents[f];
+            codecs[f] =
+                DecideFileCodec({FileNames[f], document.Bytes(), document.HasByteOrderMark(),
+                                 Encodings.For(FileNames[f]), attributes[f]});
         } catch (...) {
             errors[f] = std::current_exception();
         }
@@ -113,8 +150,35 @@ void Comparison::LoadFiles(ReadProgress* progress) {
         }
     }
     IniList = std::move(documents);
-    Codecs = std::move(codecs);
+    PoolWithFolder(codecs);
+    Codecs.clear();
+    for (FileCodecDecision& codec : codecs) Codecs.push_back(codec.decision);
     FillTable();
+}
+
+void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
+    // The folder's other language files lend their pages to an opened file that detection
+    // leaves undecided, as in langcheck: the start of each is read for it.
+    if (std::none_of(codecs.begin(), codecs.end(), [](const auto& c) { return c.undecided; }))
+        return;
+    const std::string folder = FolderOf(FileNames[0]);
+    const std::size_t opened = codecs.size();
+    const std::string prefix = folder.empty() ? folder : folder + "/";
+    std::vector<std::string> names;
+    for (const std::string& name : ListLanguageFiles(folder).languages)
+        if (std::find(FileNames.begin(), FileNames.end(), prefix + name) == FileNames.end())
+            names.push_back(name);
+    const std::vector<std::optional<TextCodec>> attributes = review::AttributeCodecs(folder, names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string path = prefix + names[i];
+        const std::string bytes = ReadStart(path);
+        std::string_view view = bytes;
+        const bool mark = view.starts_with("\xEF\xBB\xBF");
+        if (mark) view.remove_prefix(3);
+        codecs.push_back(DecideFileCodec({path, view, mark, Encodings.For(path), attributes[i]}));
+    }
+    PoolFolderCodecs(codecs);
+    codecs.resize(opened);
 }
 
 void Comparison::FillTable() {
@@ -176,8 +240,10 @@ QString Comparison::ColumnCodecText(int col) const {
     QString text =
         QStringLiteral("%1: %2").arg(DisplayFileName(FileNames[static_cast<std::size_t>(file)]),
                                      QString::fromLatin1(CodecName(decision.codec)));
+    if (decision.alternative)
+        text += QStringLiteral(" or ") + QString::fromLatin1(CodecName(*decision.alternative));
     if (decision.source != CodecSource::Utf8)
-        text += QStringLiteral(", ") + QString::fromLatin1(CodecSourceName(decision.source));
+        text += QStringLiteral(", ") + QString::fromLatin1(CodecSourceText(decision.source));
     return text;
 }
 
@@ -235,17 +301,24 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
                         .arg(QString::fromLatin1(CodecName(codec)));
 }
 
-EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
+std::optional<EditResult> Comparison::EditRefusal(int col, int row, const QString& text) const {
     if (col < FixedColCount || col >= Table.ColCount() || row < 1 || row >= Table.RowCount())
-        return {EditResult::Status::NotEditable, {}};
-    TakeEditTarget(row);
+        return EditResult{EditResult::Status::NotEditable, {}};
+    if (!Table.EntryOfRow(row)) return EditResult{EditResult::Status::NoEntry, NoEntryText()};
+    if (!CanEditCell(col, row)) return EditResult{EditResult::Status::NotEditable, {}};
+    QString refusal = CheckEditText(col, row, text);
+    if (!refusal.isEmpty()) return EditResult{EditResult::Status::Refused, std::move(refusal)};
+    return std::nullopt;
+}
+
+EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
+    // Every report inside the table takes the edit target from its own row, refused or not.
+    if (col >= FixedColCount && col < Table.ColCount() && row >= 1 && row < Table.RowCount())
+        TakeEditTarget(row);
+    if (std::optional<EditResult> refusal = EditRefusal(col, row, text)) return *refusal;
+
     // The edit goes to the row's own entry, which the label may not give back.
     const std::optional<RowEntry> entry = Table.EntryOfRow(row);
-    if (!entry) return {EditResult::Status::NoEntry, {}};
-    if (!CanEditCell(col, row)) return {EditResult::Status::NotEditable, {}};
-    const QString refusal = CheckEditText(col, row, text);
-    if (!refusal.isEmpty()) return {EditResult::Status::Refused, refusal};
-
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
     TMemIniFile& document = *IniList[file];
     History.BeforeWrite(file, row,
@@ -264,6 +337,7 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
     if (journal_)
         journal_->Edit(file, entry->section, entry->key, langfile::JournalEditKind::Value, bytes);
     History.AfterWrite(EntryState{true, true, std::move(bytes)});
+    ReviewEditedCell(col, row);
     return {EditResult::Status::Written, {}};
 }
 

@@ -43,15 +43,16 @@ struct SearchHit {
     int topRow = 0;
 };
 
-// The result of one report of the cell editor.
+// What became of an edit of a cell (one report of the cell editor).
 struct EditResult {
     enum class Status {
-        Written,      // cell, document and modified flag updated
+        Written,      // cell, document, modified flag, undo step, journal and findings updated
         NotEditable,  // fixed cell or outside the table: nothing changed
-        NoEntry,      // a row that shows no entry: nothing changed
+        NoEntry,      // a row that shows no entry: nothing changed, see message
         Refused,      // the file cannot hold the text: nothing changed, see message
     };
     Status status = Status::NotEditable;
+    // Why nothing changed, in the user's words; empty for Written and NotEditable.
     QString message;
 };
 
@@ -80,9 +81,10 @@ public:
     // Each file's code page and where it came from.
     std::vector<CodecDecision> Codecs;
 
-    // The edit target: section and key named by the label of the row being edited.
-    QString CurSection;
-    QString CurKey;
+    // The edit target: section and key named by the label of the row being edited. Edits go
+    // to the row's own entry (Table.EntryOfRow), which the label may not give back.
+    QString CurSection;  // read only by tests of the label rule; no edit goes by it
+    QString CurKey;      // read only by tests of the label rule; no edit goes by it
 
     // The cells the window's grid StringGrid1 shows: column 0 labels, column f + 1 the values of
     // file f; rows 0 and 1 before loading.
@@ -105,7 +107,9 @@ public:
 
     bool TwoLanguages() const { return !SecondLanguage.empty(); }
     // The code page of the file a column shows, for its header's tooltip:
-    // "German.ini: Windows-1251, detected"; empty for the label column.
+    // "German.ini: Windows-1251, detected", "Romanian.ini: Windows-1250, declared in the
+    // file", "French.ini: Windows-1252 or ISO-8859-15, detected" (nothing decides between
+    // the two); empty for the label column.
     QString ColumnCodecText(int col) const;
     // The file index a column shows (it follows moved columns); -1 for the label column.
     int FileOfColumn(int col) const { return Table.ColumnTag(col); }
@@ -119,11 +123,22 @@ public:
 
     // Whether a cell shows a value the user may edit: a language column in an entry row.
     bool CanEditCell(int col, int row) const;
-    // Why text cannot be stored in cell (col, row): empty when it can.
+    // Why the file of an editable cell (col, row) cannot hold text: empty when it can.
     QString CheckEditText(int col, int row, const QString& text) const;
-    // OnSetEditText: stores text in the cell and in the document of the column's file under
-    // the row's own entry, and sets that file's flag.
+    // Why an edit of cell (col, row) to text would change nothing (NotEditable, NoEntry or
+    // Refused, with the reason); none when StringGrid1SetEditText would write it. The cell
+    // editor asks it before a key changes its text.
+    std::optional<EditResult> EditRefusal(int col, int row, const QString& text) const;
+    // OnSetEditText, the one way an edit reaches a document: takes the edit target from row,
+    // checks text once (EditRefusal) and, unless refused, stores it in the cell and in the
+    // document of the column's file under the row's own entry, sets that file's flag, adds it
+    // to the open step of undo, journals it and checks the cell's value again. A report of
+    // unchanged text is an edit too (the value is written back, the flag set).
     EditResult StringGrid1SetEditText(int col, int row, const QString& text);
+    // Why a row without an entry takes no text.
+    static QString NoEntryText() {
+        return QStringLiteral("This row shows no entry: there is nothing to edit here.");
+    }
 
     // OnDrawCell: the mark of a cell.
     CellMark StringGrid1DrawCell(int col, int row) const {
@@ -154,7 +169,7 @@ public:
     // The header's tooltip: the code page, then the counts, then why the history was not read:
     // "German.ini: Windows-1252, detected. 12 missing, 3 stale, 2 to check".
     QString ColumnHeaderText(int col) const;
-    // A typed value: its cell's findings follow at once.
+    // A typed value: its cell's findings follow at once (StringGrid1SetEditText asks it).
     void ReviewEditedCell(int col, int row);
     // What the checks of values read off the GUI thread: the table's loaded bytes.
     ValueCheckInput ValueCheckInputOf() const;
@@ -212,5 +227,8 @@ private:
 
     // "English.ini", FirstLanguage, then SecondLanguage when there is one.
     std::vector<std::string> NamesToLoad() const;
+    // Gives the opened files' code pages that detection left undecided the evidence of the
+    // folder's other language files.
+    void PoolWithFolder(std::vector<FileCodecDecision>& codecs) const;
     void FillTable();
 };

@@ -11,124 +11,22 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValidator>
-#include <algorithm>
-#include <cmath>
 
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
 
 #include "comparison/Recovery.h"
+#include "forms/ComparisonGridModel.h"
 #include "forms/DesignFont.h"
+#include "forms/LanguageCellValidator.h"
+#include "forms/MarkInk.h"
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FindDialog.h"
-#include "toolkit/GridModel.h"
 #include "toolkit/ProgressWindow.h"
 #include "toolkit/StringGrid.h"
-
-// The comparison's cell table as the grid's model.
-class ComparisonGridModel final : public GridModel {
-public:
-    explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
-
-    int rowCount() const override { return c_.Table.RowCount(); }
-    int columnCount() const override { return c_.Table.ColCount(); }
-    QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
-    // The code page of the file a column shows and its counts: "German.ini: Windows-1251,
-    // detected. 12 missing, 3 stale, 2 to check".
-    QString headerToolTip(int col) const override { return c_.ColumnHeaderText(col); }
-    // Why a language cell needs work, in langcheck's words, and a recovered edit that was
-    // not applied.
-    QString cellNote(int col, int row) const override {
-        QStringList notes = c_.CellFindings(col, row);
-        if (QString recovered = c_.CellToolTip(col, row); !recovered.isEmpty())
-            notes.append(recovered);
-        return notes.join(u'\n');
-    }
-    // The grid stores the editor's text here before each report. Text the cell's file cannot
-    // take, or a row without an entry, leaves the cell as it was: the report refuses it.
-    void setCell(int col, int row, const QString& text) override {
-        if (!c_.CanEditCell(col, row) || !c_.CheckEditText(col, row, text).isEmpty()) return;
-        c_.Table.SetCells(col, row, text);
-        cellChanged(col, row);
-    }
-    void setRowCount(int rows) override {
-        c_.Table.SetRowCount(rows);
-        changed();
-    }
-    void setColumnCount(int cols) override {
-        c_.Table.SetColCount(cols);
-        changed();
-    }
-    void moveColumn(int from, int to) override {
-        if (c_.MoveColumn(from, to)) changed();
-    }
-
-    // A cell's text changed: the last column's mark may follow the cell to its left.
-    void cellChanged(int col, int row) {
-        changed(col, row);
-        const int last = c_.Table.ColCount() - 1;
-        if (col != last) changed(last, row);
-    }
-    void reset() { changed(); }
-
-private:
-    Comparison& c_;
-};
-
-// Refuses, in the cell editor, text that the edited cell's file cannot hold, so nothing is
-// ever replaced silently; the reason is kept for the window to show.
-class LanguageCellValidator final : public QValidator {
-public:
-    LanguageCellValidator(const Comparison& comparison, const StringGrid& grid, QObject* parent)
-        : QValidator(parent), c_(comparison), grid_(grid) {}
-
-    State validate(QString& input, int&) const override {
-        const int col = grid_.EditorCol(), row = grid_.EditorRow();
-        if (col < 0 || row < 0) return Acceptable;
-        if (!c_.CanEditCell(col, row)) {
-            reason_ = NoEntryText();
-            return Invalid;
-        }
-        reason_ = c_.CheckEditText(col, row, input);
-        return reason_.isEmpty() ? Acceptable : Invalid;
-    }
-
-    QString reason() const { return reason_; }
-    static QString NoEntryText() {
-        return QStringLiteral("This row shows no entry: there is nothing to edit here.");
-    }
-
-private:
-    const Comparison& c_;
-    const StringGrid& grid_;
-    mutable QString reason_;
-};
-
-namespace {
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double Luminance(const QColor& colour) {
-    auto linear = [](float channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Ink for text on a mark's pale fill: the palette's own where it reads well there (4.5:1),
-// else black, since a dark theme's light text would vanish on the fill.
-QColor InkOn(const QColor& fill, const QColor& ink) {
-    return Contrast(fill, ink) >= 4.5 ? ink : QColor(Qt::black);
-}
-}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form1"));
@@ -358,26 +256,24 @@ void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
 }
 
 void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
-    const EditResult result = comparison_.StringGrid1SetEditText(aCol, aRow, value);
+    // The grid handed the text to the model before this report, and the model made the edit
+    // (Comparison::StringGrid1SetEditText): here only what the window shows of it.
+    const EditResult result = model_->takeLastEdit();
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
         StringGrid1->EditorRow() != aRow)
         comparison_.EndEditStep();
-    if (result.status == EditResult::Status::Written) {
-        comparison_.ReviewEditedCell(aCol, aRow);
-        model_->cellChanged(aCol, aRow);
-        return;
-    }
+    if (result.status == EditResult::Status::Written) return;
     // Refused text (it can reach here as the first key that opens the editor, which the
-    // validator does not see): the editor goes back to what the cell holds.
+    // validator cannot refuse): the editor goes back to what the cell holds.
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
         editor->setText(comparison_.Table.Cells(aCol, aRow));
-    if (result.status == EditResult::Status::Refused)
+    // Emptying a row without an entry asked to store nothing: no need to say why not.
+    if (result.status == EditResult::Status::Refused ||
+        (result.status == EditResult::Status::NoEntry && !value.isEmpty()))
         explainRefusal(result.message);
-    else if (result.status == EditResult::Status::NoEntry && !value.isEmpty())
-        explainRefusal(LanguageCellValidator::NoEntryText());
 }
 
 void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas) {

@@ -18,6 +18,7 @@ public:
     virtual int columnCount() const = 0;
     // A cell never written, or outside the table, reads as empty text.
     virtual QString cell(int col, int row) const = 0;
+    // Also the editor's text at each of its reports, changed or not.
     virtual void setCell(int col, int row, const QString& text) = 0;
     // Raising a count appends empty rows or columns; lowering it drops the last ones.
     virtual void setRowCount(int rows) = 0;

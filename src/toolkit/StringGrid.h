@@ -29,8 +29,9 @@ class QPainter;
 //   (and Ctrl+Left/Right) only scroll by one row (column).
 // - Program calls (setTopRow, setSelection, setCells, ...) never raise OnSelectCell.
 // - The editor is bound to the cell it was opened on. It reports its whole text through
-//   OnSetEditText after every user change and once more when it closes, changed or not; the
-//   cell holds the text before each report. It closes on Enter, on a press anywhere in the
+//   OnSetEditText after every user change and once more when it closes, changed or not;
+//   before each report the grid hands the text to the model's setCell, so the cell holds it
+//   (unless the model refused it). It closes on Enter, on a press anywhere in the
 //   grid outside it, when the current cell moves (the report then comes after OnSelectCell
 //   for the new cell), and when the program sets the selection or current cell: the final
 //   report still names the cell it was opened on. In the editor Left, Right, Home and End

@@ -67,7 +67,9 @@ void StringGrid::editorEdited(const QString& text) {
 }
 
 void StringGrid::report(int col, int row, const QString& text) {
-    if (model_->cell(col, row) != text) setCells(col, row, text);
+    // The model hears every report, changed or not, and repaints what it changes; a model of
+    // plain texts keeps an unchanged text as it is.
+    model_->setCell(col, row, text);
     if (OnSetEditText) OnSetEditText(col, row, text);
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <vector>
 
 #include <QStringList>
 
@@ -197,8 +199,11 @@ TEST_F(EditFixture, RowsWithoutAnEntryAndFixedColumnsReachNoDocument) {
     };
     for (const Cell& cell : cells) {
         const QString before = comparison.Table.Cells(cell.col, cell.row);
-        EXPECT_EQ(comparison.StringGrid1SetEditText(cell.col, cell.row, "x").status, cell.status)
-            << cell.col << "," << cell.row;
+        const EditResult result = comparison.StringGrid1SetEditText(cell.col, cell.row, "x");
+        EXPECT_EQ(result.status, cell.status) << cell.col << "," << cell.row;
+        EXPECT_EQ(result.message, cell.status == EditResult::Status::NoEntry
+                                      ? Comparison::NoEntryText()
+                                      : QString());
         EXPECT_EQ(comparison.Table.Cells(cell.col, cell.row), before);
         EXPECT_FALSE(comparison.CanEditCell(cell.col, cell.row));
     }
@@ -283,6 +288,60 @@ TEST_F(EditFixture, RefusesTextTheFileCannotHold) {
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(comparison.HasUnsavedChanges());
+    // Nothing was stored, so there is nothing to take back.
+    comparison.EndEditStep();
+    EXPECT_FALSE(comparison.Undo().has_value());
+}
+
+// The cell editor's question (EditRefusal) and the edit itself give the same answer for every
+// cell and text: what the editor lets through is written, what it refuses changes nothing.
+TEST_F(EditFixture, TheEditorsQuestionAndTheEditAgree) {
+    Load(true);
+    const int title = RowOf("Main.Title");
+    const int cols[] = {0, 1, 2, 3, 4};
+    const int rows[] = {0, 1, RowOf("[Main]"), RowOf("[a.b]"), title, RowOf("Main.File.Open")};
+    const QString texts[] = {"", "Neu", QString::fromUtf8("标"), "a\nb", "a\rb"};
+    for (const int col : cols)
+        for (const int row : rows)
+            for (const QString& text : texts) {
+                const std::optional<EditResult> refusal = comparison.EditRefusal(col, row, text);
+                const QString cellBefore = comparison.Table.Cells(col, row);
+                const std::vector<bool> modifiedBefore = comparison.Modified;
+                const EditResult result = comparison.StringGrid1SetEditText(col, row, text);
+                SCOPED_TRACE(testing::Message() << col << "," << row << " " << text.toStdString());
+                if (refusal) {
+                    EXPECT_EQ(result.status, refusal->status);
+                    EXPECT_EQ(result.message, refusal->message);
+                    EXPECT_EQ(comparison.Table.Cells(col, row), cellBefore);
+                    EXPECT_EQ(comparison.Modified, modifiedBefore);
+                } else {
+                    EXPECT_EQ(result.status, EditResult::Status::Written);
+                    EXPECT_EQ(comparison.Table.Cells(col, row), text);
+                }
+            }
+    // Only the two language columns of entry rows took text; the reference never did.
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(Value(0, "Main", "Title"), "Title");
+}
+
+// One edit is one step: stored in the cell and the document, the flag set, the cell's
+// findings checked again at once, and undo takes it all back.
+TEST_F(EditFixture, AWrittenEditIsStoredCheckedAndUndoneAsOne) {
+    Load(false);
+    const int title = RowOf("Main.Title");
+    ASSERT_TRUE(comparison.CellFindings(2, title).isEmpty());
+    EXPECT_EQ(comparison.StringGrid1SetEditText(2, title, "Titel %d").status,
+              EditResult::Status::Written);
+    EXPECT_EQ(comparison.Table.Cells(2, title), "Titel %d");
+    EXPECT_EQ(Value(1, "Main", "Title"), "Titel %d");
+    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true}));
+    // The reference has no placeholder: the typed one is found without another load.
+    EXPECT_FALSE(comparison.CellFindings(2, title).isEmpty());
+
+    comparison.EndEditStep();
+    ASSERT_TRUE(comparison.Undo().has_value());
+    EXPECT_EQ(comparison.Table.Cells(2, title), "Titel");
+    EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+#include "comparison/Comparison.h"
+#include "toolkit/GridModel.h"
+
+// The comparison's cell table as the grid's model. The grid hands it the editor's text at
+// every report, changed or not; it makes that edit through Comparison::StringGrid1SetEditText
+// (checked and stored once there) and keeps what became of it for the window, whose
+// OnSetEditText handler the grid raises next. A stored edit repaints once: the cell and the
+// last column's mark, which may follow it.
+class ComparisonGridModel final : public GridModel {
+public:
+    explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
+
+    int rowCount() const override { return c_.Table.RowCount(); }
+    int columnCount() const override { return c_.Table.ColCount(); }
+    QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
+    // The code page of the file a column shows and its counts: "German.ini: Windows-1251,
+    // detected. 12 missing, 3 stale, 2 to check".
+    QString headerToolTip(int col) const override { return c_.ColumnHeaderText(col); }
+    // Why a language cell needs work, in langcheck's words, and a recovered edit that was
+    // not applied.
+    QString cellNote(int col, int row) const override;
+
+    // An edit of the cell: text the cell's file cannot take, or a row without an entry,
+    // leaves the cell as it was. It runs inside the grid's event handling, where no exception
+    // may pass: a failure is kept for takeLastEdit.
+    void setCell(int col, int row, const QString& text) override;
+    // What the last setCell did; its failure leaves here as the exception it was, for the
+    // window's handler to show.
+    EditResult takeLastEdit();
+
+    void setRowCount(int rows) override;
+    void setColumnCount(int cols) override;
+    void moveColumn(int from, int to) override;
+
+    // A cell's text changed behind the grid's back (undo, redo): one repaint of it and of the
+    // last column's mark.
+    void cellChanged(int col, int row) const;
+    // The whole table changed (loaded, recovered).
+    void reset() const { changed(); }
+
+private:
+    Comparison& c_;
+    EditResult lastEdit_;
+    std::exception_ptr failure_;
+};

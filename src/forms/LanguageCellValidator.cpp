@@ -1,0 +1,18 @@
+#include "forms/LanguageCellValidator.h"
+
+#include <optional>
+
+#include "comparison/Comparison.h"
+#include "toolkit/StringGrid.h"
+
+QValidator::State LanguageCellValidator::validate(QString& input, int& /*pos*/) const {
+    const int col = grid_.EditorCol(), row = grid_.EditorRow();
+    // No editor open: the text is the grid's, not an edit.
+    if (col < 0 || row < 0) {
+        reason_.clear();
+        return Acceptable;
+    }
+    const std::optional<EditResult> refusal = c_.EditRefusal(col, row, input);
+    reason_ = refusal ? refusal->message : QString();
+    return refusal ? Invalid : Acceptable;
+}

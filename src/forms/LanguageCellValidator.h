@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+class Comparison;
+class StringGrid;
+
+// Refuses, in the cell editor, text that the edited cell's file cannot hold (or a row without
+// an entry), so nothing is ever replaced silently. It asks the comparison's own rule
+// (Comparison::EditRefusal) and changes nothing; the reason is kept for the window to show.
+class LanguageCellValidator final : public QValidator {
+public:
+    LanguageCellValidator(const Comparison& comparison, const StringGrid& grid, QObject* parent)
+        : QValidator(parent), c_(comparison), grid_(grid) {}
+
+    State validate(QString& input, int& pos) const override;
+
+    // Why the last text was refused; empty when it was not.
+    QString reason() const { return reason_; }
+
+private:
+    const Comparison& c_;
+    const StringGrid& grid_;
+    mutable QString reason_;
+};
