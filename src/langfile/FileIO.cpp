@@ -310,7 +310,7 @@ void SyncFolder(const std::string& dir) {
 
 // The new bytes of an in-place save, whole and flushed, under `copy`: written unnamed where
 // the file system can and named at the end, so that the name never holds part of them. False
-// when the folder takes no new file (the save then goes on without a copy).
+// when the folder takes no new file.
 bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode,
                      const std::string& name) {
     const std::string dir = DirName(copy);
@@ -352,7 +352,8 @@ bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode
 
 // Writes over an existing file in place (used where a rename would break hard links, the
 // folder takes no new file, or the name cannot be renamed over). Its new bytes are first
-// written whole to a hidden copy beside it (SavingCopyName), flushed, and removed only once
+// written whole to a hidden copy beside it (SavingCopyName), or in the user's state folder
+// where its folder takes no new file (StateSavingCopyName), flushed, and removed only once
 // the file itself is flushed: a save killed meanwhile leaves the file whole or the copy,
 // which the next start names. Space is reserved first; if a write fails anyway, the old bytes
 // are put back.
@@ -374,8 +375,20 @@ FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& path
             ThrowWrite();
         }
     }
-    const std::string copy = SavingCopyName(path);
-    const bool copied = WriteSavingCopy(copy, data, st.st_mode, name);
+    std::string copy = SavingCopyName(path);
+    bool copied = WriteSavingCopy(copy, data, st.st_mode, name);
+    if (!copied) {
+        // The folder takes no new file: the copy goes to the user's state folder, where the
+        // next start looks too. A copy that cannot be made there either (no home, a full
+        // disk elsewhere) does not stop the save, which then goes on without one.
+        copy = StateSavingCopyName(path);
+        try {
+            copied =
+                !copy.empty() && MakeStateFolder() && WriteSavingCopy(copy, data, st.st_mode, name);
+        } catch (const Exception&) {
+            copied = false;
+        }
+    }
     bool ok = WriteAll(fd, data.data(), data.size(), 0, true) &&
               ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
     if (!ok) {

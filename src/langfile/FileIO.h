@@ -52,6 +52,16 @@ FileIdentity SaveWholeFile(const std::string& name, std::string_view data);
 // the new text of a file saved in place while it is written; left only by a save that was
 // killed or failed midway, when the file itself may be torn.
 std::string SavingCopyName(const std::string& path);
+// Where that copy goes when the file's folder takes no new file: the user's state folder (as
+// the journal's, JournalFolder in Journal.h), named by the real path of the file's folder and
+// by the file's name: "~/.local/state/langcompare/<32 hex digits>.German.ini.saving". Empty
+// when the folder's real path cannot be told.
+std::string StateSavingCopyName(const std::string& path);
+// The start of the names of the copies of `folder`'s files in the state folder, up to the
+// file's name; empty when the folder's real path cannot be told.
+std::string StateCopyPrefix(const std::string& folder);
+// Makes the state folder where it is missing, private to the user. False when it cannot.
+bool MakeStateFolder();
 
 // The identity of the file that `name` stands for now, seen through its symbolic links as
 // SaveWholeFile sees it (no file for an empty name, a directory or nothing there). Nothing

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "FileIO.h"
+
 namespace {
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -115,6 +117,27 @@ std::vector<std::string> InterruptedSaves(const std::string& folder, std::string
             std::string message = "A save of " + file;
             message += " was interrupted; its complete text is in ";
             message += entry;
+            messages.push_back(std::move(message));
+        }
+    }
+    // Copies of files whose folder took no new file, in the user's state folder.
+    const std::string prefix = langfile::StateCopyPrefix(folder);
+    if (prefix.empty()) return messages;
+    const std::size_t slash = prefix.rfind('/');
+    const std::string start = prefix.substr(slash + 1);
+    std::vector<std::string> kept = ListFolder(prefix.substr(0, slash)).names;
+    std::sort(kept.begin(), kept.end(), LessIgnoringCase);
+    for (const std::string& entry : kept) {
+        if (entry.size() <= start.size() + kSuffix.size() || !entry.starts_with(start) ||
+            !entry.ends_with(kSuffix)) {
+            continue;
+        }
+        const std::string file =
+            entry.substr(start.size(), entry.size() - start.size() - kSuffix.size());
+        if (IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) {
+            std::string message = "A save of " + file;
+            message += " was interrupted; its complete text is in ";
+            message.append(prefix, 0, slash + 1).append(entry);
             messages.push_back(std::move(message));
         }
     }

@@ -64,7 +64,8 @@ FolderListing ListFolder(const std::string& folder);
 // Saves of the folder's files that were killed while the file was written in place (its
 // hidden copy, SavingCopyName in FileIO.h, still beside it): one message for each, "A save of
 // German.ini was interrupted; its complete text is in .German.ini.saving". The file itself
-// may be torn; the copy holds the whole text that was being saved. An empty folder name means
-// the current folder.
+// may be torn; the copy holds the whole text that was being saved. Copies that went to the
+// user's state folder, where the folder took no new file (StateSavingCopyName in FileIO.h),
+// are named by their whole path. An empty folder name means the current folder.
 std::vector<std::string> InterruptedSaves(const std::string& folder,
                                           std::string_view reference = kReferenceFileName);

@@ -158,27 +158,33 @@ private:
                 Pass(facts.parents[same], paths[same], *blobs[same], std::move(p.entries));
                 continue;
             }
-            std::vector<Version> versions(n);
-            for (std::size_t j = 0; j < n; ++j) {
-                if (blobs[j]) versions[j] = reader_.Get(*blobs[j]);
-            }
+            // Each entry goes to the first parent that has its value. The parents' versions are
+            // read one after the other, each let go before the next: a merge of large files
+            // holds one of them at a time. A parent with the blob of an earlier one has none
+            // of the entries left.
             std::vector<std::vector<std::uint32_t>> handed(n);
-            std::vector<std::uint32_t> changedHere;
-            for (std::uint32_t e : p.entries) {
-                std::size_t j = 0;
-                while (j < n && !(versions[j] && HasValueOf(*versions[j], file_, e, ident_))) ++j;
-                if (j < n) {
-                    handed[j].push_back(e);
-                } else {
-                    changedHere.push_back(e);
+            std::vector<std::uint32_t> left = std::move(p.entries);
+            for (std::size_t j = 0; j < n && !left.empty(); ++j) {
+                if (!blobs[j]) continue;
+                bool seen = false;
+                for (std::size_t k = 0; k < j && !seen; ++k) {
+                    seen = blobs[k] && git_oid_equal(&*blobs[k], &*blobs[j]);
                 }
+                if (seen) continue;
+                const Version version = reader_.Get(*blobs[j]);
+                if (!version) continue;
+                std::vector<std::uint32_t> still;
+                for (std::uint32_t e : left) {
+                    (HasValueOf(*version, file_, e, ident_) ? handed[j] : still).push_back(e);
+                }
+                left = std::move(still);
             }
             for (std::size_t j = 0; j < n; ++j) {
                 if (!handed[j].empty()) {
                     Pass(facts.parents[j], paths[j], *blobs[j], std::move(handed[j]));
                 }
             }
-            if (!changedHere.empty()) Settle(commit, facts, p, std::move(changedHere));
+            if (!left.empty()) Settle(commit, facts, p, std::move(left));
         }
     }
 
@@ -223,7 +229,11 @@ const CommitFacts& RepositoryReader::Facts(const git_oid& commit) {
 }
 
 WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file) {
-    return FileWalk(reader, file).Run(head);
+    WalkResult result = FileWalk(reader, file).Run(head);
+    // The thread's next file has other blobs; and a thread done with its files should not
+    // hold versions while the others still walk.
+    reader.LetLargeVersionsGo();
+    return result;
 }
 
 }  // namespace review

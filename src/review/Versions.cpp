@@ -15,16 +15,33 @@ Version VersionCache::Get(const git_oid& blob) {
             return cache_.front().version;
         }
     }
+    // Before the read, not after: the version read last may be as large as the next.
+    LetLargeGo();
     std::size_t bytes = 0;
     Version version = Read(blob, bytes);
     cache_.insert(cache_.begin(), {blob, version, bytes});
     bytes_ += bytes;
-    while (cache_.size() > capacity_ ||
-           (cache_.size() > 2 && bytes_ - cache_[0].bytes - cache_[1].bytes > kBudget)) {
-        bytes_ -= cache_.back().bytes;
-        cache_.pop_back();
+    while (cache_.size() > capacity_ || (cache_.size() > 1 && bytes_ - cache_[0].bytes > kBudget)) {
+        DropLast();
     }
     return version;
+}
+
+void VersionCache::LetLargeGo() {
+    for (std::size_t i = 0; i < cache_.size();) {
+        if (cache_[i].bytes > kBudget) {
+            bytes_ -= cache_[i].bytes;
+            cache_.erase(cache_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    while (bytes_ > kBudget) DropLast();
+}
+
+void VersionCache::DropLast() {
+    bytes_ -= cache_.back().bytes;
+    cache_.pop_back();
 }
 
 Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {

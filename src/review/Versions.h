@@ -28,15 +28,21 @@ struct VersionDoc {
 using Version = std::shared_ptr<const VersionDoc>;
 
 // The versions read last, by blob: a walk reads a version as the parent of a newer one, and
-// a merge's parents may share one. At most `capacity` of them, and of large files only the
-// last two (the version and its parent's, which the next commit reads again), so that a
-// thread holds no more than a couple of versions of the largest file.
+// a merge's parents (and a side branch merged back) may share one. At most `capacity` of
+// them, and of bytes beyond the last one read at most kBudget; a version larger than that is
+// let go before the next one is read. So a thread holds one version of the largest file,
+// while libgit2 rebuilds the next one in a buffer of its own (and, for a version stored as a
+// delta, in its base's), not two or three.
 class VersionCache {
 public:
     VersionCache(GitRepository& repo, std::size_t capacity) : repo_(repo), capacity_(capacity) {}
+    // The caller lets its earlier versions go before asking for another, as the cache does.
     Version Get(const git_oid& blob);
+    // Lets every version go that holds more than the budget: a walk's end, when another file
+    // is walked next.
+    void LetLargeGo();
 
-    // Bytes of versions kept beyond the last two.
+    // Bytes of versions kept besides the last one read.
     static constexpr std::size_t kBudget = std::size_t{32} << 20;
 
 private:
@@ -46,6 +52,7 @@ private:
         std::size_t bytes;
     };
     Version Read(const git_oid& blob, std::size_t& bytes);
+    void DropLast();
 
     GitRepository& repo_;
     std::size_t capacity_;

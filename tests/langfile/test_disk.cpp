@@ -416,11 +416,13 @@ TEST(Save, RelativeNameFollowsTheCurrentFolder) {
     EXPECT_EQ(doc.FileName(), "Lang.ini");
 }
 
-// A writable file in a folder that takes no new file is still saved, in place. Root may
-// create files anywhere, so a child process becomes an ordinary user for this.
+// A writable file in a folder that takes no new file is still saved, in place, also when
+// the user's state folder cannot take the copy of its new text either. Root may create files
+// anywhere, so a child process becomes an ordinary user for this.
 TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to switch to an ordinary user";
-    TempFolder dir;
+    TempFolder dir, state;
+    ASSERT_EQ(::chmod(state.path().c_str(), 0755), 0);
     const std::string path = dir / "Lang.ini";
     writeFile(path, kOld);
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
@@ -429,6 +431,7 @@ TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
     pid_t pid = ::fork();
     if (pid == 0) {
         int code = 0;
+        ::setenv("XDG_STATE_HOME", (state / "user").c_str(), 1);  // root's: not for 65534
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
         try {
             TMemIniFile doc(path);
@@ -447,6 +450,7 @@ TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
     EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
     EXPECT_EQ(StatOf(path).st_ino, inode);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});
+    EXPECT_EQ(state.names(), std::vector<std::string>{});
 }
 
 // ---------------------------------------------------------------------------------------

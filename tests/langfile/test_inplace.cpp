@@ -8,20 +8,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
+#include "langfile/FileIO.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/TMemIniFile.h"
 
 namespace {
+
+using langfile::MakeStateFolder;
+using langfile::StateCopyPrefix;
+using langfile::StateSavingCopyName;
 
 // The whole file in one read; "<none>" when there is none.
 std::string ReadBig(const std::string& path) {
@@ -56,76 +63,151 @@ ino_t InodeOf(const std::string& path) {
     return st.st_ino;
 }
 
-// A child process saves a hard-linked file back and forth and is killed (SIGKILL) at random
-// moments. The file must then be the old or the new text, or, torn, have the whole new text
-// in its hidden copy, which InterruptedSaves names; the names stay one file.
-TEST(InPlaceCrash, KilledSavesLeaveTheFileWholeOrAWholeCopy) {
-    TempFolder dir;
+// XDG_STATE_HOME set while it lives, then as it was.
+class StateHome {
+public:
+    explicit StateHome(const std::string& path) {
+        const char* old = std::getenv("XDG_STATE_HOME");
+        if (old != nullptr) saved_ = old;
+        ::setenv("XDG_STATE_HOME", path.c_str(), 1);
+    }
+    ~StateHome() {
+        if (saved_) {
+            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_STATE_HOME");
+        }
+    }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// The two saves written in place: a file with another hard link, its copy beside it; and a
+// writable file of an ordinary user in a folder that takes no new file, its copy in the
+// user's state folder. Root creates files anywhere, so that child becomes user 65534.
+struct KillCase {
+    const char* name;
+    bool lockedFolder;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class InPlaceCrash : public testing::TestWithParam<KillCase> {};
+
+// A child process saves the file back and forth and is killed (SIGKILL) at random moments.
+// The file must then be the old or the new text, or, torn, have the whole new text in its
+// copy, which InterruptedSaves names; the file stays the same file.
+TEST_P(InPlaceCrash, KilledSavesLeaveTheFileWholeOrAWholeCopy) {
+    const KillCase& c = GetParam();
+    if (c.lockedFolder && ::geteuid() != 0) GTEST_SKIP() << "needs root to switch users";
+    TempFolder dir, state;
     const std::string path = dir / "Lang.ini";
-    const std::string copy = dir / ".Lang.ini.saving";
     // Old text longer than the new: a torn file is then never the new text by chance.
     const std::string a = BigText(6 << 20, 'a');
     const std::string b = BigText(4 << 20, 'b');
     writeFile(path, a);
-    ASSERT_EQ(::link(path.c_str(), (dir / "Other.ini").c_str()), 0);
+    std::vector<std::string> names{"Lang.ini"};
+    if (c.lockedFolder) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(state.path().c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir((state / "user").c_str(), 0755), 0);
+        ASSERT_EQ(::chown((state / "user").c_str(), 65534, 65534), 0);
+    } else {
+        ASSERT_EQ(::link(path.c_str(), (dir / "Other.ini").c_str()), 0);
+        names.emplace_back("Other.ini");
+    }
+    const StateHome home(state / "user");
+    const std::string copy = c.lockedFolder ? StateSavingCopyName(path) : dir / ".Lang.ini.saving";
+    const std::string shown = c.lockedFolder ? copy : ".Lang.ini.saving";
     const ino_t inode = InodeOf(path);
     const TMemIniFile docA = DocumentOf(a, path);
     const TMemIniFile docB = DocumentOf(b, path);
+    // Saves in a child process, as user 65534 for the locked folder; its exit status 3 when
+    // it cannot become that user.
+    auto saveInChild = [&](bool endless) {
+        const pid_t child = ::fork();
+        if (child != 0) return child;
+        if (c.lockedFolder && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        try {
+            do {
+                docB.UpdateFile();
+                if (endless) docA.UpdateFile();
+            } while (endless);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    };
 
     const auto start = std::chrono::steady_clock::now();
-    docB.UpdateFile();
+    int status = 0;
+    const pid_t first = saveInChild(false);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
     const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
                           std::chrono::steady_clock::now() - start)
                           .count();
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"Lang.ini", "Other.ini"}));
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot switch to user 65534";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+    EXPECT_EQ(ReadBig(path), b);
+    EXPECT_EQ(ReadBig(copy), "<none>");
+    EXPECT_EQ(dir.names(), names);
     std::srand(static_cast<unsigned>(::getpid()));
-    int lost = 0, tornCopies = 0, savedByCopy = 0, strays = 0;
+    int lost = 0, tornCopies = 0, copies = 0, savedByCopy = 0, strays = 0;
     for (int round = 0; round < 40; ++round) {
         writeFile(path, a);
         ::unlink(copy.c_str());
-        const pid_t child = ::fork();
+        const pid_t child = saveInChild(true);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                for (;;) {
-                    docB.UpdateFile();
-                    docA.UpdateFile();
-                }
-            } catch (...) {
-                ::_exit(2);
-            }
-        }
         std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % (3 * once + 1)));
         ::kill(child, SIGKILL);
-        int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child's save failed";
         EXPECT_EQ(InodeOf(path), inode);
-        EXPECT_EQ(InodeOf(dir / "Other.ini"), inode);
+        if (!c.lockedFolder) {
+            EXPECT_EQ(InodeOf(dir / "Other.ini"), inode);
+        }
         const std::string now = ReadBig(path);
         const std::string saving = ReadBig(copy);
         const std::vector<std::string> named = InterruptedSaves(dir.path());
         if (saving != "<none>") {
+            ++copies;
             if (saving != a && saving != b) ++tornCopies;
             EXPECT_EQ(named, std::vector<std::string>{"A save of Lang.ini was interrupted; its "
-                                                      "complete text is in .Lang.ini.saving"});
+                                                      "complete text is in " +
+                                                      shown});
             if (now != a && now != b) ++savedByCopy;
         } else {
             EXPECT_EQ(named, std::vector<std::string>{});
             if (now != a && now != b) ++lost;
         }
         for (const std::string& n : dir.names()) {
-            if (n != "Lang.ini" && n != "Other.ini" && n != ".Lang.ini.saving") ++strays;
+            if (std::find(names.begin(), names.end(), n) == names.end() &&
+                n != ".Lang.ini.saving") {
+                ++strays;
+            }
         }
     }
     EXPECT_EQ(lost, 0) << "torn files without a copy";
     EXPECT_EQ(tornCopies, 0);
-    std::cout << "[          ] " << savedByCopy
-              << " of 40 kills tore the file; its copy was whole\n";
+    std::cout << "[          ] " << copies << " of 40 kills left a copy, " << savedByCopy
+              << " tore the file; every copy was whole\n";
     if (strays > 0) {
         std::cout << "[          ] " << strays << " temporary files left (no unnamed files here)\n";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, InPlaceCrash,
+                         testing::Values(KillCase{"HardLinkedFile", false},
+                                         KillCase{"LockedFolder", true}),
+                         [](const testing::TestParamInfo<KillCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(InPlace, HardLinkedSaveLeavesNoCopy) {
     TempFolder dir;
@@ -177,17 +259,36 @@ TEST(InPlace, RenameRefusedFallsBackToWritingInPlace) {
 }
 
 TEST(InPlace, InterruptedSavesNamesCopiesOfLanguageFilesOnly) {
-    TempFolder dir;
+    TempFolder dir, other, state;
+    const StateHome home(state.path());
     for (const char* name : {".German.ini.saving", ".english.ini.saving", ".notes.txt.saving",
                              ".saving", "French.ini.saving", ".Polish.ini.saving.tmp"}) {
         writeFile(dir / name, "x");
+    }
+    // Copies in the state folder: of this folder's files (a language file, not a text file),
+    // and of another folder's.
+    ASSERT_TRUE(MakeStateFolder());
+    const std::string prefix = StateCopyPrefix(dir.path());
+    ASSERT_FALSE(prefix.empty());
+    EXPECT_EQ(StateSavingCopyName(dir / "Dutch.ini"), prefix + "Dutch.ini.saving");
+    EXPECT_NE(StateCopyPrefix(other.path()), prefix);
+    for (const std::string& name :
+         {prefix + "Dutch.ini.saving", prefix + "notes.txt.saving", prefix + ".saving",
+          StateCopyPrefix(other.path()) + "Italian.ini.saving"}) {
+        writeFile(name, "x");
     }
     EXPECT_EQ(
         InterruptedSaves(dir.path()),
         (std::vector<std::string>{"A save of english.ini was interrupted; its complete text is in "
                                   ".english.ini.saving",
                                   "A save of German.ini was interrupted; its complete text is in "
-                                  ".German.ini.saving"}));
+                                  ".German.ini.saving",
+                                  "A save of Dutch.ini was interrupted; its complete text is in " +
+                                      prefix + "Dutch.ini.saving"}));
+    // The folder reached by another name (a relative one) finds the same copies.
+    dir.enter();
+    EXPECT_EQ(StateCopyPrefix(""), prefix);
+    EXPECT_EQ(InterruptedSaves("").size(), 3u);
 }
 
 }  // namespace
