@@ -12,7 +12,6 @@
 
 #include "Findings.h"
 #include "History.h"
-#include "Listing.h"
 #include "Parallel.h"
 #include "ScannedFile.h"
 
