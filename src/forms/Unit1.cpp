@@ -35,7 +35,7 @@ public:
     explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
 
     int rowCount() const override { return c_.Table.RowCount(); }
-    int columnCount() const override { return c_.Table.ColCount(); }
+    int colCount() const override { return c_.Table.ColCount(); }
     QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
     // The code page of the file a column shows and its counts: "German.ini: Windows-1251,
     // detected. 12 missing, 3 stale, 2 to check".
@@ -59,7 +59,7 @@ public:
         c_.Table.SetRowCount(rows);
         changed();
     }
-    void setColumnCount(int cols) override {
+    void setColCount(int cols) override {
         c_.Table.SetColCount(cols);
         changed();
     }
