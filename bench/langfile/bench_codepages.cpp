@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "langfile/CodecDetection.h"
+#include "CodecDetection.h"
 #include "langfile/TextCodec.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "CodecDetection.h"
 #include "langfile/CodecDecision.h"
-#include "langfile/CodecDetection.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/TextCodec.h"
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#ifndef LANGFILE_INTERNALS
+#error "internal to langfile: other layers include its public headers"
+#endif
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "TextCodec.h"
+#include "langfile/TextCodec.h"
 
 // Which legacy code page a file that is not UTF-8 is most likely in, by the statistics of
 // its bytes (uchardet), restricted to the code pages of TextCodec.
