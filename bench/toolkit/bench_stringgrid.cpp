@@ -21,14 +21,14 @@ class GeneratedModel final : public GridModel {
 public:
     explicit GeneratedModel(int rows) : rows_(rows) {}
     int rowCount() const override { return rows_; }
-    int columnCount() const override { return 4; }
+    int colCount() const override { return 4; }
     QString cell(int col, int row) const override {
         if (col == 0) return QStringLiteral("Section%1.Key%2").arg(row / 50).arg(row);
         return QStringLiteral("Value of entry %1 in file %2").arg(row).arg(col);
     }
     void setCell(int, int, const QString&) override {}
     void setRowCount(int rows) override { rows_ = rows; }
-    void setColumnCount(int) override {}
+    void setColCount(int) override {}
     void moveColumn(int, int) override {}
 
 private:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "langfile/FileStatus.h"
 #include "langfile/TMemIniFile.h"
 
 // The questions the close asks, and the read-only test; the window answers them with its

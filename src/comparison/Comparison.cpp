@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "comparison/RowLabel.h"
+#include "langfile/FileStatus.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 #include "review/AttributeCodecs.h"

@@ -31,7 +31,7 @@ void ComparisonGridModel::setRowCount(int rows) {
     changed();
 }
 
-void ComparisonGridModel::setColumnCount(int cols) {
+void ComparisonGridModel::setColCount(int cols) {
     c_.Table.SetColCount(cols);
     changed();
 }

@@ -16,7 +16,7 @@ public:
     explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
 
     int rowCount() const override { return c_.Table.RowCount(); }
-    int columnCount() const override { return c_.Table.ColCount(); }
+    int colCount() const override { return c_.Table.ColCount(); }
     QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
     // The code page of the file a column shows and its counts: "German.ini: Windows-1251,
     // detected. 12 missing, 3 stale, 2 to check".
@@ -34,7 +34,7 @@ public:
     EditResult takeLastEdit();
 
     void setRowCount(int rows) override;
-    void setColumnCount(int cols) override;
+    void setColCount(int cols) override;
     void moveColumn(int from, int to) override;
 
     // A cell's text changed behind the grid's back (undo, redo): one repaint of it and of the

@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QStringDecoder>
 
-#include "review/Listing.h"
+#include "langfile/LanguageFolder.h"
 #include "review/Wording.h"
 
 namespace langcheck {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Arguments.h"
+#include "Program.h"
 #include "review/History.h"
 
 int main(int argc, char** argv) {

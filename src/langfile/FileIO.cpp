@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Errors.h"
+#include "FileStatus.h"
 #include "ReadProgress.h"
-#include "TMemIniFile.h"
 
 namespace langfile {
 namespace {
@@ -106,8 +106,8 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows a chain of symbolic links to the name that is finally written, which may not
-// exist yet (a dangling link creates its target, as opening it for writing would).
+}  // namespace
+
 bool ResolveLinks(std::string path, std::string& out) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st;
@@ -138,6 +138,8 @@ bool ResolveLinks(std::string path, std::string& out) {
     return false;
 }
 
+namespace {
+
 // A hidden name beside `path` for a new file, different at each call.
 std::string TempName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
@@ -166,6 +168,8 @@ int CreateTemp(const std::string& path, std::string& tempName) {
 
 bool IsSpaceError(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
+}  // namespace
+
 FileIdentity IdentityOf(const struct stat& st) {
     FileIdentity id;
     id.exists = true;
@@ -176,6 +180,8 @@ FileIdentity IdentityOf(const struct stat& st) {
     id.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
     return id;
 }
+
+namespace {
 
 // The identity of the file open as fd, once written.
 FileIdentity WrittenIdentity(int fd, const std::string& name) {
@@ -555,32 +561,4 @@ std::string SavingCopyName(const std::string& path) {
     return path.find('/') == std::string::npos ? base : (dir == "/" ? "/" : dir + "/") + base;
 }
 
-std::optional<FileIdentity> CurrentFileIdentity(const std::string& name) {
-    if (name.empty()) return FileIdentity{};
-    std::string path;
-    if (!ResolveLinks(name, path)) return std::nullopt;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return FileIdentity{};
-        return std::nullopt;
-    }
-    if (S_ISDIR(st.st_mode)) return FileIdentity{};
-    return IdentityOf(st);
-}
-
 }  // namespace langfile
-
-bool FileExists(const std::string& fileName) {
-    struct stat st;
-    return !fileName.empty() && ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-bool FileIsReadOnly(const std::string& fileName) {
-    if (fileName.empty()) return true;
-    struct stat st;
-    if (::stat(fileName.c_str(), &st) != 0) return true;
-    if (S_ISDIR(st.st_mode)) return true;
-    // The owner's write bit counts even for root, who could otherwise write anything.
-    if ((st.st_mode & S_IWUSR) == 0) return true;
-    return ::access(fileName.c_str(), W_OK) != 0;
-}

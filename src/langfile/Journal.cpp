@@ -1,5 +1,7 @@
 #include "langfile/Journal.h"
 
+#include "FileIO.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

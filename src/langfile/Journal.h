@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "langfile/FileIO.h"
+#include "langfile/FileStatus.h"
 
 namespace langfile {
 

@@ -98,6 +98,12 @@ LanguageFiles ListLanguageFiles(const std::string& folder, std::string_view refe
     return files;
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder == ".") return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
 std::string ReferenceFileName(const std::string& folder, std::string_view reference) {
     std::string found = ListLanguageFiles(folder, reference).reference;
     return found.empty() ? std::string(reference) : found;

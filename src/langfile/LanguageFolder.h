@@ -45,6 +45,10 @@ struct LanguageFiles {
 LanguageFiles ListLanguageFiles(const std::string& folder,
                                 std::string_view reference = kReferenceFileName);
 
+// The path of a file of the folder; its bare name when the folder is the current one ("" or
+// "."), so that messages name it as the user sees it.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
 // The name under which the comparison window opens a folder's reference: the one
 // ListLanguageFiles finds, or `reference` itself when the folder has none or cannot be
 // listed (it then reads as a file that does not exist).

@@ -17,14 +17,6 @@ class DocumentStore;
 }
 class ReadProgress;
 
-// True when the file may not be written: its owner has no write bit, or the current user
-// may not write it (also when running as root), or the name is empty, names a directory or
-// names no file at all.
-bool FileIsReadOnly(const std::string& fileName);
-
-// True when the name names a file that exists and is no directory (symbolic links followed).
-bool FileExists(const std::string& fileName);
-
 // The bytes Create would read from `fileName`: the size of a regular file, else 0. For
 // showing how far loading is; the file may still change before it is read.
 std::uint64_t LanguageFileSize(const std::string& fileName);

@@ -1,8 +1,8 @@
 #include "AttributeCodecs.h"
 
 #include "GitRepository.h"
-#include "Listing.h"
 #include "langfile/GitAttributes.h"
+#include "langfile/LanguageFolder.h"
 
 namespace review {
 

@@ -13,7 +13,6 @@
 #include "AttributeCodecs.h"
 #include "Findings.h"
 #include "History.h"
-#include "Listing.h"
 #include "Parallel.h"
 #include "ScannedFile.h"
 

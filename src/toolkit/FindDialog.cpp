@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -119,9 +118,7 @@ void FindDialog::done(int result) {
 }
 
 void FindDialog::pressFindNext() {
-    // The handler may show a modal message or even delete this dialog; emit first, then
-    // call the callback only while the dialog is still there.
-    QPointer<FindDialog> self(this);
-    emit findNext();
-    if (self && OnFind) OnFind();
+    // The handler may show a modal message or even delete this dialog: it runs from a copy.
+    const std::function<void()> onFind = OnFind;
+    if (onFind) onFind();
 }

@@ -12,8 +12,8 @@ class QRadioButton;
 
 // The modeless find dialog: a search text of at most 255 characters, a direction (down
 // chosen), "Match case" and "Whole word" (both off), and a find-next button that raises
-// OnFind and findNext() on each press. Closing only hides it: it keeps its text and its
-// place on screen and comes back with both.
+// OnFind once on each press. Closing only hides it: it keeps its text and its place on
+// screen and comes back with both.
 //
 // Findable by tests: objectName "FindDialog", "findText", "directionUp", "directionDown",
 // "matchCase", "wholeWord", "findNext", "cancel".
@@ -33,14 +33,12 @@ public:
     // Opens the dialog, or brings it to the front when it is open already. Returns at once.
     void Execute();
 
-    // Called on each press of the find-next button (Enter in the search text presses it).
+    // Called once on each press of the find-next button (Enter in the search text presses
+    // it): the dialog's one notice of a press, so a search runs once per press.
     std::function<void()> OnFind;
 
     QLineEdit* findTextEdit() const { return text_; }
     QPushButton* findNextButton() const { return findNext_; }
-
-signals:
-    void findNext();
 
 public slots:
     // Closing by Cancel, Esc or the close box hands the keyboard back to the parent window.

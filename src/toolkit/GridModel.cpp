@@ -27,7 +27,7 @@ StringGridData::StringGridData(int cols, int rows)
 
 int StringGridData::rowCount() const { return static_cast<int>(rows_.size()); }
 
-int StringGridData::columnCount() const { return cols_; }
+int StringGridData::colCount() const { return cols_; }
 
 QString StringGridData::cell(int col, int row) const {
     if (row < 0 || row >= rowCount() || col < 0) return {};
@@ -54,7 +54,7 @@ void StringGridData::setRowCount(int rows) {
     changed();
 }
 
-void StringGridData::setColumnCount(int cols) {
+void StringGridData::setColCount(int cols) {
     cols = std::max(0, cols);
     if (cols == cols_) return;
     if (cols < cols_) {

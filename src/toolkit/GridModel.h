@@ -9,20 +9,22 @@
 
 // The cells a StringGrid shows. The grid asks only for the cells it paints or is told to
 // read, so a model may hold millions of rows and produce their texts on demand.
-// Columns and rows are counted from 0 over the whole table, fixed ones included.
+// Columns and rows are counted from 0 over the whole table, fixed ones included. Counts are
+// spelled like the grid's own ColCount and RowCount, as everywhere in the toolkit except in
+// the overrides of Qt's interfaces (columnCount of the accessible table).
 class GridModel {
 public:
     virtual ~GridModel() = default;
 
     virtual int rowCount() const = 0;
-    virtual int columnCount() const = 0;
+    virtual int colCount() const = 0;
     // A cell never written, or outside the table, reads as empty text.
     virtual QString cell(int col, int row) const = 0;
     // Also the editor's text at each of its reports, changed or not.
     virtual void setCell(int col, int row, const QString& text) = 0;
     // Raising a count appends empty rows or columns; lowering it drops the last ones.
     virtual void setRowCount(int rows) = 0;
-    virtual void setColumnCount(int cols) = 0;
+    virtual void setColCount(int cols) = 0;
     // Moves column `from` with all its cells to index `to`; the columns between shift by one.
     virtual void moveColumn(int from, int to) = 0;
     // What the grid shows when the mouse rests on column col's header: nothing by default.
@@ -53,11 +55,11 @@ public:
     StringGridData(int cols = 5, int rows = 5);
 
     int rowCount() const override;
-    int columnCount() const override;
+    int colCount() const override;
     QString cell(int col, int row) const override;
     void setCell(int col, int row, const QString& text) override;
     void setRowCount(int rows) override;
-    void setColumnCount(int cols) override;
+    void setColCount(int cols) override;
     void moveColumn(int from, int to) override;
 
 private:

@@ -102,7 +102,7 @@ void StringGrid::showEvent(QShowEvent* e) {
 }
 
 void StringGrid::clampState() {
-    geometry_.setCounts(model_->columnCount(), model_->rowCount());
+    geometry_.setCounts(model_->colCount(), model_->rowCount());
     const int cols = ColCount();
     const int rows = RowCount();
     const int fixedCols = FixedCols(), fixedRows = FixedRows();
@@ -113,10 +113,10 @@ void StringGrid::clampState() {
     if (editorOpen_ && (editorCol_ >= cols || editorRow_ >= rows)) closeEditor(false);
 }
 
-int StringGrid::ColCount() const { return model_->columnCount(); }
+int StringGrid::ColCount() const { return model_->colCount(); }
 
 void StringGrid::setColCount(int cols) {
-    model_->setColumnCount(std::max(0, cols));
+    model_->setColCount(std::max(0, cols));
     modelChanged(-1, -1);
 }
 

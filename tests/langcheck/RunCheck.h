@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "langcheck/Arguments.h"
+#include "langcheck/Program.h"
 
 struct RunResult {
     int status = -1;

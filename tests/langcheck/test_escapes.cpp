@@ -17,7 +17,6 @@
 #include "langfile/VisibleText.h"
 
 using namespace langcheck;
-using namespace review;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "RunCheck.h"
 #include "common/TempFolder.h"
 #include "langcheck/Output.h"
+#include "review/FolderCheck.h"
 
 using namespace langcheck;
 using namespace review;

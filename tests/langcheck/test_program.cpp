@@ -9,6 +9,7 @@
 
 #include "RunCheck.h"
 #include "common/TempFolder.h"
+#include "langcheck/Arguments.h"
 
 using namespace langcheck;
 using namespace review;

@@ -25,6 +25,7 @@
 
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
+#include "langfile/FileStatus.h"
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 

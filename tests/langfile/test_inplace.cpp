@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "FileIO.h"  // where the save copies go: langfile's own naming
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
-#include "langfile/FileIO.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/TMemIniFile.h"
 

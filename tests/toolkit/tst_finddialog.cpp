@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "DialogDriver.h"
 #include "toolkit/Dialogs.h"
@@ -20,6 +22,8 @@ private slots:
     void findTextHoldsAtMost255Characters();
     void executeIsModeless();
     void findNextRaisesOnFindPerPress();
+    void onePressRaisesOnFindOnce_data();
+    void onePressRaisesOnFindOnce();
     void keepsTextAndPlaceWhenClosed_data();
     void keepsTextAndPlaceWhenClosed();
     void executeWhileOpenKeepsEverything();
@@ -63,9 +67,7 @@ void TestFindDialog::executeIsModeless() {
 void TestFindDialog::findNextRaisesOnFindPerPress() {
     FindDialog dialog;
     QStringList seen;
-    int signals_ = 0;
     dialog.OnFind = [&] { seen << dialog.FindText(); };
-    connect(&dialog, &FindDialog::findNext, [&] { ++signals_; });
     dialog.Execute();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -75,7 +77,6 @@ void TestFindDialog::findNextRaisesOnFindPerPress() {
     QTest::keyClicks(dialog.findTextEdit(), "s");
     QTest::keyClick(dialog.findTextEdit(), Qt::Key_Return);  // Enter presses Find Next
     QCOMPARE(seen, (QStringList{"title", "title", "titles"}));
-    QCOMPARE(signals_, 3);
     QVERIFY(dialog.isVisible());  // stays open between searches
 
     // The other controls raise nothing.
@@ -85,6 +86,59 @@ void TestFindDialog::findNextRaisesOnFindPerPress() {
     QVERIFY(!dialog.searchesDown());
     QVERIFY(dialog.matchCase());
     QVERIFY(dialog.wholeWord());
+}
+
+// Every way of pressing Find Next is one press and one notice of it: OnFind once, and no
+// signal of the dialog's own besides (a window bound to both would search twice), also when
+// the search answers with a message that Enter closes.
+void TestFindDialog::onePressRaisesOnFindOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("message");
+    for (bool message : {false, true}) {
+        const char* const suffix = message ? ", answered by a message" : "";
+        for (const char* how : {"mouse", "Enter", "keypad Enter", "button Space", "button Enter"})
+            QTest::addRow("%s%s", how, suffix) << QString::fromLatin1(how) << message;
+    }
+}
+
+void TestFindDialog::onePressRaisesOnFindOnce() {
+    QFETCH(QString, how);
+    QFETCH(bool, message);
+    FindDialog dialog;
+    int finds = 0;
+    dialog.OnFind = [&] {
+        ++finds;
+        if (message) ShowMessage(QStringLiteral("Search done."));
+    };
+    dialog.Execute();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.findTextEdit(), "title");
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject* meta = dialog.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            spies.push_back(std::make_unique<QSignalSpy>(&dialog, meta->method(i)));
+    }
+    std::shared_ptr<DialogDriver::SeenDialog> seen;
+    if (message) seen = DialogDriver::keyOnNextMessage(Qt::Key_Return);
+
+    QPushButton* findNext = dialog.findNextButton();
+    if (how == "mouse") {
+        QTest::mouseClick(findNext, Qt::LeftButton);
+    } else if (how == "Enter") {
+        QTest::keyClick(dialog.findTextEdit(), Qt::Key_Return);
+    } else if (how == "keypad Enter") {
+        QTest::keyClick(dialog.findTextEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    } else {
+        findNext->setFocus();
+        QTest::keyClick(findNext, how == "button Space" ? Qt::Key_Space : Qt::Key_Return);
+    }
+    if (message) QTRY_VERIFY(seen->handled);
+    QTest::qWait(50);  // anything a press still had queued has arrived
+    int notices = finds;
+    for (const auto& spy : spies) notices += static_cast<int>(spy->count());
+    QCOMPARE(notices, 1);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestFindDialog::keepsTextAndPlaceWhenClosed_data() {

@@ -493,11 +493,11 @@ void TestStringGrid::modelRows() {
 class TipModel final : public GridModel {
 public:
     int rowCount() const override { return data_.rowCount(); }
-    int columnCount() const override { return data_.columnCount(); }
+    int colCount() const override { return data_.colCount(); }
     QString cell(int col, int row) const override { return data_.cell(col, row); }
     void setCell(int col, int row, const QString& text) override { data_.setCell(col, row, text); }
     void setRowCount(int rows) override { data_.setRowCount(rows); }
-    void setColumnCount(int cols) override { data_.setColumnCount(cols); }
+    void setColCount(int cols) override { data_.setColCount(cols); }
     void moveColumn(int from, int to) override { data_.moveColumn(from, to); }
     QString headerToolTip(int col) const override {
         return col == 0 ? QString() : QStringLiteral("column %1").arg(col);

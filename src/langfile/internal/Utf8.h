@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef LANGFILE_INTERNALS
+#error "internal to langfile: other layers include its public headers"
+#endif
+
 // The strict UTF-8 sequence rule and the UTF-8 form of a code point, shared by the codecs,
 // the codec detection and the escaping of text for display. Internal to the langfile library.
 

@@ -1,31 +1,24 @@
 #pragma once
 
+#ifndef LANGFILE_INTERNALS
+#error "internal to langfile: other layers include its public headers"
+#endif
+
 // File-system side of a language file document: reading a file whole under a shared lock,
-// and replacing it safely under an exclusive one. Internal to the langfile library.
+// and replacing it safely under an exclusive one.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "langfile/FileStatus.h"
+
+struct stat;
 class ReadProgress;
 
 namespace langfile {
-
-// Which file a name stood for when it was read or written, and its size and modification
-// time then: enough to tell that another program changed or replaced it since, without
-// reading it again.
-struct FileIdentity {
-    bool exists = false;  // false: no file there (all else zero)
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t seconds = 0;  // modification time
-    std::int64_t nanoseconds = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
 
 struct FileBytes {
     bool exists = false;  // false: empty name, no such file, or a directory
@@ -63,9 +56,12 @@ std::string StateCopyPrefix(const std::string& folder);
 // Makes the state folder where it is missing, private to the user. False when it cannot.
 bool MakeStateFolder();
 
-// The identity of the file that `name` stands for now, seen through its symbolic links as
-// SaveWholeFile sees it (no file for an empty name, a directory or nothing there). Nothing
-// when it cannot be told: a loop of links, or a folder that may not be searched.
-std::optional<FileIdentity> CurrentFileIdentity(const std::string& name);
+// Follows a chain of symbolic links to the name that is finally written, which may not
+// exist yet (a dangling link creates its target, as opening it for writing would). False,
+// with errno set, for a loop of links or a link that cannot be read.
+bool ResolveLinks(std::string path, std::string& out);
+
+// The identity of the file that `st` describes.
+FileIdentity IdentityOf(const struct stat& st);
 
 }  // namespace langfile

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef LANGFILE_INTERNALS
+#error "internal to langfile: other layers include its public headers"
+#endif
+
 // The loaded state of one language file document, behind TMemIniFile: its name, the file's
 // bytes, its stored lines packed 8 bytes each, and the hash indexes by section name and key.
 // Internal to the langfile library: only its own .cpp files include this header, so the
@@ -19,9 +23,9 @@
 #include <vector>
 
 #include "FileIO.h"
-#include "LineScan.h"
-#include "TextCodec.h"
-#include "TextScan.h"
+#include "langfile/LineScan.h"
+#include "langfile/TextCodec.h"
+#include "langfile/TextScan.h"
 
 namespace langfile {
 
