@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Lines.h"
+#include "common/Questions.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
@@ -57,14 +58,6 @@ private:
         return step.yes;
     }
 };
-
-const QString SaveGerman = "File German.ini is changed! do you wish save them?";
-const QString SaveFrench = "File French.ini is changed! do you wish save them?";
-const QString ReadOnlyGerman = "File German.ini is read only! do you wish save them?";
-const QString ReadOnlyFrench = "File French.ini is read only! do you wish save them?";
-const QString ChangedGerman =
-    "File German.ini was changed by another program after it was opened. Overwrite it with "
-    "your edits?";
 
 class CloseQueryTest : public ::testing::Test {
 protected:

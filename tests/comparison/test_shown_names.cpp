@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Lines.h"
+#include "common/Questions.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
@@ -26,10 +27,8 @@ protected:
 };
 
 TEST_P(ShownNameTest, QuestionsOfTheClose) {
-    EXPECT_EQ(SaveQuestionText(GetParam().name),
-              QStringLiteral("File %1 is changed! do you wish save them?").arg(Shown()));
-    EXPECT_EQ(ReadOnlyQuestionText(GetParam().name),
-              QStringLiteral("File %1 is read only! do you wish save them?").arg(Shown()));
+    EXPECT_EQ(SaveQuestionText(GetParam().name), saveQuestion(Shown()));
+    EXPECT_EQ(ReadOnlyQuestionText(GetParam().name), readOnlyQuestion(Shown()));
 }
 
 TEST_P(ShownNameTest, ErrorOfAFileThatCannotBeOpened) {

@@ -68,12 +68,7 @@ class TestDarkTheme : public QObject {
 
 private slots:
     void initTestCase() { original = QApplication::palette(); }
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", French);
-    }
+    void init() { folder = languageFolder(English, German, French); }
     void cleanup() {
         QApplication::setPalette(original);
         folder.reset();

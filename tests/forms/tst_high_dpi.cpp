@@ -55,12 +55,7 @@ class TestHighDpi : public QObject {
     std::unique_ptr<LanguageFolder> folder;
 
 private slots:
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", German);
-    }
+    void init() { folder = languageFolder(English, German, German); }
     void cleanup() { folder.reset(); }
 
     void comparisonWindowScales() {

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include "FormsTest.h"
+#include "common/Questions.h"
 #include "toolkit/DialogDriver.h"
 
 using namespace FormsTest;
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(run.windowClosed);
         QCOMPARE(columns, 3);
         QVERIFY(question->handled);
-        QCOMPARE(question->text, QString("File German.ini is changed! do you wish save them?"));
+        QCOMPARE(question->text, SaveGerman);
         QCOMPARE(folder->read("German.ini"),
                  QByteArray("; Deutsch, von Jan\r\n[Main]\r\nTitle = Titel\r\n\r\n; offen\r\n"
                             "Open=Offen\r\n"));

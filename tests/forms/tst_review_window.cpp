@@ -48,12 +48,7 @@ class TestReviewWindow : public QObject {
     std::unique_ptr<LanguageFolder> folder;
 
 private slots:
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", French);
-    }
+    void init() { folder = languageFolder(English, German, French); }
     void cleanup() {
         DialogDriver::cancelPending();
         folder.reset();
