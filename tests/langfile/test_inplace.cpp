@@ -2,53 +2,23 @@
 // over): killed at any moment they leave the file whole or a whole copy of the new text
 // beside it, which the next start names.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "ChildSaves.h"
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/TMemIniFile.h"
 
 namespace {
-
-// The whole file in one read; "<none>" when there is none.
-std::string ReadBig(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "<none>";
-    struct stat st {};
-    ::fstat(fd, &st);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (r <= 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return bytes;
-}
-
-// A document of about `bytes` bytes whose values are all `fill`.
-std::string BigText(std::size_t bytes, char fill) {
-    std::string text = "[Big]\r\n";
-    for (std::size_t i = 0; text.size() < bytes; ++i) {
-        text += "Key" + std::to_string(i) + "=" + std::string(100, fill) + "\r\n";
-    }
-    return text + "\r\n";
-}
 
 ino_t InodeOf(const std::string& path) {
     struct stat st {};
@@ -72,33 +42,21 @@ TEST(InPlaceCrash, KilledSavesLeaveTheFileWholeOrAWholeCopy) {
     const TMemIniFile docA = DocumentOf(a, path);
     const TMemIniFile docB = DocumentOf(b, path);
 
-    const auto start = std::chrono::steady_clock::now();
-    docB.UpdateFile();
-    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
-                          std::chrono::steady_clock::now() - start)
-                          .count();
+    const long once = MicrosecondsToSave(docB);
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"Lang.ini", "Other.ini"}));
     std::srand(static_cast<unsigned>(::getpid()));
     int lost = 0, tornCopies = 0, savedByCopy = 0, strays = 0;
     for (int round = 0; round < 40; ++round) {
         writeFile(path, a);
         ::unlink(copy.c_str());
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
+        const int status = KillWhileSaving(
+            [&] {
                 for (;;) {
                     docB.UpdateFile();
                     docA.UpdateFile();
                 }
-            } catch (...) {
-                ::_exit(2);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % (3 * once + 1)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+            },
+            3 * once);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child's save failed";
         EXPECT_EQ(InodeOf(path), inode);
         EXPECT_EQ(InodeOf(dir / "Other.ini"), inode);
@@ -153,24 +111,10 @@ TEST(InPlace, RenameRefusedFallsBackToWritingInPlace) {
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
     const ino_t inode = InodeOf(path);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 0;
-        if (::setgid(65533) != 0 || ::setuid(65533) != 0) ::_exit(3);
-        try {
-            TMemIniFile doc(path);
-            doc.WriteString("Old", "k", "new");
-            doc.UpdateFile();
-        } catch (...) {
-            code = 1;
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot switch to user 65533";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const int code = SaveAsUser(path, 65533);
+    ASSERT_NE(code, -1) << "the child did not exit";
+    if (code == 3) GTEST_SKIP() << "cannot switch to user 65533";
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
     EXPECT_EQ(InodeOf(path), inode);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});
