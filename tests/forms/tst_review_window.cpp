@@ -39,7 +39,6 @@ QString description(StringGrid& grid, int col, int row) {
     return cell ? cell->text(QAccessible::Description) : QString();
 }
 
-std::int64_t Day(int n) { return 1763600000 + std::int64_t(n) * 86400; }
 }  // namespace
 
 class TestReviewWindow : public QObject {

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// The time of a test's commit on day n: day 0 is 2025-11-20 09:00 UTC, 10:00 in the
+// commits' zone.
+inline std::int64_t Day(int n) { return 1763629200 + std::int64_t(n) * 86400; }
+
 class TestRepository {
 public:
     // A new repository whose work tree is `workdir` (made if missing).

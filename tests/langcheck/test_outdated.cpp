@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr std::int64_t kStart = 1763629200;  // 2025-11-20 09:00 UTC, 10:00 in the commits' zone
-std::int64_t Day(int n) { return kStart + n * 86400; }
-
 const std::string kEnglish = "[Menu]\nOpen=Open...\nSave=Save\n";
 const std::string kGerman =
     "[Menu]\nOpen=\xc3\x96"
