@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Fuzz target for the language file document, and a replay of its seed corpus as a test.
 
 set(LANGFILE_FUZZ_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/document)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The loaded state of one language file document, behind TMemIniFile: its name, the file's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The strict UTF-8 sequence rule and the UTF-8 form of a code point, shared by the codecs,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The questions the close asks, written out once for every test that answers them: a test

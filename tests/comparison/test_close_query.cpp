@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Saving on close: which files are offered, which are written, when the close stops.
 
 #include <gtest/gtest.h>

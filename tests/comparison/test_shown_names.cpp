@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // A file name or a character with control characters in it shows on one line, in its order,
 // in what the window shows: the questions of the close, the error of a file that cannot be
 // opened, the column header and the refusal of a text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Helpers for driving the program's windows in tests: a folder of language files as the

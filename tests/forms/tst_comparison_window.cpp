@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The comparison window's own behaviour: how it opens, its keys, its colours, its context
 // menu, the refusal of text a file cannot hold, the search and the session's end.
 

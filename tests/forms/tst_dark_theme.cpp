@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The comparison window under light and dark palettes: text on the pale marks stays readable
 // (a contrast of at least 4.5:1), everything else follows the palette.
 

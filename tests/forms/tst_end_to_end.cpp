@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The whole program as a user drives it: a folder of language files, the chooser, edits
 // typed into cells, the close with its questions, and then the bytes on disk.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Typed work is never lost: Ctrl+S with the close's questions, undo and redo across cells,
 // and a session killed while typing recovered at the next start.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Nothing typed and nothing stored is lost through the comparison window: values of any
 // length, every character of a value, a language file that is missing when the window closes,
 // a file that another program changed after the window opened, and a reference file named in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Choices in the chooser that once lost work or said nothing, and typing after the view has
 // scrolled away from the current cell; each checked down to the bytes on disk.
 

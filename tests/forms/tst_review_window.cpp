@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The window leads the translator to the work: F8 and Ctrl+J to the next language cell that
 // needs work, the marks and tooltips that say why, the counts in the header, a typed fix, and
 // stale translations from the folder's git history.

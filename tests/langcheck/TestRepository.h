@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Small git repositories built by a test with libgit2: files written into the work tree, then

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Damaged objects in the history: each ends the outdated check with a notice and an ordinary
 // report, never a hang (libgit2 1.5 spins for ever on a loose object cut short) or a crash.
 

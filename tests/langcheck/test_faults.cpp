@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Folders and arguments that once gave a wrong answer: each row a folder, the arguments and
 // what the run must say.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The history of entries: which commit last changed each value, in repositories built here.
 
 #include "review/History.h"

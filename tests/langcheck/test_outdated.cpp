@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The outdated check on small repositories built here: each case and the exact report it gives.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The document against real files: missing, read-only, locked, special, linked, vanished,
 // and a full disk. After every failed save the old bytes must still be there.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Answers modal dialogs in tests as a user would. A modal dialog runs its own event loop, so
