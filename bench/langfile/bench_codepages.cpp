@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "langfile/CodecDecision.h"
 #include "langfile/CodecDetection.h"
 #include "langfile/TextCodec.h"
 
@@ -108,7 +109,7 @@ const char* Verdict(const Fixture& f, TextCodec got) {
 void PrintTable() {
     std::printf("%-26s %-13s | %-16s %-13s %-9s | %-28s %-13s %-9s\n", "fixture", "written in",
                 "uchardet says", "read as", "result", "ICU says", "read as", "result");
-    int rightU = 0, textU = 0, rightI = 0, textI = 0;
+    int rightU = 0, textU = 0, rightI = 0, textI = 0, rightD = 0, textD = 0;
     for (const Fixture& f : Fixtures()) {
         const Answer u = Uchardet(f.sample);
         const Answer i = Icu(f.sample);
@@ -116,6 +117,9 @@ void PrintTable() {
         const TextCodec ri = Result(f, i);
         const char* vu = Verdict(f, ru);
         const char* vi = Verdict(f, ri);
+        const TextCodec rd = DecideCodec(CodecQuestion{f.name + ".ini", f.bytes}).codec;
+        rightD += rd == f.written;
+        textD += std::string(Verdict(f, rd)) != "WRONG";
         rightU += ru == f.written;
         textU += std::string(vu) != "WRONG";
         rightI += ri == f.written;
@@ -129,6 +133,8 @@ void PrintTable() {
         "\n%d fixtures. uchardet: %d the written page, %d read right. ICU: %d the "
         "written page, %d read right.\n\n",
         n, rightU, textU, rightI, textI);
+    std::printf("The decision under the fixtures' names: %d the written page, %d read right.\n\n",
+                rightD, textD);
 }
 
 void BM_Uchardet(benchmark::State& state) {
@@ -148,6 +154,31 @@ void BM_Icu(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
 }
+
+// The whole decision of each fixture's code page as the program makes it, from its bytes
+// (the UTF-8 check, the declaration, the sample, the candidates, the detector, the scores).
+void BM_DecideFromBytes(benchmark::State& state) {
+    for (auto _ : state)
+        for (const Fixture& f : Fixtures())
+            benchmark::DoNotOptimize(DecideCodec(f.bytes, false, std::nullopt));
+    state.counters["per_file_us"] = benchmark::Counter(
+        static_cast<double>(Fixtures().size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_DecideFromBytes)->Unit(benchmark::kMillisecond);
+
+// The same with the file's name, whose language is a hint.
+void BM_DecideWithName(benchmark::State& state) {
+    for (auto _ : state)
+        for (const Fixture& f : Fixtures())
+            benchmark::DoNotOptimize(DecideCodec(CodecQuestion{f.name + ".ini", f.bytes}));
+    state.counters["per_file_us"] = benchmark::Counter(
+        static_cast<double>(Fixtures().size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_DecideWithName)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Uchardet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Icu)->Unit(benchmark::kMillisecond);

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
 #include "comparison/RowLabel.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
+#include "review/AttributeCodecs.h"
 
 CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
     if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
@@ -49,6 +51,35 @@ void RunInParallel(std::size_t count, const Task& task) {
         }
     }
     if (count > 0) task(0);
+}
+
+// How much of a language file that is not opened is read as evidence of the folder's code
+// pages: detection samples the first lines that hold letters beyond ASCII.
+constexpr std::size_t kEvidenceBytes = std::size_t{1} << 20;
+
+std::string ReadStart(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(kEvidenceBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The names of the files in their folder (FolderOf the first), for git's attributes.
+std::vector<std::string> BaseNames(const std::vector<std::string>& paths) {
+    const std::string folder = FolderOf(paths.front());
+    std::vector<std::string> names;
+    names.reserve(paths.size());
+    for (const std::string& path : paths)
+        names.push_back(!folder.empty() && path.starts_with(folder + "/")
+                            ? path.substr(folder.size() + 1)
+                            : path);
+    return names;
 }
 
 // True when both names name one file: the same name, or two names (links) of one file.
@@ -97,12 +128,18 @@ void Comparison::LoadFiles(ReadProgress* progress) {
     // as if they had been read one after the other.
     const std::size_t files = FileNames.size();
     std::vector<std::unique_ptr<TMemIniFile>> documents(files);
-    std::vector<CodecDecision> codecs(files);
+    std::vector<FileCodecDecision> codecs(files);
     std::vector<std::exception_ptr> errors(files);
+    // The .gitattributes pages first: git's answers come from one repository, on one thread.
+    const std::vector<std::optional<TextCodec>> attributes =
+        review::AttributeCodecs(FolderOf(FileNames[0]), BaseNames(FileNames));
     RunInParallel(files, [&](std::size_t f) {
         try {
             documents[f] = std::make_unique<TMemIniFile>(FileNames[f], progress);
-            codecs[f] = documents[f]->Codec(Encodings.For(FileNames[f]));
+            const TMemIniFile& document = *documents[f];
+            codecs[f] =
+                DecideFileCodec({FileNames[f], document.Bytes(), document.HasByteOrderMark(),
+                                 Encodings.For(FileNames[f]), attributes[f]});
         } catch (...) {
             errors[f] = std::current_exception();
         }
@@ -116,8 +153,35 @@ void Comparison::LoadFiles(ReadProgress* progress) {
         }
     }
     IniList = std::move(documents);
-    Codecs = std::move(codecs);
+    PoolWithFolder(codecs);
+    Codecs.clear();
+    for (FileCodecDecision& codec : codecs) Codecs.push_back(codec.decision);
     FillTable();
+}
+
+void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
+    // The folder's other language files lend their pages to an opened file that detection
+    // leaves undecided, as in langcheck: the start of each is read for it.
+    if (std::none_of(codecs.begin(), codecs.end(), [](const auto& c) { return c.undecided; }))
+        return;
+    const std::string folder = FolderOf(FileNames[0]);
+    const std::size_t opened = codecs.size();
+    const std::string prefix = folder.empty() ? folder : folder + "/";
+    std::vector<std::string> names;
+    for (const std::string& name : ListLanguageFiles(folder).languages)
+        if (std::find(FileNames.begin(), FileNames.end(), prefix + name) == FileNames.end())
+            names.push_back(name);
+    const std::vector<std::optional<TextCodec>> attributes = review::AttributeCodecs(folder, names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string path = prefix + names[i];
+        const std::string bytes = ReadStart(path);
+        std::string_view view = bytes;
+        const bool mark = view.starts_with("\xEF\xBB\xBF");
+        if (mark) view.remove_prefix(3);
+        codecs.push_back(DecideFileCodec({path, view, mark, Encodings.For(path), attributes[i]}));
+    }
+    PoolFolderCodecs(codecs);
+    codecs.resize(opened);
 }
 
 void Comparison::FillTable() {
@@ -179,8 +243,10 @@ QString Comparison::ColumnCodecText(int col) const {
     QString text =
         QStringLiteral("%1: %2").arg(DisplayFileName(FileNames[static_cast<std::size_t>(file)]),
                                      QString::fromLatin1(CodecName(decision.codec)));
+    if (decision.alternative)
+        text += QStringLiteral(" or ") + QString::fromLatin1(CodecName(*decision.alternative));
     if (decision.source != CodecSource::Utf8)
-        text += QStringLiteral(", ") + QString::fromLatin1(CodecSourceName(decision.source));
+        text += QStringLiteral(", ") + QString::fromLatin1(CodecSourceText(decision.source));
     return text;
 }
 

@@ -108,7 +108,9 @@ public:
 
     bool TwoLanguages() const { return !SecondLanguage.empty(); }
     // The code page of the file a column shows, for its header's tooltip:
-    // "German.ini: Windows-1251, detected"; empty for the label column.
+    // "German.ini: Windows-1251, detected", "Romanian.ini: Windows-1250, declared in the
+    // file", "French.ini: Windows-1252 or ISO-8859-15, detected" (nothing decides between
+    // the two); empty for the label column.
     QString ColumnCodecText(int col) const;
     // The file index a column shows (it follows moved columns); -1 for the label column.
     int FileOfColumn(int col) const { return Table.ColumnTag(col); }
@@ -215,5 +217,8 @@ private:
 
     // "English.ini", FirstLanguage, then SecondLanguage when there is one.
     std::vector<std::string> NamesToLoad() const;
+    // Gives the opened files' code pages that detection left undecided the evidence of the
+    // folder's other language files.
+    void PoolWithFolder(std::vector<FileCodecDecision>& codecs) const;
     void FillTable();
 };

@@ -71,6 +71,7 @@ QJsonObject FileJson(const FileReport& f) {
     o[u"file"] = JsonText(f.file);
     o[u"encoding"] = QString::fromLatin1(CodecName(f.codec));
     o[u"encodingSource"] = QString::fromLatin1(CodecSourceName(f.codecSource));
+    if (f.alternative) o[u"encodingAlternative"] = QString::fromLatin1(CodecName(*f.alternative));
     o[u"byteOrderMark"] = f.byteOrderMark;
     o[u"problems"] = ProblemsJson(f);
     return o;
@@ -89,7 +90,7 @@ std::string FormatText(const Report& report, const RunFacts& run) {
         out += ": " + Plural(s.entries, "entry", "entries") + ", " + std::to_string(s.translated) +
                " translated (" + PercentText(s) + "), " + std::to_string(s.missing) + " missing, " +
                std::to_string(s.empty) + " empty, " + std::to_string(s.untranslated) +
-               " untranslated; " + CodecText(f.codec, f.codecSource) + "\n";
+               " untranslated; " + CodecText(f.codec, f.codecSource, f.alternative) + "\n";
     }
     // Lines about the run, not the files: "langcheck: " like the totals, so that tools that
     // read FILE:LINE: findings pass them over.

@@ -39,7 +39,8 @@ inline constexpr std::array kChecks = {
     CheckInfo{"linebreaks", Severity::Error, "the number of line breaks written as \\n differs"},
     CheckInfo{"punctuation", Severity::Warning, "the closing punctuation (. : ! ? ...) differs"},
     CheckInfo{"encoding", Severity::Warning,
-              "the text encoding or the byte-order mark differs from the reference's"},
+              "the text encoding or the byte-order mark differs from the reference's, or the "
+              "code page a file declares does not fit its bytes or its .gitattributes"},
 };
 inline constexpr std::size_t kCheckCount = kChecks.size();
 

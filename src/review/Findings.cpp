@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Wording.h"
+#include "langfile/CodePageDeclaration.h"
 
 namespace review {
 
@@ -103,10 +104,49 @@ std::size_t FirstLineBeyondAscii(const ScannedFile& f) {
     return found == 0 ? 1 : found;
 }
 
+// The first line that holds a byte the code page does not define, and the line of the
+// file's declaration of its code page.
+struct DeclarationLines {
+    std::size_t undefined = 0;
+    std::size_t declaration = 0;
+};
+DeclarationLines FindDeclarationLines(const ScannedFile& f, TextCodec declared) {
+    DeclarationLines lines;
+    ScanLanguageFile(f.doc->Bytes(), [&](const ScannedLine& l) {
+        if (lines.undefined == 0 && !AllBytesDefined(declared, l.text)) lines.undefined = l.number;
+        if (lines.declaration == 0 && l.kind == LineKind::Entry && l.section != kNoSection &&
+            DeclarationOfEntry(l.name, l.value))
+            lines.declaration = l.number;
+    });
+    return lines;
+}
+
 void ReportEncoding(const ScannedFile& ref, const ScannedFile& f, Findings& findings) {
     const FromFile reference{ref.name};
-    if (f.codec != ref.codec) {
-        Message message("read as " + CodecText(f.codec, f.codecSource));
+    const CodecDecision& decision = f.decision.decision;
+    // A file read in the page it declares is as its translator wrote it: no warning that it
+    // differs from the reference. A UTF-8 file that declares a page (for other programs)
+    // is not warned about at all.
+    const bool legacy = decision.source != CodecSource::Utf8;
+    const bool readAsDeclared = legacy && decision.declared == f.codec;
+    if (legacy && decision.declared) {
+        const std::string declared = CodecName(*decision.declared);
+        const DeclarationLines lines = FindDeclarationLines(f, *decision.declared);
+        if (!decision.declaredFits) {
+            findings.File(Check::Encoding, f, lines.undefined == 0 ? 1 : lines.undefined,
+                          Message("declares " + declared + ", but this line holds bytes that " +
+                                  declared + " does not define; read as " +
+                                  CodecText(f.codec, f.codecSource, decision.alternative)));
+        }
+        if (decision.attribute && *decision.attribute != *decision.declared) {
+            findings.File(Check::Encoding, f, lines.declaration == 0 ? 1 : lines.declaration,
+                          Message("declares " + declared + ", but .gitattributes gives " +
+                                  CodecName(*decision.attribute) + "; read as " +
+                                  CodecText(f.codec, f.codecSource, decision.alternative)));
+        }
+    }
+    if (f.codec != ref.codec && !readAsDeclared) {
+        Message message("read as " + CodecText(f.codec, f.codecSource, decision.alternative));
         if (f.codec != TextCodec::Utf8) message += ", not valid UTF-8";
         message += Message(", but the reference ") + reference + " is " +
                    CodecText(ref.codec, ref.codecSource) +
@@ -297,6 +337,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     report.file = f.name;
     report.codec = f.codec;
     report.codecSource = f.codecSource;
+    report.alternative = f.decision.decision.alternative;
     report.byteOrderMark = f.bom;
     std::vector<Problem> missing;
     Findings own(disabled, report.problems);

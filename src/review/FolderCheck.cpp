@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "AttributeCodecs.h"
 #include "Findings.h"
 #include "History.h"
 #include "Listing.h"
@@ -90,46 +91,79 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
         f.sections = {};
         f.entries = {};
     };
+    {
+        std::vector<std::string> names;
+        names.reserve(files.size());
+        for (const ScannedFile& f : files) names.push_back(f.name);
+        const std::vector<std::optional<TextCodec>> attributes =
+            AttributeCodecs(options.folder, names);
+        for (std::size_t i = 0; i < files.size(); ++i) files[i].attribute = attributes[i];
+    }
+
+    // A file whose code page its own bytes, name and declaration leave undecided takes the
+    // page the folder's other files show (PoolFolderCodecs), so it waits until all are
+    // loaded; so do all files when the history is read, which needs them all at once.
+    std::vector<char> applied(files.size(), 0);
+    std::vector<char> waiting(files.size(), 0);
     const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
-    if (!outdated || !FolderHistory::InWorkTree(options.folder)) {
+    const bool readHistory = outdated && FolderHistory::InWorkTree(options.folder);
+    if (!readHistory) {
         // Each language file is loaded and compared by one task, so that its bytes are still
         // in the cache when compared; tasks wait for the reference, which the first task loads.
-        std::promise<void> referenceLoaded;
-        const std::shared_future<void> referenceReady = referenceLoaded.get_future().share();
+        std::promise<bool> referenceLoaded;
+        const std::shared_future<bool> referenceReady = referenceLoaded.get_future().share();
         ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
+            ScannedFile& f = files[i];
+            LoadAndScan(f, i == 0, options.encodings);
+            const bool undecided = f.error.empty() && f.decision.undecided;
+            if (f.error.empty() && !undecided) {
+                ApplyCodec(f, i == 0);
+                applied[i] = 1;
+            }
             if (i == 0) {
-                LoadAndScan(files[0], true, options.encodings);
-                referenceLoaded.set_value();
+                referenceLoaded.set_value(!undecided);
                 return;
             }
-            LoadAndScan(files[i], false, options.encodings);
-            referenceReady.wait();
+            if (undecided || !referenceReady.get()) {
+                waiting[i] = 1;
+                return;
+            }
             compare(i, nullptr);
         });
-        if (outdated && files[0].error.empty()) {
-            report.notices.push_back({Check::Outdated, NoHistoryMessage(NoHistory{})});
-            report.noHistory = NoHistory{};
-        }
     } else {
-        // The history is read for all files at once, between loading and comparing.
         ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
             LoadAndScan(files[i], i == 0, options.encodings);
-        });
-        std::unique_ptr<FolderHistory> history;
-        if (files[0].error.empty()) {
-            NoHistory why;
-            history = FolderHistory::Read(options.folder, files, 0, threads, why);
-            if (!history) {
-                report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
-                report.noHistory = why;
-            }
-        }
-        ParallelFor(languages.size(), threads, [&](std::size_t l, std::size_t) {
-            if (!history) return compare(l + 1, nullptr);
-            const FileHistory h{*history, 0, l + 1};
-            compare(l + 1, &h);
+            waiting[i] = 1;
         });
     }
+
+    std::vector<FileCodecDecision> decisions;
+    for (ScannedFile& f : files)
+        if (f.error.empty()) decisions.push_back(std::move(f.decision));
+    PoolFolderCodecs(decisions);
+    for (std::size_t i = 0, d = 0; i < files.size(); ++i) {
+        if (!files[i].error.empty()) continue;
+        files[i].decision = std::move(decisions[d++]);
+        if (!applied[i]) ApplyCodec(files[i], i == 0);
+    }
+
+    std::unique_ptr<FolderHistory> history;
+    if (outdated && files[0].error.empty()) {
+        NoHistory why;
+        if (readHistory) history = FolderHistory::Read(options.folder, files, 0, threads, why);
+        if (!history) {
+            report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
+            report.noHistory = why;
+        }
+    }
+    std::vector<std::size_t> left;
+    for (std::size_t i = 1; i < files.size(); ++i)
+        if (waiting[i]) left.push_back(i);
+    ParallelFor(left.size(), threads, [&](std::size_t l, std::size_t) {
+        if (!history) return compare(left[l], nullptr);
+        const FileHistory h{*history, 0, left[l]};
+        compare(left[l], &h);
+    });
 
     for (const ScannedFile& f : files) {
         if (!f.error.empty()) report.readErrors.push_back(f.error);
@@ -138,6 +172,7 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     report.reference.file = ref.name;
     report.reference.codec = ref.codec;
     report.reference.codecSource = ref.codecSource;
+    report.reference.alternative = ref.decision.decision.alternative;
     report.reference.byteOrderMark = ref.bom;
     if (!ref.error.empty()) return report;
     report.referenceRead = true;

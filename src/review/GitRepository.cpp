@@ -143,6 +143,9 @@ void RefuseForeignOwner(git_repository* repo) {
 }  // namespace
 
 std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
+    // libgit2 stays initialised once opened: a last shutdown would drop the key of its
+    // per-thread error state, and the state of each thread that saw an error would leak.
+    [[maybe_unused]] static const int kKeptOpen = git_libgit2_init();
     git_libgit2_init();  // counted: the destructor (or the early exits below) undo it
     // libgit2 hashes every object it reads again to check its id; git itself does not, and
     // zlib's own check still finds a damaged pack. Over the versions of a history that
@@ -387,6 +390,14 @@ std::string GitRepository::ShortId(const git_oid& commit) {
     std::string id(buf.ptr, buf.size);
     git_buf_dispose(&buf);
     return id;
+}
+
+std::optional<std::string> GitRepository::Attribute(const std::string& path, const char* name) {
+    const char* value = nullptr;
+    if (git_attr_get(&value, repo_, GIT_ATTR_CHECK_FILE_THEN_INDEX, path.c_str(), name) != 0)
+        return std::nullopt;
+    if (git_attr_value(value) != GIT_ATTR_VALUE_STRING) return std::nullopt;
+    return std::string(value);
 }
 
 }  // namespace review

@@ -97,6 +97,10 @@ public:
     bool HasIdent(const std::string& path);
 
     BlobPtr Blob(const git_oid& id);
+    // The value git gives the attribute `name` of the file at `path` (from the work tree's
+    // .gitattributes files, then the index's, .git/info/attributes and the user's file);
+    // nothing when it is not set to a value.
+    std::optional<std::string> Attribute(const std::string& path, const char* name);
     // The shortest unique form of a commit's id, at least core.abbrev (7) digits.
     std::string ShortId(const git_oid& commit);
 

@@ -109,9 +109,8 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         return;
     }
     f.bom = f.doc->HasByteOrderMark();
-    const CodecDecision decision = f.doc->Codec(encodings.For(f.name));
-    f.codec = decision.codec;
-    f.codecSource = decision.source;
+    f.decision =
+        DecideFileCodec({f.name, f.doc->Bytes(), f.bom, encodings.For(f.name), f.attribute});
     std::size_t lines = 0;
     for (std::size_t i = 0; i < f.doc->SectionCount(); ++i) lines += f.doc->LineCount(i);
     f.sections.reserve(f.doc->SectionCount());
@@ -137,14 +136,21 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         for (const SectionInfo& s : f.sections) {
             if (s.hiddenBy == kNone) FindHiddenEntries(f, s, nullptr);
         }
-        f.profiles.resize(f.entries.size());
-        for (std::size_t e = 0; e < f.entries.size(); ++e) {
-            if (!f.Reachable(f.entries[e])) continue;
-            f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
-            if (f.profiles[e].mayHavePlaceholders && !f.percentEscapes) {
-                std::string scratch;
-                f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, f.entries[e].value, scratch));
-            }
+    }
+}
+
+void ApplyCodec(ScannedFile& f, bool isReference) {
+    f.codec = f.decision.decision.codec;
+    f.codecSource = f.decision.decision.source;
+    f.decision.sample = {};
+    if (!isReference || !f.doc) return;
+    f.profiles.resize(f.entries.size());
+    for (std::size_t e = 0; e < f.entries.size(); ++e) {
+        if (!f.Reachable(f.entries[e])) continue;
+        f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
+        if (f.profiles[e].mayHavePlaceholders && !f.percentEscapes) {
+            std::string scratch;
+            f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, f.entries[e].value, scratch));
         }
     }
 }

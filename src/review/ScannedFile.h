@@ -46,6 +46,11 @@ struct ScannedFile {
     std::string error;  // not empty: the file could not be read, with the reader's message
     TextCodec codec = TextCodec::Utf8;
     CodecSource codecSource = CodecSource::Utf8;
+    // The page .gitattributes gives the file, asked for before loading; the decision made
+    // where the file was loaded, which the folder's files complete (PoolFolderCodecs)
+    // before ApplyCodec.
+    std::optional<TextCodec> attribute;
+    FileCodecDecision decision;
     bool bom = false;
     std::vector<SectionInfo> sections;
     std::vector<EntryInfo> entries;
@@ -59,12 +64,16 @@ struct ScannedFile {
     }
 };
 
-// Loads f.path and scans it, in the code page DecideCodec gives with the user's choice for
-// f.name among `encodings`. A reference's duplicate entries are found at once and its
-// values profiled; a language file's entries are reached by the walk over the reference's,
-// and FindHiddenEntries finds its duplicates afterwards. A file that cannot be read sets
-// f.error.
+// Loads f.path and scans it, and decides its code page as far as the file alone can
+// (DecideFileCodec, with the user's choice for f.name among `encodings` and f.attribute).
+// A reference's duplicate entries are found at once; a language file's entries are reached
+// by the walk over the reference's, and FindHiddenEntries finds its duplicates afterwards.
+// A file that cannot be read sets f.error.
 void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings);
+
+// Takes the code page from f.decision, once the folder's files have completed it, and
+// profiles the values of a reference in it.
+void ApplyCodec(ScannedFile& f, bool isReference);
 
 // The entry of a section whose value the document's look-up returned, or kNone. The
 // document's values are views into the same bytes the scan reads, so the value's address

@@ -50,7 +50,9 @@ Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {
 
 TextCodec CodecOf(const VersionDoc& version, const ScannedFile& file) {
     const std::optional<TextCodec> chosen =
-        file.codecSource == CodecSource::Chosen ? std::optional(file.codec) : std::nullopt;
+        file.codecSource == CodecSource::Chosen || file.codecSource == CodecSource::Attribute
+            ? std::optional(file.codec)
+            : std::nullopt;
     if (!version.codec || version.codec->first != chosen) {
         version.codec.emplace(chosen, version.doc.Codec(chosen).codec);
     }

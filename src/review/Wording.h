@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,14 @@ inline std::string Plural(std::size_t n, std::string_view one, std::string_view 
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
-// A file's code page and where it came from: "Windows-1251 (detected)"; UTF-8 alone.
-inline std::string CodecText(TextCodec codec, CodecSource source) {
+// A file's code page and where it came from: "Windows-1251 (detected)", "Windows-1250
+// (declared in the file)", "Windows-1252 or ISO-8859-15 (detected)" when nothing decides
+// between two pages; UTF-8 alone.
+inline std::string CodecText(TextCodec codec, CodecSource source,
+                             std::optional<TextCodec> alternative = std::nullopt) {
     std::string text = CodecName(codec);
-    if (source != CodecSource::Utf8) text += std::string(" (") + CodecSourceName(source) + ")";
+    if (alternative) text += std::string(" or ") + CodecName(*alternative);
+    if (source != CodecSource::Utf8) text += std::string(" (") + CodecSourceText(source) + ")";
     return text;
 }
 

@@ -69,8 +69,9 @@ TEST_F(CodePages, ChoiceAndDefaultAreNamed) {
     EXPECT_EQ(comparison.ColumnCodecText(3), "French.ini: KOI8-R, chosen");
     comparison.Encodings = {};
     Load("Russian.ini", "French.ini");
-    // One letter beyond ASCII is too little to detect anything from.
-    EXPECT_EQ(comparison.ColumnCodecText(3), "French.ini: Windows-1252, default");
+    // One letter beyond ASCII is too little for the detector, but the name says French,
+    // whose pages read it alike.
+    EXPECT_EQ(comparison.ColumnCodecText(3), "French.ini: Windows-1252, detected");
 }
 
 TEST_F(CodePages, SearchReadsSecondBytesAsPartsOfTheirCharacters) {
@@ -130,6 +131,45 @@ TEST_F(CodePages, ChangedMarkComparesDecodedTexts) {
     Load("Utf8.ini", "Russian.ini");
     EXPECT_EQ(comparison.StringGrid1DrawCell(3, RowOf("Main.Open")), CellMark::None);
     EXPECT_EQ(comparison.StringGrid1DrawCell(3, RowOf("Main.Title")), CellMark::Changed);
+}
+
+// The page the file declares, the one .gitattributes gives, the other page where nothing
+// decides, and the folder's other files for a file with too few letters: all in the tooltip.
+TEST(CodePageSources, DeclaredAttributeOtherPageAndTheFolder) {
+    WorkingFolder folder;
+    folder.write("English.ini", Lines({"[Main]", "Title=Title", "Open=Open", "Save=Save"}));
+    folder.write("Romanian.ini", Lines({"[LangOptions]", "LanguageCodePage=1250", "[Main]",
+                                        "Title=Fi\xBAier \x84nou\x94"}));  // Fişier „nou”
+    folder.write("Czech.ini", Lines({"[Main]", "Title=U\x9E"}));
+    folder.write(".gitattributes", "Czech.ini encoding=cp1250\n");
+    folder.write("French.ini", Lines({"[Main]", "Title=5 \xA4 d\xE9j\xE0 pay\xE9s"}));
+    Comparison comparison;
+    comparison.FirstLanguage = "Romanian.ini";
+    comparison.SecondLanguage = "Czech.ini";
+    comparison.LoadFiles();
+    EXPECT_EQ(comparison.ColumnCodecText(2), "Romanian.ini: Windows-1250, declared in the file");
+    EXPECT_EQ(comparison.ColumnCodecText(3), "Czech.ini: Windows-1250, from .gitattributes");
+    EXPECT_EQ(comparison.Table.Cells(2, RowOfLabel(comparison.Table, "Main.Title")),
+              QString::fromUtf8("Fişier „nou”"));
+
+    comparison.FirstLanguage = "French.ini";
+    comparison.SecondLanguage.clear();
+    comparison.LoadFiles();
+    EXPECT_EQ(comparison.ColumnCodecText(2), "French.ini: Windows-1252 or ISO-8859-15, detected");
+}
+
+TEST(CodePageSources, FileWithTooFewLettersTakesThePageOfTheFolder) {
+    WorkingFolder folder;
+    folder.write("English.ini", Lines({"[Main]", "Title=Title", "Open=Open", "Save=Save"}));
+    folder.write("Russian.ini", Russian1251);
+    folder.write("Misc.ini", Lines({"[Main]", "Title=\xCE\xEA"}));  // "Ок": too little
+    Comparison comparison;
+    comparison.FirstLanguage = "Misc.ini";
+    comparison.LoadFiles();
+    // Russian.ini is not open, but read for its page.
+    EXPECT_EQ(comparison.ColumnCodecText(2), "Misc.ini: Windows-1251, detected");
+    EXPECT_EQ(comparison.Table.Cells(2, RowOfLabel(comparison.Table, "Main.Title")),
+              QString::fromUtf8("Ок"));
 }
 
 }  // namespace

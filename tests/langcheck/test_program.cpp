@@ -252,3 +252,50 @@ TEST(LangcheckProgram, NamesEachFilesCodePage) {
               std::string::npos)
         << legacy.out;
 }
+
+// The pages a file declares and .gitattributes give, in JSON and in the summary, with the
+// other page where nothing decides; outside git the .gitattributes files are read.
+TEST(LangcheckProgram, DeclaredAndAttributePagesAndTheOtherPage) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\r\nA=Price\r\nB=Already paid\r\n");
+    // Windows-1251 declared; the bytes read as Russian in it.
+    dir.write("Misc.ini", std::string("[L]\r\nLanguageCodePage=1251\r\n") + kRussian1251);
+    // 0xA4 is "¤" in Windows-1252 and "€" in ISO-8859-15: nothing decides.
+    dir.write("French.ini", "[S]\r\nA=Prix: 5 \xA4\r\nB=D\xE9j\xE0 pay\xE9\r\n");
+    dir.write("Czech.ini", "[S]\r\nA=Cena\r\nB=U\x9E zaplaceno\r\n");
+    dir.write(".gitattributes", "Czech.ini encoding=cp1250\n");
+    const RunResult text = RunCheck({dir.path()});
+    EXPECT_NE(text.out.find("untranslated; Windows-1251 (declared in the file)\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("untranslated; Windows-1252 or ISO-8859-15 (detected)\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("untranslated; Windows-1250 (from .gitattributes)\n"),
+              std::string::npos)
+        << text.out;
+    // Read in the page it declares: no warning that it differs from the reference.
+    EXPECT_EQ(text.out.find("encoding: read as Windows-1251"), std::string::npos) << text.out;
+
+    const RunResult json = RunCheck({"--format", "json", dir.path()});
+    EXPECT_NE(json.out.find("\"encodingSource\": \"declared\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"encodingSource\": \"attribute\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"encodingAlternative\": \"ISO-8859-15\""), std::string::npos);
+}
+
+// A file its own bytes leave undecided waits for the folder's other files, also where each
+// file is compared as soon as it is loaded (outside git): it takes the page they declare.
+TEST(LangcheckProgram, UndecidedFileTakesTheFolderPageOutsideGit) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\r\nA=Price\r\nB=Already paid\r\n");
+    const std::string declared = "[L]\r\nLanguageCodePage=1250\r\n[S]\r\nA=Cena\r\nB=\x9A\r\n";
+    dir.write("A.ini", declared);
+    dir.write("B.ini", declared);
+    dir.write("C.ini", "[S]\r\nA=\xE8\xED\r\n");  // "čí" or "ин": nothing in it decides
+    const RunResult text = RunCheck({dir.path()});
+    const std::size_t line = text.out.find("C.ini: ");
+    ASSERT_NE(line, std::string::npos) << text.out;
+    EXPECT_TRUE(text.out.substr(line, text.out.find('\n', line) - line)
+                    .ends_with("; Windows-1250 (detected)"))
+        << text.out;
+}

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "langfile/CodecDecision.h"
 #include "langfile/CodecDetection.h"
@@ -234,72 +235,75 @@ TEST(Codec, VietnameseLettersGoThroughTheirMarksInWindows1258) {
 const std::filesystem::path kFixtures = LANGFILE_CODEPAGE_FIXTURES;
 
 struct Fixture {
-    std::string file;     // LANGUAGE.CODEPAGE.ini
-    TextCodec written;    // CODEPAGE
-    std::string source;   // sources/LANGUAGE.ini
-    CodecDecision found;  // what the decision makes of it
+    std::string file;    // LANGUAGE.CODEPAGE.ini
+    TextCodec written;   // CODEPAGE
+    std::string source;  // sources/LANGUAGE.ini
+    TextCodec found;     // the page the decision takes
+    bool bytesDecide;    // no other page reads the file as the same text
 };
 
-// What the detector makes of each fixture, restricted to our code pages. Where it names
-// another page, the comment says whether the text still reads right.
-const std::vector<std::pair<const char*, CodecDecision>>& ExpectedDetection() {
-    constexpr auto D = CodecSource::Detected;
-    static const std::vector<std::pair<const char*, CodecDecision>> expected = {
-        {"German.Windows-1252", {TextCodec::Windows1252, D}},
-        {"French.Windows-1252", {TextCodec::Windows1252, D}},
-        {"Spanish.Windows-1252", {TextCodec::Windows1252, D}},
-        {"Swedish.Windows-1252", {TextCodec::Windows1252, D}},
-        {"Portuguese.Windows-1252", {TextCodec::Windows1252, D}},
-        // Two accented letters: too few to tell, so the default.
-        {"Italian.Windows-1252", {TextCodec::Windows1252, CodecSource::Default}},
-        {"Polish.Windows-1250", {TextCodec::Windows1250, D}},
-        {"Czech.Windows-1250", {TextCodec::Windows1250, D}},
-        {"Hungarian.Windows-1250", {TextCodec::Windows1250, D}},
-        {"Russian.Windows-1251", {TextCodec::Windows1251, D}},
-        {"Ukrainian.Windows-1251", {TextCodec::Windows1251, D}},
-        {"Bulgarian.Windows-1251", {TextCodec::Windows1251, D}},
-        {"Greek.Windows-1253", {TextCodec::Windows1253, D}},
-        {"Turkish.Windows-1254", {TextCodec::Windows1254, D}},
-        {"Hebrew.Windows-1255", {TextCodec::Windows1255, D}},
-        {"Arabic.Windows-1256", {TextCodec::Windows1256, D}},
-        {"Lithuanian.Windows-1257", {TextCodec::Windows1257, D}},
-        {"Latvian.Windows-1257", {TextCodec::Windows1257, D}},
-        {"Vietnamese.Windows-1258", {TextCodec::Windows1258, D}},
-        {"Spanish.ISO-8859-1", {TextCodec::Windows1252, D}},  // same text
-        {"Czech.ISO-8859-2", {TextCodec::Iso8859_2, D}},
-        {"Maltese.ISO-8859-3", {TextCodec::Iso8859_3, D}},
-        {"Estonian.ISO-8859-4", {TextCodec::Windows1252, D}},  // "š" and "ž" wrong
-        {"Bulgarian.ISO-8859-5", {TextCodec::Iso8859_5, D}},
-        {"Arabic.ISO-8859-6", {TextCodec::Iso8859_6, D}},
-        {"Greek.ISO-8859-7", {TextCodec::Iso8859_7, D}},
-        {"Hebrew.ISO-8859-8", {TextCodec::Windows1255, D}},      // same text
-        {"Turkish.ISO-8859-9", {TextCodec::Windows1254, D}},     // same text
-        {"Icelandic.ISO-8859-10", {TextCodec::Windows1257, D}},  // wrong
-        {"Thai.ISO-8859-11", {TextCodec::Iso8859_11, D}},
-        {"Latvian.ISO-8859-13", {TextCodec::Windows1257, D}},  // same text
-        // Three letters beyond ASCII: too few to tell; "ŵ" and "ŷ" read wrong.
-        {"Welsh.ISO-8859-14", {TextCodec::Windows1252, CodecSource::Default}},
-        {"French.ISO-8859-15", {TextCodec::Windows1252, D}},  // "œ" and "€" wrong
-        {"Romanian.ISO-8859-16", {TextCodec::Iso8859_16, D}},
-        {"Russian.KOI8-R", {TextCodec::Koi8R, D}},
-        {"Ukrainian.KOI8-U", {TextCodec::Koi8U, D}},
-        {"Russian.IBM866", {TextCodec::Ibm866, D}},
-        {"Japanese.Shift_JIS", {TextCodec::ShiftJis, D}},
-        {"ChineseSimplified.GBK", {TextCodec::Gbk, D}},
-        {"ChineseGB18030.GB18030", {TextCodec::Gb18030, D}},
-        {"ChineseTraditional.Big5", {TextCodec::Big5, D}},
-        {"Korean.UHC", {TextCodec::Uhc, D}},
+// What the decision makes of each fixture under its own name (the language in it is a
+// hint). Where the bytes read the same in another page, that page may be taken: the comment
+// names the other page, and the text must still be the source's.
+const std::vector<std::tuple<const char*, TextCodec, bool>>& ExpectedDecision() {
+    using enum TextCodec;
+    static const std::vector<std::tuple<const char*, TextCodec, bool>> expected = {
+        {"German.Windows-1252", Windows1252, true},
+        {"French.Windows-1252", Windows1252, true},
+        {"Spanish.Windows-1252", Windows1252, true},
+        {"Swedish.Windows-1252", Windows1252, true},
+        {"Portuguese.Windows-1252", Windows1252, true},
+        {"Italian.Windows-1252", Windows1252, true},  // two letters: the name tells
+        {"Polish.Windows-1250", Windows1250, true},
+        {"Czech.Windows-1250", Windows1250, true},
+        {"Hungarian.Windows-1250", Windows1250, true},
+        {"RomanianCedilla.Windows-1250", Windows1250, true},  // „ ” rule out ISO-8859-16
+        {"Russian.Windows-1251", Windows1251, true},
+        {"Ukrainian.Windows-1251", Windows1251, true},
+        {"Bulgarian.Windows-1251", Windows1251, true},
+        {"Uzbek.Windows-1251", Windows1251, true},
+        {"Greek.Windows-1253", Windows1253, true},
+        {"Turkish.Windows-1254", Windows1254, true},
+        {"Hebrew.Windows-1255", Windows1255, true},
+        {"Arabic.Windows-1256", Windows1256, true},
+        {"Lithuanian.Windows-1257", Windows1257, true},
+        {"Latvian.Windows-1257", Windows1257, true},
+        {"Estonian.Windows-1257", Windows1257, true},  // š, not ð
+        {"Vietnamese.Windows-1258", Windows1258, true},
+        {"Spanish.ISO-8859-1", Windows1252, false},  // same text
+        {"Czech.ISO-8859-2", Iso8859_2, true},
+        {"Maltese.ISO-8859-3", Iso8859_3, true},
+        {"Estonian.ISO-8859-4", Iso8859_4, true},  // š, not ¹
+        {"Bulgarian.ISO-8859-5", Iso8859_5, true},
+        {"Arabic.ISO-8859-6", Iso8859_6, true},
+        {"Greek.ISO-8859-7", Iso8859_7, true},
+        {"Hebrew.ISO-8859-8", Windows1255, false},      // same text
+        {"Turkish.ISO-8859-9", Windows1254, false},     // same text
+        {"Icelandic.ISO-8859-10", Windows1252, false},  // same text
+        {"Thai.ISO-8859-11", Iso8859_11, true},
+        {"Latvian.ISO-8859-13", Windows1257, false},  // same text
+        {"Welsh.ISO-8859-14", Iso8859_14, true},      // three letters: ŵ and ŷ are Welsh
+        {"French.ISO-8859-15", Iso8859_15, true},     // œ is French, ½ is no letter
+        {"Romanian.ISO-8859-16", Iso8859_16, true},   // „ ” are no Ą and µ
+        {"Russian.KOI8-R", Koi8R, true},
+        {"Ukrainian.KOI8-U", Koi8U, true},
+        {"Russian.IBM866", Ibm866, true},
+        {"Japanese.Shift_JIS", ShiftJis, true},
+        {"ChineseSimplified.GBK", Gbk, true},
+        {"ChineseGB18030.GB18030", Gb18030, true},
+        {"ChineseTraditional.Big5", Big5, true},
+        {"Korean.UHC", Uhc, true},
     };
     return expected;
 }
 
 std::vector<Fixture> Fixtures() {
     std::vector<Fixture> fixtures;
-    for (const auto& [stem, found] : ExpectedDetection()) {
+    for (const auto& [stem, found, decide] : ExpectedDecision()) {
         const std::string name = stem;
         const std::size_t dot = name.find('.');
         fixtures.push_back({name + ".ini", *CodecForName(name.substr(dot + 1)),
-                            name.substr(0, dot) + ".ini", found});
+                            name.substr(0, dot) + ".ini", found, decide});
     }
     return fixtures;
 }
@@ -317,18 +321,26 @@ TEST_P(FixtureTest, ReadsAsItsSourceInItsOwnCodePage) {
     EXPECT_EQ(EncodeText(f.written, DecodeText(f.written, bytes)), bytes);
 }
 
-TEST_P(FixtureTest, DetectedAsTheTableSays) {
+TEST_P(FixtureTest, DecidedAsTheTableSaysAndReadAsWritten) {
     const Fixture& f = GetParam();
     const std::string bytes = Read(kFixtures / f.file);
-    EXPECT_EQ(DecideCodec(bytes, false, std::nullopt), f.found)
-        << f.file << " read as " << CodecName(DecideCodec(bytes, false, std::nullopt).codec);
+    const CodecDecision decision = DecideCodec(CodecQuestion{f.file, bytes});
+    EXPECT_EQ(decision.codec, f.found) << f.file << " read as " << CodecName(decision.codec);
+    EXPECT_EQ(decision.source, CodecSource::Detected);
+    EXPECT_EQ(DecodeText(decision.codec, bytes), DecodeText(f.written, bytes)) << f.file;
+    // Exact wherever the bytes decide; where they do not, the page is one that reads the
+    // same, so there is no other reading to name.
+    if (f.bytesDecide) {
+        EXPECT_EQ(decision.codec, f.written) << f.file;
+    }
+    EXPECT_FALSE(decision.alternative) << f.file << " or " << CodecName(*decision.alternative);
 }
 
 TEST_P(FixtureTest, ChoiceOverridesDetectionButNeverUtf8) {
     const Fixture& f = GetParam();
     const std::string bytes = Read(kFixtures / f.file);
-    EXPECT_EQ(DecideCodec(bytes, false, TextCodec::Koi8U),
-              (CodecDecision{TextCodec::Koi8U, CodecSource::Chosen}));
+    EXPECT_EQ(DecideCodec(bytes, false, TextCodec::Koi8U).codec, TextCodec::Koi8U);
+    EXPECT_EQ(DecideCodec(bytes, false, TextCodec::Koi8U).source, CodecSource::Chosen);
     const std::string utf8 = Read(kFixtures / "sources" / f.source);
     EXPECT_EQ(DecideCodec(utf8, false, TextCodec::Koi8U),
               (CodecDecision{TextCodec::Utf8, CodecSource::Utf8}));
@@ -344,8 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Decision, ByteOrderMarkMeansUtf8AndTooLittleTextKeepsTheDefault) {
     EXPECT_EQ(DecideCodec("[A]\r\nk=\xFF", true, TextCodec::Windows1251).codec, TextCodec::Utf8);
-    EXPECT_EQ(DecideCodec("[A]\r\nk=Gr\xFC\xDF", false, std::nullopt),
-              (CodecDecision{TextCodec::Windows1252, CodecSource::Default}));
+    EXPECT_EQ(DecideCodec("[A]\r\nk=Gr\xFC\xDF", false, std::nullopt).source, CodecSource::Default);
     EXPECT_STREQ(CodecSourceName(CodecSource::Detected), "detected");
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "TextCodec.h"
+
+// The code page a folder's .gitattributes gives a file, read from the .gitattributes files
+// themselves: those of the file's folder and of its parents, up to the top of the work tree
+// (the folder that holds .git) or the root, the nearer file and the later line winning, as
+// git reads them. langcheck and the window ask git itself (libgit2) inside a work tree,
+// which also knows .git/info/attributes and the user's attribute file.
+
+// The value a .gitattributes line sets for attribute on the file at path: nothing when no
+// line sets it, or the last that matches unsets it ("-encoding", "!encoding").
+std::optional<std::string> AttributeFromFiles(const std::string& path, std::string_view attribute);
+
+// The page of the two attributes' values: working-tree-encoding, the page the file's bytes
+// are in, before encoding, the page git's own GUI tools show the file in. Nothing when
+// neither names a page of ours.
+std::optional<TextCodec> CodecOfAttributes(const std::optional<std::string>& workingTreeEncoding,
+                                           const std::optional<std::string>& encoding);
+
+// CodecOfAttributes of the values AttributeFromFiles finds.
+std::optional<TextCodec> AttributeCodecFromFiles(const std::string& path);
+
+// True when a .gitattributes pattern matches path, given relative to the folder of the
+// .gitattributes file ("sub/German.ini"): a pattern without "/" matches the name in any
+// folder below; "*" and "?" match within a name, "**" across folders.
+bool AttributePatternMatches(std::string_view pattern, std::string_view path);
