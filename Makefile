@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # The README's commands. Each installs what is missing first.
 JOBS ?= 2
 DIR ?=

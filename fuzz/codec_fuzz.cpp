@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target for the code pages. For any bytes and every code page:
 //  - decoding never crashes, and what it gives can be stored again: in UTF-8 and the
 //    single-byte pages as the same bytes; in the East Asian pages, whose characters may have

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target for the language file document, in memory. For any bytes:
 //  - reading them never crashes or hangs, and refuses exactly the wide-text files;
 //  - writing the document unedited gives the same bytes, and reading those gives the same

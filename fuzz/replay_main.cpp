@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Runs the fuzz target over every file of the given folders with the normal compiler, so
 // the seed corpus is checked by every test run.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Fuzz targets for the language file document and for the code pages, and a replay of each
 # one's seed corpus as a test.
 

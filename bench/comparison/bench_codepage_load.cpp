@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Opening a million-entry comparison whose translation is in Windows-1251, against the same
 // set with the translation in UTF-8: a legacy file is to open as fast as a UTF-8 one.
 //

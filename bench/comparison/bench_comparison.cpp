@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Loading a million-entry comparison, the table's memory, and a search to the last row.
 //
 // Before the Google Benchmark runs, prints the figures that matter as ratios measured in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // From the chooser's OK to the comparison window painted, against reading the three files'
 // bytes with read() in the same run, on a million-entry reference and two translations;
 // from LoadFiles to the window painted against the comparison's own LoadFiles; the memory of

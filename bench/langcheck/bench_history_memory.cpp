@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The outdated check's peak memory on two large files, against `git blame` of the same files.
 //
 // The repository: English.ini of 107 MB and Lang1.ini of 125 MB (the check set of

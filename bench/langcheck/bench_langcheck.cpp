@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Checking a folder of a 50k-entry reference and 20 translations, against loading the same
 // 21 files as the program loads a document: parse, index, and choose the codec it is shown
 // with. Counters:

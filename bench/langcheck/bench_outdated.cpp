@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The outdated check against `git blame --porcelain`, run by git itself on the same files.
 //
 // The repository: a 5k-entry reference and 10 translations (the check set of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // How well two detectors tell the code page of the fixtures in tests/langfile/codepages,
 // and how long they take: uchardet, which the program uses, and ICU's charset detector,
 // measured here only. Both get the same lines (the lines with bytes above 0x7F, as the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Loading and looking up language files, against the floor no parser can beat: reading the
 // same bytes and counting their lines with memchr, measured in the same run.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Saving a language file with one edit: the reference of the load set, 1M entries, one
 // value changed in its middle section. Uses only TMemIniFile's public calls, so the same
 // file builds against earlier versions of the document for a before-and-after run.

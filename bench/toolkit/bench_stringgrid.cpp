@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The grid's cost must follow the cells in view, not the rows in the table: each repaint
 // benchmark runs at 10k and 1M rows, and the run ends with the 1M / 10k ratios.
 #include "toolkit/StringGrid.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // What needs work in the comparison's language cells, in langcheck's words.
 
 #include "comparison/CellReview.h"

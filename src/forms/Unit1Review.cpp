@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The comparison window's part in leading the translator to the work: the keys to the next
 // cell that needs work, the marks of stale cells and failing checks, and the review off the
 // GUI thread that finds them.

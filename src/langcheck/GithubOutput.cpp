@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // GitHub Actions workflow commands: findings as annotations on the changed files.
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // JUnit XML, for the test report viewers of CI systems.
 
 #include <QXmlStreamWriter>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The whole run of langcheck: the arguments, the encodings, the baseline, the check of the
 // folder and its report, each failure said on the error stream with its exit status.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The JSON formats of code scanning and code quality tools: SARIF 2.1.0 and GitLab's.
 
 #include <QJsonArray>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // What a save writes, and the operations that remove lines and sections. A save copies the
 // file's bytes wherever the document did not change them, in runs as long as the gaps
 // between changes allow, and writes anew only edited lines, lines and sections added, and

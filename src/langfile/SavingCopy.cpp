@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Where the copy of a file saved in place goes when its own folder takes no new file.
 
 #include <errno.h>

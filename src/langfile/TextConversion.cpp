@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Text to and from a code page's bytes: the conversions callers use, over the tables of
 // CodePage (TextCodec.cpp).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #include "AttributeCodecs.h"
 
 #include "GitRepository.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Checking a folder: every file is loaded and scanned once, all files at the same time, then
 // each language file is compared with the reference, again all at the same time. The second
 // step only reads the reference's scan, never its document, so the threads share nothing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The walk is `git blame` over entries instead of lines. Every entry starts as "pending" at the
 // working tree, with the value it has now. A commit that holds pending entries of a file hands
 // them on to the first parent whose version of the file has the same value (all of them at once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // StringGrid's in-place editor: opening it on the current cell, reporting each change of its
 // text, closing it, and the presses it keeps for itself.
 

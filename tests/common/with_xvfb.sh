@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Runs a command in a fresh X server of its own: Xvfb picks a free display itself (-displayfd)
 # and says so once it listens. xvfb-run -a guesses the number from lock files, so a test
 # started while the previous test's server was still going away could get a display that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Which entries of a folder are language files and which is the reference: the rule the
 // chooser and langcheck share.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The cell table: loaded views, edited cells, rows, moved columns.
 
 #include <gtest/gtest.h>

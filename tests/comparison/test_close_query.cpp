@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Saving on close: which files are offered, which are written, when the close stops.
 
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@
 #include <optional>
 
 #include "Lines.h"
+#include "common/Questions.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
@@ -57,14 +61,6 @@ private:
         return step.yes;
     }
 };
-
-const QString SaveGerman = "File German.ini is changed! do you wish save them?";
-const QString SaveFrench = "File French.ini is changed! do you wish save them?";
-const QString ReadOnlyGerman = "File German.ini is read only! do you wish save them?";
-const QString ReadOnlyFrench = "File French.ini is read only! do you wish save them?";
-const QString ChangedGerman =
-    "File German.ini was changed by another program after it was opened. Overwrite it with "
-    "your edits?";
 
 class CloseQueryTest : public ::testing::Test {
 protected:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Language files in other code pages in the comparison: shown, searched, marked and edited
 // with each file's own code page, and each column's code page named for its header.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Row labels, the selection rule, and edits reaching the documents.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Loading: which files take part and how the table is laid out and filled.
 
 #include <gtest/gtest.h>

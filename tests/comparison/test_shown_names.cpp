@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // A file name or a character with control characters in it shows on one line, in its order,
 // in what the window shows: the questions of the close, the error of a file that cannot be
 // opened, the column header and the refusal of a text.
@@ -8,6 +11,7 @@
 #include <string>
 
 #include "Lines.h"
+#include "common/Questions.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
@@ -26,10 +30,8 @@ protected:
 };
 
 TEST_P(ShownNameTest, QuestionsOfTheClose) {
-    EXPECT_EQ(SaveQuestionText(GetParam().name),
-              QStringLiteral("File %1 is changed! do you wish save them?").arg(Shown()));
-    EXPECT_EQ(ReadOnlyQuestionText(GetParam().name),
-              QStringLiteral("File %1 is read only! do you wish save them?").arg(Shown()));
+    EXPECT_EQ(SaveQuestionText(GetParam().name), saveQuestion(Shown()));
+    EXPECT_EQ(ReadOnlyQuestionText(GetParam().name), readOnlyQuestion(Shown()));
 }
 
 TEST_P(ShownNameTest, ErrorOfAFileThatCannotBeOpened) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The search's quick byte test and the table search around it: the test may let a cell pass
 // that does not match, never drop one that does.
 

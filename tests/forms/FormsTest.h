@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Helpers for driving the program's windows in tests: a folder of language files as the
@@ -15,6 +18,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/TempFolder.h"
 #include "forms/ChooseLanguage.h"
@@ -40,6 +44,18 @@ public:
 private:
     WorkingFolder folder_;
 };
+
+// The window tests' start: a fresh folder as the current directory, holding the reference,
+// German.ini and, when given, French.ini.
+inline std::unique_ptr<LanguageFolder> languageFolder(
+    const QByteArray& english, const QByteArray& german,
+    const std::optional<QByteArray>& french = std::nullopt) {
+    auto folder = std::make_unique<LanguageFolder>();
+    folder->write("English.ini", english);
+    folder->write("German.ini", german);
+    if (french) folder->write("French.ini", *french);
+    return folder;
+}
 
 // Another process's exclusive lock on a file, held until this object goes. The shell holds
 // the lock on its own descriptor and becomes the sleep: killing it is the release.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # In a real X server under a window manager that frames its windows (openbox), the designed
 # places and sizes hold for the outer window, frame included: the chooser's frame at (364, 240)
 # around its 261 x 116 inside; the comparison window's frame at (193, 106), 696 x 480 in all.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 """What a screen reader gets of the running program through AT-SPI: the chooser's lists by
 their labels, the comparison table with its headers, the focused cell as keys move it, and a
 cell's new text after an edit. Runs inside with_atspi.sh (X server, accessibility bus).

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # The program as a screen reader meets it, through AT-SPI (screenreader.py).
 # Usage: screenreader_xvfb.sh <langcompare executable>
 set -u

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Smoke test in a real X server: the program starts in a folder of language files, shows
 # the chooser, and on Enter shows the comparison window with its marks on screen.
 # Usage: smoke_xvfb.sh <langcompare executable>

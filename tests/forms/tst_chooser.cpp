@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The language chooser: what it offers, its layout and keys, and how OK and Cancel end.
 
 #include <QAccessible>

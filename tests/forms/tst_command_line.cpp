@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The command line: `langcompare [--choose-folder] [FOLDER | FILE.ini]`, parsed, the folder
 // entered and the chooser made for it; then the built program itself, case by case.
 

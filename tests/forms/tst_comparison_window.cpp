@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The comparison window's own behaviour: how it opens, its keys, its colours, its context
 // menu, the refusal of text a file cannot hold, the search and the session's end.
 
@@ -5,6 +8,7 @@
 #include <QMenu>
 
 #include "FormsTest.h"
+#include "common/Questions.h"
 #include "toolkit/DialogDriver.h"
 #include "toolkit/FindDialog.h"
 
@@ -36,12 +40,7 @@ class TestComparisonWindow : public QObject {
     std::unique_ptr<LanguageFolder> folder;
 
 private slots:
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", French);
-    }
+    void init() { folder = languageFolder(English, German, French); }
     void cleanup() {
         DialogDriver::cancelPending();
         folder.reset();
@@ -351,7 +350,7 @@ private slots:
         auto answers = DialogDriver::clickOnNextMessages({"buttonOK", "buttonCancel"});
         QVERIFY(!form->SessionMayEnd(true));
         QVERIFY(answers[1]->handled);
-        QCOMPARE(answers[1]->text, QString("File German.ini is read only! do you wish save them?"));
+        QCOMPARE(answers[1]->text, ReadOnlyGerman);
         QVERIFY(form->isVisible());
 
         QVERIFY(

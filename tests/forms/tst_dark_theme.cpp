@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The comparison window under light and dark palettes: text on the pale marks stays readable
 // (a contrast of at least 4.5:1), everything else follows the palette.
 
@@ -68,12 +71,7 @@ class TestDarkTheme : public QObject {
 
 private slots:
     void initTestCase() { original = QApplication::palette(); }
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", French);
-    }
+    void init() { folder = languageFolder(English, German, French); }
     void cleanup() {
         QApplication::setPalette(original);
         folder.reset();

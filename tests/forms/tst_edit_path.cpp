@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The one path of an edit: the grid's model makes it once through the comparison and repaints
 // once, the cell editor's validator only asks, and the window shows what became of it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The whole program as a user drives it: a folder of language files, the chooser, edits
 // typed into cells, the close with its questions, and then the bytes on disk.
 
@@ -7,11 +10,14 @@
 #include <QSignalSpy>
 
 #include "FormsTest.h"
+#include "common/Questions.h"
 #include "toolkit/DialogDriver.h"
 #include "toolkit/FindDialog.h"
 
 using namespace FormsTest;
+using DialogDriver::answerInTurn;
 using DialogDriver::SeenDialog;
+using DialogDriver::texts;
 
 namespace {
 const QByteArray English =
@@ -40,10 +46,6 @@ const QByteArray Russian1251 =
     "\xF4\xE0\xE9\xEB\xEE\xE2\r\nOpen=\xCE\xF2\xEA\xF0\xFB\xF2\xFC \xF4\xE0\xE9\xEB\r\n"
     "[Dialogs]\r\nCancel=\xCE\xF2\xEC\xE5\xED\xE0\r\n";
 
-const QString GermanQuestion = "File German.ini is changed! do you wish save them?";
-const QString FrenchQuestion = "File French.ini is changed! do you wish save them?";
-const QString GermanReadOnly = "File German.ini is read only! do you wish save them?";
-
 // Columns: 2 German, 3 French. Clicks, typing and key moves, as a user makes them.
 void typeEdits(TForm1& form, bool german, bool french) {
     StringGrid& grid = *form.StringGrid1;
@@ -65,40 +67,6 @@ void typeEdits(TForm1& form, bool german, bool french) {
     }
 }
 
-// Answers the next message dialogs in turn; each action runs just before its button is
-// pressed and sees the dialog. Every answer is armed only while the previous one runs.
-struct Answer {
-    QString button;                          // objectName, or "Esc" / "close box"
-    std::function<void()> before = nullptr;  // e.g. change a file's mode before Retry
-};
-void armAnswer(const std::vector<Answer>& answers,
-               const std::vector<std::shared_ptr<SeenDialog>>& seen, std::size_t i) {
-    if (i >= answers.size()) return;
-    DialogDriver::armOn(seen[i], DialogDriver::isMessageDialog, [answers, seen, i](QWidget* d) {
-        armAnswer(answers, seen, i + 1);
-        if (answers[i].before) answers[i].before();
-        if (answers[i].button == "Esc")
-            DialogDriver::pressKey(d, Qt::Key_Escape);
-        else if (answers[i].button == "close box")
-            d->close();
-        else
-            DialogDriver::clickButton(d, answers[i].button);
-    });
-}
-
-std::vector<std::shared_ptr<SeenDialog>> answerInTurn(const std::vector<Answer>& answers) {
-    std::vector<std::shared_ptr<SeenDialog>> seen;
-    for (std::size_t i = 0; i < answers.size(); ++i) seen.push_back(std::make_shared<SeenDialog>());
-    armAnswer(answers, seen, 0);
-    return seen;
-}
-
-QStringList texts(const std::vector<std::shared_ptr<SeenDialog>>& seen) {
-    QStringList out;
-    for (const auto& s : seen)
-        if (s->handled) out << s->text;
-    return out;
-}
 }  // namespace
 
 class TestEndToEnd : public QObject {
@@ -118,12 +86,7 @@ class TestEndToEnd : public QObject {
     }
 
 private slots:
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", French1252);
-    }
+    void init() { folder = languageFolder(English, German, French1252); }
     void cleanup() {
         DialogDriver::cancelPending();
         folder.reset();
@@ -185,7 +148,7 @@ private slots:
             form.close();
         });
         QVERIFY(run.windowClosed);
-        QCOMPARE(texts(seen), (QStringList{GermanQuestion, FrenchQuestion}));
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, SaveFrench}));
         QCOMPARE(seen[0]->caption, QString("Confirm"));
         QCOMPARE(seen[0]->buttons, (QStringList{"OK", "Cancel"}));
         QCOMPARE(seen[0]->focusedButton, QString("buttonOK"));
@@ -215,7 +178,7 @@ private slots:
             form.close();
         });
         QVERIFY(run.windowClosed);
-        QCOMPARE(texts(seen), (QStringList{GermanQuestion, GermanReadOnly, GermanReadOnly}));
+        QCOMPARE(texts(seen), (QStringList{SaveGerman, ReadOnlyGerman, ReadOnlyGerman}));
         QCOMPARE(seen[1]->caption, QString("Error"));
         QCOMPARE(seen[1]->buttons, (QStringList{"Cancel", "&Retry"}));
         QCOMPARE(seen[1]->focusedButton, QString("buttonCancel"));
@@ -242,9 +205,9 @@ private slots:
             form.close();
         });
         QVERIFY(openAfterCancel);
-        QCOMPARE(texts(first), (QStringList{GermanQuestion, GermanReadOnly}));
+        QCOMPARE(texts(first), (QStringList{SaveGerman, ReadOnlyGerman}));
         QVERIFY(run.windowClosed);
-        QCOMPARE(texts(second), (QStringList{GermanQuestion, FrenchQuestion}));
+        QCOMPARE(texts(second), (QStringList{SaveGerman, SaveFrench}));
         QCOMPARE(folder->read("German.ini"), GermanEdited);
         QCOMPARE(folder->read("French.ini"), FrenchEdited);
     }
@@ -271,12 +234,12 @@ private slots:
             form.close();
         });
         QVERIFY(stayedOpen);
-        QCOMPARE(texts(first), (QStringList{GermanQuestion, "Cannot create file German.ini."}));
+        QCOMPARE(texts(first), (QStringList{SaveGerman, "Cannot create file German.ini."}));
         QCOMPARE(first[1]->caption, QString("tst_end_to_end"));
         QCOMPARE(first[1]->buttons, QStringList{"OK"});
         QCOMPARE(germanWhileLocked, German);
         QVERIFY(run.windowClosed);
-        QCOMPARE(texts(second), (QStringList{GermanQuestion, FrenchQuestion}));
+        QCOMPARE(texts(second), (QStringList{SaveGerman, SaveFrench}));
         QCOMPARE(folder->read("German.ini"), GermanEdited);
         QCOMPARE(folder->read("French.ini"), FrenchEdited);
     }
@@ -352,7 +315,7 @@ private slots:
                  QString("\u041e\u0442\u043a\u0440\u044b\u0442\u044c \u0444\u0430\u0439\u043b"));
         // The code page, then the file's counts (the checks may not have come back yet).
         QVERIFY2(tip.startsWith("Russian.ini: Windows-1251, detected. 1 missing"), qPrintable(tip));
-        QCOMPARE(texts(seen), QStringList{"File Russian.ini is changed! do you wish save them?"});
+        QCOMPARE(texts(seen), QStringList{saveQuestion("Russian.ini")});
         QCOMPARE(folder->read("Russian.ini"),
                  QByteArray("[Main]\r\nTitle=\xCF\xF0\xE8\xE2\xE5\xF2\r\nOpen=\xCE\xF2\xEA\xF0"
                             "\xFB\xF2\xFC \xF4\xE0\xE9\xEB\r\n[Dialogs]\r\nCancel=\xCE\xF2"
@@ -385,7 +348,7 @@ private slots:
             form.close();
         });
         QVERIFY(run.windowClosed);
-        QCOMPARE(texts(seen), QStringList{"File Fr\\nench.ini is changed! do you wish save them?"});
+        QCOMPARE(texts(seen), QStringList{saveQuestion("Fr\\nench.ini")});
         QCOMPARE(folder->read("Fr\nench.ini"), French);
     }
 
@@ -415,7 +378,7 @@ private slots:
         QVERIFY(run.windowClosed);
         QCOMPARE(topRow, cancelRow);
         QCOMPARE(row, cancelRow);
-        QCOMPARE(texts(seen), QStringList{FrenchQuestion});
+        QCOMPARE(texts(seen), QStringList{SaveFrench});
         QCOMPARE(folder->read("French.ini"),
                  QByteArray("[Main]\r\nTitle=Titre\r\nOpen=Ouvrir\r\n[Dialogs]\r\nOK="
                             "OK\r\nCancel=Fermer\r\n"));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The windows on a screen of twice the designed density (QT_SCALE_FACTOR=2): the sizes
 // designed at 96 dots per inch, the rows, the columns and the text all take twice as many
 // device pixels, together.
@@ -55,12 +58,7 @@ class TestHighDpi : public QObject {
     std::unique_ptr<LanguageFolder> folder;
 
 private slots:
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", German);
-    }
+    void init() { folder = languageFolder(English, German, German); }
     void cleanup() { folder.reset(); }
 
     void comparisonWindowScales() {

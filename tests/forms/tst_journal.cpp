@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Typed work is never lost: Ctrl+S with the close's questions, undo and redo across cells,
 // and a session killed while typing recovered at the next start.
 
@@ -12,6 +15,7 @@
 #include <cstdio>
 
 #include "FormsTest.h"
+#include "common/Questions.h"
 #include "comparison/Recovery.h"
 #include "toolkit/DialogDriver.h"
 
@@ -27,11 +31,6 @@ const QByteArray German = "; German\r\n[Main]\r\n  Title = Titel\r\nOpen=\r\n\r\
 const QByteArray GermanEdited =
     "; German\r\n[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n[Dialogs]\r\nCancel=Abbrechen\r\n";
 const QByteArray GermanTitleEdited = "; German\r\n[Main]\r\nTitle=Neu\r\nOpen=\r\n\r\n";
-const QString GermanQuestion = "File German.ini is changed! do you wish save them?";
-const QString GermanReadOnly = "File German.ini is read only! do you wish save them?";
-const QString GermanChanged =
-    "File German.ini was changed by another program after it was opened. Overwrite it with "
-    "your edits?";
 
 // Types text into a cell of the German column, ended with Enter.
 void typeInto(TForm1& form, const QString& label, const QString& text) {
@@ -165,9 +164,7 @@ private slots:
     void init() {
         state = std::make_unique<TempFolder>();
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state->path()));
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
+        folder = languageFolder(English, German);
     }
     void cleanup() {
         DialogDriver::cancelPending();
@@ -192,7 +189,7 @@ private slots:
         auto asked = answer("buttonCancel");
         form->close();
         QVERIFY(asked->handled);
-        QCOMPARE(asked->text, GermanQuestion);
+        QCOMPARE(asked->text, SaveGerman);
         QVERIFY(!form->isVisible());
         QCOMPARE(folder->read("German.ini"), GermanTitleEdited);
     }
@@ -229,7 +226,7 @@ private slots:
                           : answer("buttonCancel");
         keys(*form, Qt::Key_S);
         QVERIFY(seen->handled);
-        QCOMPARE(seen->text, GermanReadOnly);
+        QCOMPARE(seen->text, ReadOnlyGerman);
         setWritable(path, true);
         QCOMPARE(folder->read("German.ini"), retry ? GermanTitleEdited : German);
         QVERIFY(form->isVisible());
@@ -248,11 +245,11 @@ private slots:
         folder->write("German.ini", theirs);
         auto kept = answer("buttonCancel");
         keys(*form, Qt::Key_S);
-        QCOMPARE(kept->text, GermanChanged);
+        QCOMPARE(kept->text, ChangedGerman);
         QCOMPARE(folder->read("German.ini"), theirs);
         auto overwritten = answer("buttonOK");
         keys(*form, Qt::Key_S);
-        QCOMPARE(overwritten->text, GermanChanged);
+        QCOMPARE(overwritten->text, ChangedGerman);
         QCOMPARE(folder->read("German.ini"), GermanTitleEdited);
     }
 
@@ -272,7 +269,7 @@ private slots:
         // The edits are kept: the close offers them and writes them.
         auto asked = answer("buttonOK");
         form->close();
-        QCOMPARE(asked->text, GermanQuestion);
+        QCOMPARE(asked->text, SaveGerman);
         QCOMPARE(folder->read("German.ini"), GermanTitleEdited);
     }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The contrast rule for text on a mark's fill: the palette's ink where it reads (4.5:1 or
 // more), black where it would not.
 

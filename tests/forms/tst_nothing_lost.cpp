@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Nothing typed and nothing stored is lost through the comparison window: values of any
 // length, every character of a value, a language file that is missing when the window closes,
 // a file that another program changed after the window opened, and a reference file named in
@@ -10,11 +13,13 @@
 #include <QLineEdit>
 
 #include "FormsTest.h"
+#include "common/Questions.h"
 #include "comparison/Comparison.h"
 #include "toolkit/DialogDriver.h"
 
 using namespace FormsTest;
 using DialogDriver::SeenDialog;
+using DialogDriver::texts;
 
 namespace {
 
@@ -22,13 +27,6 @@ const QByteArray English = "[Main]\r\nTitle=Title\r\nOpen=Open\r\n";
 const QByteArray German = "[Main]\r\nTitle=Titel\r\nOpen=Offen\r\n";
 // German after "Neu" was typed into its Title cell.
 const QByteArray GermanEdited = "[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n";
-
-const QString SaveGerman = "File German.ini is changed! do you wish save them?";
-const QString SaveFrench = "File French.ini is changed! do you wish save them?";
-const QString ReadOnlyFrench = "File French.ini is read only! do you wish save them?";
-const QString ChangedGerman =
-    "File German.ini was changed by another program after it was opened. Overwrite it with "
-    "your edits?";
 
 // The whole file, or a null array when there is none.
 QByteArray bytesOf(const QString& path) {
@@ -58,31 +56,13 @@ void typeInto(TForm1& form, int col, const QString& label, const QString& text) 
 // key). A dialog beyond them is recorded and closed (its Cancel), so an unexpected question
 // shows in the texts rather than hanging the test.
 std::vector<std::shared_ptr<SeenDialog>> closeAnswering(TForm1& form, const QStringList& buttons) {
-    std::vector<std::shared_ptr<SeenDialog>> seen;
-    for (qsizetype i = 0; i <= buttons.size(); ++i) seen.push_back(std::make_shared<SeenDialog>());
-    std::function<void(qsizetype)> arm = [&, buttons](qsizetype i) {
-        DialogDriver::armOn(seen[static_cast<std::size_t>(i)], DialogDriver::isMessageDialog,
-                            [&arm, buttons, i](QWidget* d) {
-                                if (i < buttons.size()) arm(i + 1);
-                                if (i == buttons.size())
-                                    d->close();
-                                else if (buttons[i] == "Esc")
-                                    DialogDriver::pressKey(d, Qt::Key_Escape);
-                                else
-                                    DialogDriver::clickButton(d, buttons[i]);
-                            });
-    };
-    arm(0);
+    std::vector<DialogDriver::Answer> answers;
+    for (const QString& button : buttons) answers.push_back({button});
+    answers.push_back({"close box"});
+    const auto seen = DialogDriver::answerInTurn(answers);
     form.close();
     DialogDriver::cancelPending();
     return seen;
-}
-
-QStringList texts(const std::vector<std::shared_ptr<SeenDialog>>& seen) {
-    QStringList out;
-    for (const auto& s : seen)
-        if (s->handled) out << s->text;
-    return out;
 }
 
 // A text of n characters that shows where it would have been cut.
@@ -174,11 +154,7 @@ class TestNothingLost : public QObject {
     }
 
 private slots:
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-    }
+    void init() { folder = languageFolder(English, German); }
     void cleanup() {
         DialogDriver::cancelPending();
         folder.reset();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Choices in the chooser that once lost work or said nothing, and typing after the view has
 // scrolled away from the current cell; each checked down to the bytes on disk.
 
@@ -7,6 +10,7 @@
 #include <QSignalSpy>
 
 #include "FormsTest.h"
+#include "common/Questions.h"
 #include "toolkit/DialogDriver.h"
 
 using namespace FormsTest;
@@ -60,7 +64,7 @@ private slots:
         QVERIFY(run.windowClosed);
         QCOMPARE(columns, 3);
         QVERIFY(question->handled);
-        QCOMPARE(question->text, QString("File German.ini is changed! do you wish save them?"));
+        QCOMPARE(question->text, SaveGerman);
         QCOMPARE(folder->read("German.ini"),
                  QByteArray("; Deutsch, von Jan\r\n[Main]\r\nTitle = Titel\r\n\r\n; offen\r\n"
                             "Open=Offen\r\n"));

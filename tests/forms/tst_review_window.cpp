@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The window leads the translator to the work: F8 and Ctrl+J to the next language cell that
 // needs work, the marks and tooltips that say why, the counts in the header, a typed fix, and
 // stale translations from the folder's git history.
@@ -39,7 +42,6 @@ QString description(StringGrid& grid, int col, int row) {
     return cell ? cell->text(QAccessible::Description) : QString();
 }
 
-std::int64_t Day(int n) { return 1763600000 + std::int64_t(n) * 86400; }
 }  // namespace
 
 class TestReviewWindow : public QObject {
@@ -48,12 +50,7 @@ class TestReviewWindow : public QObject {
     std::unique_ptr<LanguageFolder> folder;
 
 private slots:
-    void init() {
-        folder = std::make_unique<LanguageFolder>();
-        folder->write("English.ini", English);
-        folder->write("German.ini", German);
-        folder->write("French.ini", French);
-    }
+    void init() { folder = languageFolder(English, German, French); }
     void cleanup() {
         DialogDriver::cancelPending();
         folder.reset();

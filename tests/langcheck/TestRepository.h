@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Small git repositories built by a test with libgit2: files written into the work tree, then
@@ -11,6 +14,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// The time of a test's commit on day n: day 0 is 2025-11-20 09:00 UTC, 10:00 in the
+// commits' zone.
+inline std::int64_t Day(int n) { return 1763629200 + std::int64_t(n) * 86400; }
 
 class TestRepository {
 public:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Damaged objects in the history: each ends the outdated check with a notice and an ordinary
 // report, never a hang (libgit2 1.5 spins for ever on a loose object cut short) or a crash.
 
@@ -15,8 +18,6 @@
 #include "common/TempFolder.h"
 
 namespace {
-
-constexpr std::int64_t kStart = 1763629200;
 
 // Git's loose form of an object whose header and body are given apart.
 std::string Loose(const std::string& header, const std::string& body) {
@@ -90,11 +91,11 @@ TEST_P(DamagedObjectTest, EndsTheCheckWithANotice) {
         TestRepository repo(dir.path());
         repo.Write("lang/English.ini", "[Menu]\nOpen=Open\n");
         repo.Write("lang/German.ini", "[Menu]\nOpen=Oeffnen\n");
-        const git_oid first = repo.Commit("first", kStart);
+        const git_oid first = repo.Commit("first", Day(0));
         repo.Write("lang/German.ini",
                    "[Menu]\nOpen=\xc3\x96"
                    "ffnen\n");
-        commit = repo.Commit("second", kStart + 86400);
+        commit = repo.Commit("second", Day(1));
 
         git_commit* c = nullptr;
         ASSERT_EQ(git_commit_lookup(&c, repo.Get(), &first), 0);

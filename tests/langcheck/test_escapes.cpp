@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Text from the files and their names never acts on the terminal or forges a report line:
 // the text report shows control characters as escapes, JSON keeps the true text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Folders and arguments that once gave a wrong answer: each row a folder, the arguments and
 // what the run must say.
 
@@ -177,9 +180,9 @@ TEST_P(GitFaultTest, ReadsWhatGitReads) {
         TestRepository repo(dir.path());
         repo.Write("English.ini", "[S]\nK=Value\n");
         repo.Write("German.ini", "[S]\nK=Wert\n");
-        repo.Commit("first", 1763629200);
+        repo.Commit("first", Day(0));
         repo.Write("English.ini", "[S]\nK=New value\n");
-        repo.Commit("second", 1763629200 + 86400);
+        repo.Commit("second", Day(1));
     }
     std::string folder = dir.path();
     if (c.separateGitDir) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // One folder per check under fixtures/, each with the exact report it must give.
 
 #include <gtest/gtest.h>

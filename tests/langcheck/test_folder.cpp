@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Checking folders built in a temporary place: the JSON report as data, which files take part,
 // and what cannot be read.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The formats for CI, the baseline and --fail-on: one small folder with a finding of each
 // severity (an error, a warning, and the info notice of the outdated check, which has no
 // history there), through every format, each output checked whole against its golden file.

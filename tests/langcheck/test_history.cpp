@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The history of entries: which commit last changed each value, in repositories built here.
 
 #include "review/History.h"
@@ -16,11 +19,6 @@
 using namespace review;
 
 namespace {
-
-constexpr std::int64_t kDay = 86400;
-constexpr std::int64_t kStart = 1763629200;  // 2025-11-20 09:00 UTC
-
-std::int64_t Day(int n) { return kStart + n * kDay; }
 
 // The files of a folder as langcheck loads them, names[0] the reference.
 std::vector<ScannedFile> Load(const std::string& folder, const std::vector<std::string>& names) {

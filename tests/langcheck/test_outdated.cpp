@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The outdated check on small repositories built here: each case and the exact report it gives.
 
 #include <gtest/gtest.h>
@@ -16,9 +19,6 @@
 #include "common/TempFolder.h"
 
 namespace {
-
-constexpr std::int64_t kStart = 1763629200;  // 2025-11-20 09:00 UTC, 10:00 in the commits' zone
-std::int64_t Day(int n) { return kStart + n * 86400; }
 
 const std::string kEnglish = "[Menu]\nOpen=Open...\nSave=Save\n";
 const std::string kGerman =

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The command line: arguments, and the built program's exit status.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The comparison window's findings are langcheck's: on every fixture, each language cell's
 // findings are the per-entry problems of langcheck's JSON for that entry, in the same words.
 

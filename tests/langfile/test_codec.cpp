@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // How a language file's bytes become text on screen and edits become bytes again.
 
 #include <gtest/gtest.h>

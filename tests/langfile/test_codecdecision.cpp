@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The rules of the code page decision one by one: the file's declaration, .gitattributes,
 // the language of the file's name, and the evidence of the folder's other files.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Language files in every code page: each page's tables, the fixtures written in them, how
 // a file's page is decided, and what the user's choice says.
 

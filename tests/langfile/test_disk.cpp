@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The document against real files: missing, read-only, locked, special, linked, vanished,
 // and a full disk. After every failed save the old bytes must still be there.
 
@@ -14,15 +17,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <future>
 #include <iostream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "ChildSaves.h"
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
 #include "langfile/FileStatus.h"
@@ -554,31 +556,6 @@ bool FolderTakesUnnamedFiles(const std::string& dir) {
     return true;
 }
 
-// The whole file in one read (the stream iterator of readFile is slow on megabytes).
-std::string ReadBig(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "<cannot open>";
-    std::string bytes(static_cast<std::size_t>(StatOf(path).st_size), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (r <= 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return bytes;
-}
-
-// A document of about `bytes` bytes whose values are all `fill`.
-std::string BigText(std::size_t bytes, char fill) {
-    std::string text = "[Big]\r\n";
-    for (std::size_t i = 0; text.size() < bytes; ++i) {
-        text += "Key" + std::to_string(i) + "=" + std::string(100, fill) + "\r\n";
-    }
-    return text + "\r\n";
-}
-
 // The names under which files in a folder were written since the last call. An unnamed file
 // (O_TMPFILE) is reported as "#" and its inode number, which is no name.
 class WrittenNames {
@@ -632,12 +609,7 @@ TEST_P(CrashTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
     const TMemIniFile docB = DocumentOf(b, dir / name);
     WrittenNames written(dir.path());
 
-    // How long one save takes here, to spread the kills over a few of them.
-    const auto start = std::chrono::steady_clock::now();
-    docB.UpdateFile();
-    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
-                          std::chrono::steady_clock::now() - start)
-                          .count();
+    const long once = MicrosecondsToSave(docB);
     std::vector<std::string> expected = {"Lang.ini"};
     if (what == Crashing::ThroughALink) expected = {"Lang.ini", "Link.ini"};
     std::srand(static_cast<unsigned>(::getpid()));
@@ -650,26 +622,16 @@ TEST_P(CrashTest, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
             writeFile(path, a);
         }
         written.Take();  // the writes above are the test's own
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Creating: one save of a file that is not there; else saves back and forth.
-            try {
+        // Creating: one save of a file that is not there; else saves back and forth.
+        const int status = KillWhileSaving(
+            [&] {
                 for (;;) {
                     docB.UpdateFile();
                     if (what == Crashing::Creating) break;
                     docA.UpdateFile();
                 }
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(what == Crashing::Creating ? 0 : 1);
-        }
-        const long delay = std::rand() % ((what == Crashing::Creating ? 1 : 3) * once + 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+            },
+            (what == Crashing::Creating ? 1 : 3) * once);
         ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "the child's save failed";
         struct stat st {};

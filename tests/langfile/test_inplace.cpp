@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Saves written in place (a file with several hard links, a name that cannot be renamed
 // over): killed at any moment they leave the file whole or a whole copy of the new text
 // beside it, which the next start names.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The recovery journal: what its reader makes of whole, torn and damaged journals, and the
 // writer's file on disk.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The line scanner: line numbers, kinds and section indexes, and agreement with the document
 // it shares its parsing with.
 

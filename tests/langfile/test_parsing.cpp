@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // How a language file is read, looked up, changed and written back, byte for byte.
 
 #include <gtest/gtest.h>

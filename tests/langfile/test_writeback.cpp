@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // What a save writes: the file's own bytes wherever the user changed nothing, and where
 // edits, new keys, new sections and removals go.
 

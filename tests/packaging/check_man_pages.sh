@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Each man page renders with `man -l` without a warning, and names every long option its
 # command's --help lists. Usage: check_man_pages.sh [PROGRAM PAGE]...
 # (PROGRAM may be "-" to check the page alone.)

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a build tree with CPack and checks it: the files it
 # installs, its control fields, and each installed file with the distribution's tools.
 # Usage: check_package.sh CPACK BUILD_DIR APP_ID VERSION

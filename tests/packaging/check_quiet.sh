@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Runs a validator and fails on any message it prints, warnings and hints included, not only
 # on its exit status. Usage: check_quiet.sh COMMAND [ARGUMENT]...
 out=$("$@" 2>&1)

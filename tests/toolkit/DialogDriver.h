@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Answers modal dialogs in tests as a user would. A modal dialog runs its own event loop, so
@@ -146,26 +149,56 @@ inline std::shared_ptr<SeenDialog> closeNextMessage() {
     return onNextMessage([](QWidget* d) { d->close(); });
 }
 
+// One answer in a row of them: the button to click by its objectName, or "Esc" for the key,
+// or "close box" for the window's close; `before` runs first, while the dialog is open (say,
+// to change a file's mode before Retry).
+struct Answer {
+    QString button;
+    std::function<void()> before = nullptr;
+};
+
 namespace detail {
-inline void armClicks(QStringList names, std::vector<std::shared_ptr<SeenDialog>> records,
-                      qsizetype i) {
-    if (i >= names.size()) return;
-    armOn(records[i], isMessageDialog, [names, records, i](QWidget* d) {
-        // Armed before the click, so the next dialog cannot open unwatched.
-        armClicks(names, records, i + 1);
-        clickButton(d, names[i]);
+inline void armAnswers(const std::vector<Answer>& answers,
+                       const std::vector<std::shared_ptr<SeenDialog>>& records, std::size_t i) {
+    if (i >= answers.size()) return;
+    armOn(records[i], isMessageDialog, [answers, records, i](QWidget* d) {
+        // Armed before the answer, so the next dialog cannot open unwatched.
+        armAnswers(answers, records, i + 1);
+        if (answers[i].before) answers[i].before();
+        if (answers[i].button == QLatin1String("Esc"))
+            pressKey(d, Qt::Key_Escape);
+        else if (answers[i].button == QLatin1String("close box"))
+            d->close();
+        else
+            clickButton(d, answers[i].button);
     });
 }
 }  // namespace detail
 
-// Answers several message dialogs in a row, one button per dialog, in order. Each answer
-// is armed only when the previous dialog is being answered, so a dialog never gets an
-// answer meant for another one.
-inline std::vector<std::shared_ptr<SeenDialog>> clickOnNextMessages(const QStringList& names) {
+// Answers several message dialogs in a row, one answer per dialog, in order. Each answer is
+// armed only when the previous dialog is being answered, so a dialog never gets an answer
+// meant for another one.
+inline std::vector<std::shared_ptr<SeenDialog>> answerInTurn(const std::vector<Answer>& answers) {
     std::vector<std::shared_ptr<SeenDialog>> records;
-    for (qsizetype i = 0; i < names.size(); ++i) records.push_back(std::make_shared<SeenDialog>());
-    detail::armClicks(names, records, 0);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        records.push_back(std::make_shared<SeenDialog>());
+    detail::armAnswers(answers, records, 0);
     return records;
+}
+
+// The same with a click on one button per dialog.
+inline std::vector<std::shared_ptr<SeenDialog>> clickOnNextMessages(const QStringList& names) {
+    std::vector<Answer> answers;
+    for (const QString& name : names) answers.push_back({name});
+    return answerInTurn(answers);
+}
+
+// The texts of the dialogs that came, in order.
+inline QStringList texts(const std::vector<std::shared_ptr<SeenDialog>>& seen) {
+    QStringList out;
+    for (const auto& s : seen)
+        if (s->handled) out << s->text;
+    return out;
 }
 
 }  // namespace DialogDriver

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A grid in a shown window for the widget tests: cell texts, keys, clicks and the wheel as a

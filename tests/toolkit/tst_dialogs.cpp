@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Message dialogs and the error box, driven through the keyboard and the mouse.
 #include <QAccessible>
 #include <QLabel>

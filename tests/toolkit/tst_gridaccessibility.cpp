@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader sees of the grid through Qt's accessibility interfaces: a table of
 // cells with headers, the current cell as the focused child, and the events of moving,
 // editing and changed texts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The grid's in-place editor: what opens it, what it reports, which keys and presses close it,
 // and where the keyboard goes meanwhile.
 

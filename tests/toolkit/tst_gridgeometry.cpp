@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // Where a grid's cells stand and how the header drags go, without a widget.
 
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The navigation keys as a function of the grid's state, without a widget.
 
 #include <QTest>

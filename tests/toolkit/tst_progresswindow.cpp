@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The progress window of long work: shown with the bytes done only while the work runs past
 // its delay and is big enough, never for short or small work; errors reach the caller.
 

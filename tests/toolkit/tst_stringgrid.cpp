@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
 // The grid widget: layout, moving the current cell by keys, clicks and the wheel, painting,
 // column drags, the context menu and an outside model.
 

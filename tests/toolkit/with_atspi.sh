@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 # Runs a command as on a desktop with a screen reader: a fresh X server, a D-Bus session with
 # the accessibility bus up, Qt's xcb platform with its AT-SPI bridge switched on.
 # Usage: with_atspi.sh COMMAND [ARGUMENT...]

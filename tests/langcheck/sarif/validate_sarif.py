@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The langcompare developers
+# SPDX-License-Identifier: MIT
+
 """Validates SARIF files against the SARIF 2.1.0 JSON schema beside this script.
 
 Usage: validate_sarif.py FILE...  Exits 0 when every file is valid, else prints each
