@@ -17,7 +17,10 @@ if(LANGCOMPARE_FUZZ)
     file(GLOB langfile_fuzz_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/langfile/*.cpp)
     add_library(langfile_fuzz OBJECT ${langfile_fuzz_sources})
     target_include_directories(langfile_fuzz PUBLIC ${PROJECT_SOURCE_DIR}/src
-                                                    ${PROJECT_SOURCE_DIR}/src/langfile)
+                                                    ${PROJECT_SOURCE_DIR}/src/langfile
+                                             PRIVATE ${PROJECT_SOURCE_DIR}/src/langfile/internal)
+    # These are langfile's own sources: they reach its internal headers as langfile does.
+    target_compile_definitions(langfile_fuzz PRIVATE LANGFILE_INTERNALS)
     target_compile_options(langfile_fuzz PRIVATE -fsanitize=fuzzer-no-link
                                          PUBLIC -fsanitize=address,undefined)
     target_link_libraries(langfile_fuzz PUBLIC Qt6::Core PkgConfig::UCHARDET)
