@@ -114,8 +114,8 @@ bool InList(const QString& word, const char* list) {
 
 // The words of a region or script given after a language: "Brazil", "BR", "Traditional".
 bool RegionSays(const QString& region, std::initializer_list<const char16_t*> words) {
-    const QStringList parts =
-        region.split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    const QStringList parts = region.split(separators, Qt::SkipEmptyParts);
     for (const QString& part : parts)
         for (const char16_t* word : words)
             if (part == QString::fromUtf16(word)) return true;
@@ -167,16 +167,16 @@ std::optional<LanguageHint> LanguageOfFileName(std::string_view fileName) {
     // "Portuguese (Brazil)", "Chinese [Traditional]".
     QString name = whole;
     QString region;
-    if (const qsizetype open = whole.indexOf(QRegularExpression(QStringLiteral("[(\\[]")));
-        open > 0) {
+    static const QRegularExpression opening(QStringLiteral("[(\\[]"));
+    if (const qsizetype open = whole.indexOf(opening); open > 0) {
         name = whole.left(open).trimmed();
         region = whole.mid(open);
     }
     if (const Language* language = ByName(name)) return HintOf(*language, region);
 
     // "pt_BR", "zh-TW", "sr-Latn", "Portuguese-Brazil", "Chinese_Simplified".
-    if (const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[_\\- ]")));
-        cut > 0) {
+    static const QRegularExpression joint(QStringLiteral("[_\\- ]"));
+    if (const qsizetype cut = name.indexOf(joint); cut > 0) {
         const QString first = name.left(cut);
         const QString rest = name.mid(cut + 1) + u' ' + region;
         if (const Language* language = ByName(first)) return HintOf(*language, rest);
