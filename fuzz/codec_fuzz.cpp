@@ -20,6 +20,8 @@
 #include "langfile/CodecDecision.h"
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+
 namespace {
 
 [[noreturn]] void Fail(TextCodec codec, const char* what) {

@@ -23,6 +23,8 @@
 
 #include "langfile/TMemIniFile.h"
 
+using namespace langfile;
+
 namespace {
 
 // The document of `bytes`, named after a file that is never opened.

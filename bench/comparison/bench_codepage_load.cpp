@@ -28,6 +28,9 @@
 #include "comparison/Comparison.h"
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 int Entries() {

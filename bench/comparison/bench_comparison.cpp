@@ -23,6 +23,9 @@
 #include "common/GenerateLanguageFiles.h"
 #include "comparison/Comparison.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 // Ends the last reference value; found by an ASCII and by a non-ASCII search text.

@@ -38,6 +38,10 @@
 #include "forms/Unit1.h"
 #include "toolkit/StringGrid.h"
 
+using namespace comparison;
+using namespace toolkit;
+using namespace forms;
+
 namespace {
 
 // Keeps the painted images from being optimised away.

@@ -28,6 +28,8 @@
 #include "langfile/TMemIniFile.h"
 #include "review/FolderCheck.h"
 
+using namespace langfile;
+
 namespace {
 
 struct Folder {

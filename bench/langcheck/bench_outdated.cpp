@@ -44,6 +44,8 @@
 #include "review/History.h"
 #include "review/StaleEntries.h"
 
+using namespace comparison;
+
 extern char** environ;
 
 namespace {

@@ -28,6 +28,8 @@
 #include "langfile/CodecDetection.h"
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+
 namespace {
 
 struct Fixture {

@@ -20,6 +20,8 @@
 #include "common/GenerateLanguageFiles.h"
 #include "langfile/TMemIniFile.h"
 
+using namespace langfile;
+
 namespace {
 
 struct SaveSet {

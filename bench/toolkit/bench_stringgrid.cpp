@@ -17,6 +17,8 @@
 #include <random>
 #include <string>
 
+using namespace toolkit;
+
 namespace {
 
 // Texts made on demand, as the program's own cell table decodes only what is painted.

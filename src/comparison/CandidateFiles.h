@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+namespace comparison {
+
 // The language files a folder offers: every entry that IsLanguageFileName accepts (a name
 // matching "*.ini" in any letter case, the reference kReferenceFileName left out in any
 // letter case; see langfile/LanguageFolder.h). Entries come in the order the directory
 // listing gives them, unsorted; directories and hidden entries are offered like files. An
 // unreadable folder offers nothing.
 std::vector<std::string> CandidateLanguageFiles(const std::string& folder);
+
+}  // namespace comparison

@@ -11,6 +11,10 @@
 #include "review/Findings.h"
 #include "review/ValueChecks.h"
 
+using namespace langfile;
+
+namespace comparison {
+
 namespace {
 
 // What a finding is called in the window: langcheck's check name, and "Stale" for outdated.
@@ -307,3 +311,5 @@ void Comparison::ApplyStale(const review::StaleReport& report) {
     }
     Review.historyRead = true;
 }
+
+}  // namespace comparison

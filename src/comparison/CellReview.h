@@ -19,6 +19,8 @@
 #include "langfile/TextCodec.h"
 #include "review/StaleEntries.h"
 
+namespace comparison {
+
 struct ReviewCounts {
     std::size_t missing = 0;  // missing or empty values
     std::size_t stale = 0;
@@ -29,9 +31,9 @@ struct ReviewCounts {
 // stay unchanged while the window is open. files[i] is the file index of languages[i].
 struct ValueCheckInput {
     CellTable::LoadedColumn reference;
-    TextCodec referenceCodec = TextCodec::Utf8;
+    langfile::TextCodec referenceCodec = langfile::TextCodec::Utf8;
     std::vector<CellTable::LoadedColumn> languages;
-    std::vector<TextCodec> codecs;
+    std::vector<langfile::TextCodec> codecs;
     std::vector<int> files;
 };
 
@@ -51,7 +53,7 @@ struct StaleRequest {
     std::string folder = ".";
     std::string reference;
     std::vector<std::string> languages;  // file indexes 1, 2
-    EncodingChoice encodings;
+    langfile::EncodingChoice encodings;
 };
 
 class CellReview {
@@ -86,3 +88,5 @@ private:
     std::vector<std::vector<std::uint8_t>> flags_;  // [file][row]; file 0 unused
     std::unordered_map<std::uint64_t, std::string> staleText_;
 };
+
+}  // namespace comparison

@@ -7,6 +7,10 @@
 
 #include "comparison/UpperCaseSearch.h"
 
+using namespace langfile;
+
+namespace comparison {
+
 CellTable::CellTable(int colCount, int rowCount) {
     SetColCount(colCount);
     SetRowCount(rowCount);
@@ -308,3 +312,5 @@ std::size_t CellTable::MemoryBytes() const {
     bytes += rowSection_.capacity() * sizeof(std::uint32_t);
     return bytes;
 }
+
+}  // namespace comparison

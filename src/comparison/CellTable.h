@@ -14,6 +14,8 @@
 
 #include "langfile/TextCodec.h"
 
+namespace comparison {
+
 class UpperCaseSearch;
 
 // The section and key of the entry a row shows, as the reference document spells them.
@@ -68,8 +70,8 @@ public:
     void SetColumnTag(int col, int tag);
 
     // Loaded text: bytes that must stay valid and unchanged for the table's life.
-    void SetColumnCodec(int col, TextCodec codec);
-    TextCodec ColumnCodec(int col) const;
+    void SetColumnCodec(int col, langfile::TextCodec codec);
+    langfile::TextCodec ColumnCodec(int col) const;
     void SetLoadedText(int col, int row, std::string_view bytes);
 
     // A column's loaded bytes, row by row (an edited cell keeps the bytes it was loaded with
@@ -104,7 +106,7 @@ public:
 
 private:
     struct Column {
-        TextCodec codec = TextCodec::Utf8;
+        langfile::TextCodec codec = langfile::TextCodec::Utf8;
         int tag = NoTag;
         // Loaded text per row: pointer and length apart, to keep a cell at 12 bytes.
         std::vector<const char*> data;
@@ -132,3 +134,5 @@ private:
     std::vector<std::string_view> sectionNames_;
     std::vector<std::uint32_t> rowSection_;  // per row, NoSection on rows without a label
 };
+
+}  // namespace comparison

@@ -5,6 +5,10 @@
 
 #include "langfile/VisibleText.h"
 
+using namespace langfile;
+
+namespace comparison {
+
 namespace {
 
 template <typename Error>
@@ -112,3 +116,5 @@ bool SaveModifiedNow(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
     }
     return true;
 }
+
+}  // namespace comparison

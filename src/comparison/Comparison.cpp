@@ -16,6 +16,10 @@
 #include "langfile/VisibleText.h"
 #include "review/AttributeCodecs.h"
 
+using namespace langfile;
+
+namespace comparison {
+
 CellMark MarkOfCell(const CellTable& table, int col, int row, bool twoLanguages) {
     if (col < 0 || row < 0 || col >= table.ColCount() || row >= table.RowCount())
         return CellMark::None;
@@ -416,3 +420,5 @@ QString Comparison::CellToolTip(int col, int row) const {
     const auto found = RecoveredNotApplied.find({static_cast<std::size_t>(file), row});
     return found == RecoveredNotApplied.end() ? QString() : found->second;
 }
+
+}  // namespace comparison

@@ -24,6 +24,8 @@
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
+namespace comparison {
+
 // How a cell is marked when painted.
 enum class CellMark { None, Missing, Changed };
 
@@ -75,14 +77,14 @@ public:
     std::string FirstLanguage;
     std::string SecondLanguage;
     // The code pages the user chose, for files that are not UTF-8.
-    EncodingChoice Encodings;
+    langfile::EncodingChoice Encodings;
 
     // Filled by LoadFiles, indexed by file index (0 the reference).
     std::vector<std::string> FileNames;
-    std::vector<std::unique_ptr<TMemIniFile>> IniList;
+    std::vector<std::unique_ptr<langfile::TMemIniFile>> IniList;
     std::vector<bool> Modified;
     // Each file's code page and where it came from.
-    std::vector<CodecDecision> Codecs;
+    std::vector<langfile::CodecDecision> Codecs;
 
     // The edit target: section and key named by the label of the row being edited. Edits go
     // to the row's own entry (Table.EntryOfRow), which the label may not give back.
@@ -104,7 +106,7 @@ public:
     void LoadFiles();
     // LoadFiles, adding the bytes read to progress (null for none) as they arrive; it may
     // be read from another thread meanwhile.
-    void LoadFiles(ReadProgress* progress);
+    void LoadFiles(langfile::ReadProgress* progress);
     // The bytes LoadFiles will read for the present FirstLanguage and SecondLanguage.
     std::uint64_t BytesToLoad() const;
 
@@ -188,7 +190,7 @@ public:
 
     // OnCloseQuery: whether the window may close; errors of UpdateFile leave as exceptions.
     bool FormCloseQuery(CloseQuestions& questions) const {
-        return ::FormCloseQuery(IniList, Modified, questions);
+        return comparison::FormCloseQuery(IniList, Modified, questions);
     }
 
     // Ctrl+S: writes every modified language file now (SaveModifiedNow). A file written is
@@ -232,6 +234,8 @@ private:
     std::vector<std::string> NamesToLoad() const;
     // Gives the opened files' code pages that detection left undecided the evidence of the
     // folder's other language files.
-    void PoolWithFolder(std::vector<FileCodecDecision>& codecs) const;
+    void PoolWithFolder(std::vector<langfile::FileCodecDecision>& codecs) const;
     void FillTable();
 };
+
+}  // namespace comparison

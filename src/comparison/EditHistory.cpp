@@ -3,6 +3,10 @@
 
 #include "comparison/EditHistory.h"
 
+using namespace langfile;
+
+namespace comparison {
+
 EntryState StateOfEntry(const TMemIniFile& document, std::string_view section,
                         std::string_view key) {
     EntryState state;
@@ -52,3 +56,5 @@ std::optional<EditStep> EditHistory::TakeRedo() {
     undo_.push_back(step);
     return step;
 }
+
+}  // namespace comparison

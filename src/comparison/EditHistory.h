@@ -11,6 +11,8 @@
 #include "langfile/Journal.h"
 #include "langfile/TMemIniFile.h"
 
+namespace comparison {
+
 // What one entry of one document holds: enough to put it back (the cell shows the value
 // decoded, or nothing).
 struct EntryState {
@@ -28,13 +30,14 @@ struct EntryState {
 };
 
 // The state of an entry in a document.
-EntryState StateOfEntry(const TMemIniFile& document, std::string_view section,
+EntryState StateOfEntry(const langfile::TMemIniFile& document, std::string_view section,
                         std::string_view key);
 
 // Puts an entry of a document into a state: the value written, or the entry (and its
 // section) removed again, as it was before the edit that added them.
-void ApplyEntryState(TMemIniFile& document, const std::string& section, const std::string& key,
-                     langfile::JournalEditKind kind, const std::string& value);
+void ApplyEntryState(langfile::TMemIniFile& document, const std::string& section,
+                     const std::string& key, langfile::JournalEditKind kind,
+                     const std::string& value);
 
 // One step of undo: all that was typed into one cell from the editor's opening to its
 // closing.
@@ -78,3 +81,5 @@ private:
     std::vector<EditStep> redo_;
     std::optional<EditStep> open_;
 };
+
+}  // namespace comparison

@@ -14,6 +14,10 @@
 #include "comparison/Comparison.h"
 #include "comparison/EditHistory.h"
 
+using namespace langfile;
+
+namespace comparison {
+
 namespace {
 
 using langfile::JournalEditKind;
@@ -203,3 +207,5 @@ bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer) {
     }
     return true;
 }
+
+}  // namespace comparison

@@ -11,6 +11,8 @@
 
 #include "langfile/Journal.h"
 
+namespace comparison {
+
 class Comparison;
 
 // Edits of a session that did not end, found in its folder's journal at the next start.
@@ -46,3 +48,5 @@ void DeclineRecovery(const RecoveryOffer& offer);
 // marked modified; those of changed files are kept in RecoveredNotApplied, for the cells'
 // tooltips. False, changing nothing, when the comparison is not of the offer's files.
 bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer);
+
+}  // namespace comparison

@@ -3,6 +3,8 @@
 
 #include "comparison/RowLabel.h"
 
+namespace comparison {
+
 QStringList SplitRowLabel(const QString& label) {
     QStringList pieces;
     const qsizetype n = label.size();
@@ -34,3 +36,5 @@ EditTarget EditTargetOfLabel(const QString& label) {
     for (qsizetype i = 2; i < pieces.size(); ++i) target.key += u'.' + pieces[i];
     return target;
 }
+
+}  // namespace comparison

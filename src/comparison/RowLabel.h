@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace comparison {
+
 // Splits a row label into pieces: "." separates, a space, CR or LF at the start of a piece is
 // skipped, CR and LF also end a piece, and a single or double quote groups text up to the same
 // quote (to the end when never closed). Pieces keep their quotes and trailing spaces; empty
@@ -20,3 +22,5 @@ struct EditTarget {
     bool operator==(const EditTarget&) const = default;
 };
 EditTarget EditTargetOfLabel(const QString& label);
+
+}  // namespace comparison

@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+namespace comparison {
+
 namespace {
 langfile::FileIdentity IdentityNow(const std::string& folder, const std::string& name) {
     const std::string path = !name.empty() && name[0] == '/' ? name : folder + "/" + name;
@@ -77,3 +79,5 @@ void SessionJournal::Remove() {
     for (langfile::JournalFile& file : session_.files)
         file.identity = IdentityNow(folder_, file.name);
 }
+
+}  // namespace comparison

@@ -10,6 +10,8 @@
 
 #include "langfile/Journal.h"
 
+namespace comparison {
+
 // The journal of one comparison window's session: its first record says which files of which
 // folder were compared, then every edit follows. Nothing is written before the first edit, so
 // a session without edits leaves no journal.
@@ -43,3 +45,5 @@ private:
     std::function<void(const std::string&)> onFailure_;
     std::unique_ptr<langfile::JournalWriter> writer_;
 };
+
+}  // namespace comparison

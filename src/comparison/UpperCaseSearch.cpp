@@ -8,6 +8,10 @@
 #include <cstring>
 #include <utility>
 
+using namespace langfile;
+
+namespace comparison {
+
 namespace {
 
 // ASCII upper-casing per byte.
@@ -296,3 +300,5 @@ bool UpperCaseSearch::MatchesDecoded(TextCodec codec, const std::string_view* pa
     for (int part = 0; part < count; ++part) text += DecodeText(codec, parts[part]);
     return Matches(text);
 }
+
+}  // namespace comparison

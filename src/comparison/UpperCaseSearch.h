@@ -18,6 +18,8 @@
 
 #include "langfile/TextCodec.h"
 
+namespace comparison {
+
 // Tells whether the upper-cased form of a cell contains an upper-cased search text, exactly as
 // SearchUpper(DecodeText(codec, bytes)).contains(SearchUpper(text)) does, but on the cell's
 // bytes without building a QString per cell. Upper-casing maps each character on its own, so
@@ -38,9 +40,11 @@ public:
     const QString& UpperText() const { return upper_; }
     bool HasLineBreak() const { return lineBreak_; }
 
-    bool Matches(TextCodec codec, std::string_view bytes) { return Matches(codec, &bytes, 1); }
+    bool Matches(langfile::TextCodec codec, std::string_view bytes) {
+        return Matches(codec, &bytes, 1);
+    }
     // The cell whose bytes are the parts one after the other, each on character boundaries.
-    bool Matches(TextCodec codec, const std::string_view* parts, int count);
+    bool Matches(langfile::TextCodec codec, const std::string_view* parts, int count);
     bool Matches(const QString& cell) const { return SearchUpper(cell).contains(upper_); }
 
     // A quick test before Matches: false only when the cell's bytes, in any code page, cannot
@@ -81,7 +85,7 @@ private:
     void ChooseKey();
     const Upper& UpperOf(char32_t c);
     const Upper& ComputeUpper(char32_t c);
-    bool MatchesDecoded(TextCodec codec, const std::string_view* parts, int count) const;
+    bool MatchesDecoded(langfile::TextCodec codec, const std::string_view* parts, int count) const;
 
     QString upper_;
     bool lineBreak_ = false;
@@ -198,3 +202,5 @@ inline bool UpperCaseSearch::HasPair(const unsigned char* p, std::size_t n) cons
             return true;
     return false;
 }
+
+}  // namespace comparison

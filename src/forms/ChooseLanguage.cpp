@@ -16,6 +16,12 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 
+using namespace langfile;
+using namespace comparison;
+using namespace toolkit;
+
+namespace forms {
+
 namespace {
 // The file name as listed, byte for byte, kept beside the shown text: a name that is not
 // valid in the locale's encoding must still open the file it names.
@@ -162,3 +168,5 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 void TForm2::keyPressEvent(QKeyEvent* event) {
     if (!enterOrEscape(event)) QDialog::keyPressEvent(event);
 }
+
+}  // namespace forms

@@ -14,8 +14,14 @@
 class QComboBox;
 class QKeyEvent;
 class QPushButton;
-class TForm1;
+
+namespace comparison {
 struct RecoveryOffer;
+}
+
+namespace forms {
+
+class TForm1;
 
 // The language chooser: the program's main window. Two drop-down lists offer the language
 // files of the current folder; OK compares the reference with the chosen one or two files.
@@ -35,9 +41,9 @@ public:
     TForm1* Form1() const { return form1_.get(); }
 
     // The code pages the user chose at start, for the files the comparison opens.
-    EncodingChoice Encodings;
+    langfile::EncodingChoice Encodings;
     // When loading the comparison's files shows a progress window.
-    ProgressPolicy LoadProgressPolicy;
+    toolkit::ProgressPolicy LoadProgressPolicy;
 
     void FormCreate();
     // Picks this file, as listed, in the first list; a name the list does not hold changes
@@ -59,5 +65,7 @@ private:
     bool enterOrEscape(const QKeyEvent* event);
 
     std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<RecoveryOffer> recovery_;
+    std::unique_ptr<comparison::RecoveryOffer> recovery_;
 };
+
+}  // namespace forms

@@ -13,6 +13,10 @@
 #include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 
+using namespace langfile;
+
+namespace forms {
+
 namespace {
 
 // The parser works on text; Latin-1 maps each byte to one character and back, so a path
@@ -159,3 +163,5 @@ QString EnterFolder(const QByteArray& folder) {
             .arg(Shown(folder), Reason(error));
     return {};
 }
+
+}  // namespace forms

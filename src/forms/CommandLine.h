@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace forms {
+
 // What the command line asks for:
 // `langcompare [--choose-folder] [--encoding NAME | --encoding FILE=NAME]... [FOLDER | FILE.ini]`.
 // Arguments are taken as bytes, so a path reaches the file system exactly as typed, whatever
@@ -45,3 +47,5 @@ StartFolder LocateStartFolder(const QByteArray& path);
 // Makes the folder the current one, as if the program had been started there, once it is
 // known to be listable. Gives the reason when it is not; the current folder is then unchanged.
 QString EnterFolder(const QByteArray& folder);
+
+}  // namespace forms

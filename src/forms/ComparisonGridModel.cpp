@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <utility>
 
+using namespace comparison;
+
+namespace forms {
+
 QString ComparisonGridModel::cellNote(int col, int row) const {
     QStringList notes = c_.CellFindings(col, row);
     if (QString recovered = c_.CellToolTip(col, row); !recovered.isEmpty()) notes.append(recovered);
@@ -49,3 +53,5 @@ void ComparisonGridModel::cellChanged(int col, int row) const {
     const int last = c_.Table.ColCount() - 1;
     if (col != last) changed(last, row);
 }
+
+}  // namespace forms

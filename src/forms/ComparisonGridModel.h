@@ -9,14 +9,16 @@
 #include "comparison/Comparison.h"
 #include "toolkit/GridModel.h"
 
+namespace forms {
+
 // The comparison's cell table as the grid's model. The grid hands it the editor's text at
 // every report, changed or not; it makes that edit through Comparison::StringGrid1SetEditText
 // (checked and stored once there) and keeps what became of it for the window, whose
 // OnSetEditText handler the grid raises next. A stored edit repaints once: the cell and the
 // last column's mark, which may follow it.
-class ComparisonGridModel final : public GridModel {
+class ComparisonGridModel final : public toolkit::GridModel {
 public:
-    explicit ComparisonGridModel(Comparison& comparison) : c_(comparison) {}
+    explicit ComparisonGridModel(comparison::Comparison& comparison) : c_(comparison) {}
 
     int rowCount() const override { return c_.Table.RowCount(); }
     int colCount() const override { return c_.Table.ColCount(); }
@@ -34,7 +36,7 @@ public:
     void setCell(int col, int row, const QString& text) override;
     // What the last setCell did; its failure leaves here as the exception it was, for the
     // window's handler to show.
-    EditResult takeLastEdit();
+    comparison::EditResult takeLastEdit();
 
     void setRowCount(int rows) override;
     void setColCount(int cols) override;
@@ -47,7 +49,9 @@ public:
     void reset() const { changed(); }
 
 private:
-    Comparison& c_;
-    EditResult lastEdit_;
+    comparison::Comparison& c_;
+    comparison::EditResult lastEdit_;
     std::exception_ptr failure_;
 };
+
+}  // namespace forms

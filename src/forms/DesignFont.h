@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+namespace forms {
+
 // The font both windows were designed with; the desktop's own font stands in where it is
 // missing.
 inline QFont DesignFont() {
@@ -12,3 +14,5 @@ inline QFont DesignFont() {
     font.setPixelSize(11);
     return font;
 }
+
+}  // namespace forms

@@ -8,6 +8,10 @@
 #include "comparison/Comparison.h"
 #include "toolkit/StringGrid.h"
 
+using namespace comparison;
+
+namespace forms {
+
 QValidator::State LanguageCellValidator::validate(QString& input, int& /*pos*/) const {
     const int col = grid_.EditorCol(), row = grid_.EditorRow();
     // No editor open: the text is the grid's, not an edit.
@@ -19,3 +23,5 @@ QValidator::State LanguageCellValidator::validate(QString& input, int& /*pos*/) 
     reason_ = refusal ? refusal->message : QString();
     return refusal ? Invalid : Acceptable;
 }
+
+}  // namespace forms

@@ -6,15 +6,22 @@
 #include <QString>
 #include <QValidator>
 
+namespace comparison {
 class Comparison;
+}
+namespace toolkit {
 class StringGrid;
+}
+
+namespace forms {
 
 // Refuses, in the cell editor, text that the edited cell's file cannot hold (or a row without
 // an entry), so nothing is ever replaced silently. It asks the comparison's own rule
 // (Comparison::EditRefusal) and changes nothing; the reason is kept for the window to show.
 class LanguageCellValidator final : public QValidator {
 public:
-    LanguageCellValidator(const Comparison& comparison, const StringGrid& grid, QObject* parent)
+    LanguageCellValidator(const comparison::Comparison& comparison, const toolkit::StringGrid& grid,
+                          QObject* parent)
         : QValidator(parent), c_(comparison), grid_(grid) {}
 
     State validate(QString& input, int& pos) const override;
@@ -23,7 +30,9 @@ public:
     QString reason() const { return reason_; }
 
 private:
-    const Comparison& c_;
-    const StringGrid& grid_;
+    const comparison::Comparison& c_;
+    const toolkit::StringGrid& grid_;
     mutable QString reason_;
 };
+
+}  // namespace forms

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace forms {
+
 double RelativeLuminance(const QColor& colour) {
     auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -22,3 +24,5 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 QColor InkOn(const QColor& fill, const QColor& ink) {
     return ContrastRatio(fill, ink) >= ReadableContrast ? ink : QColor(Qt::black);
 }
+
+}  // namespace forms

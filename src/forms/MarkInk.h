@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+namespace forms {
+
 // The contrast rule for text painted on a mark's pale fill, with luminance and contrast ratio
 // as the web's accessibility guidelines define them.
 
@@ -17,3 +19,5 @@ inline constexpr double ReadableContrast = 4.5;
 // Ink for text on a mark's fill: the palette's own where it reads well there, else black,
 // since a dark theme's light text would vanish on the pale fill.
 QColor InkOn(const QColor& fill, const QColor& ink);
+
+}  // namespace forms

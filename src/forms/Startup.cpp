@@ -13,6 +13,11 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 
+using namespace langfile;
+using namespace toolkit;
+
+namespace forms {
+
 namespace {
 
 Startup Refused(const StartOptions& options, const QString& reason) {
@@ -67,3 +72,5 @@ Startup StartFromCommandLine(const StartOptions& options) {
     }
     return start;
 }
+
+}  // namespace forms

@@ -9,6 +9,8 @@
 #include "forms/ChooseLanguage.h"
 #include "forms/CommandLine.h"
 
+namespace forms {
+
 // The program's start from its command line, up to the chooser ready to be shown: the
 // folder asked for (or chosen in a folder dialog) entered, the language file given picked.
 struct Startup {
@@ -21,3 +23,5 @@ struct Startup {
 // the desktop (--choose-folder), a refusal is also shown in the error box, since nobody
 // reads standard error there.
 Startup StartFromCommandLine(const StartOptions& options);
+
+}  // namespace forms

@@ -31,6 +31,12 @@
 #include "toolkit/ProgressWindow.h"
 #include "toolkit/StringGrid.h"
 
+using namespace langfile;
+using namespace comparison;
+using namespace toolkit;
+
+namespace forms {
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
@@ -361,3 +367,5 @@ void TForm1::explainRefusal(const QString& message) {
     QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), message, anchor);
     lastRefusal_ = message;
 }
+
+}  // namespace forms

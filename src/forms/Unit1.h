@@ -12,15 +12,23 @@
 #include "comparison/Comparison.h"
 #include "toolkit/ProgressWindow.h"
 
-class FindDialog;
-struct RecoveryOffer;
 class QAction;
 class QEventLoop;
 class QMenu;
 class QPainter;
 class QSessionManager;
 class QThread;
+
+namespace comparison {
+struct RecoveryOffer;
+}
+namespace toolkit {
+class FindDialog;
 class StringGrid;
+}  // namespace toolkit
+
+namespace forms {
+
 class ComparisonGridModel;
 class LanguageCellValidator;
 
@@ -39,24 +47,24 @@ public:
     ~TForm1() override;
 
     // The comparison shown: its FirstLanguage and SecondLanguage are set before LoadFiles.
-    Comparison& comparison() { return comparison_; }
-    const Comparison& comparison() const { return comparison_; }
+    comparison::Comparison& comparison() { return comparison_; }
+    const comparison::Comparison& comparison() const { return comparison_; }
 
     // Opens the files and fills the table while the window is hidden. Errors leave as
     // exceptions (EFOpenError), for the caller to show. A long load shows its progress.
     void LoadFiles();
     // When LoadFiles shows a progress window.
-    ProgressPolicy LoadProgressPolicy;
+    toolkit::ProgressPolicy LoadProgressPolicy;
 
     // Shows the window application-modal and returns once it has closed.
     void ShowModal();
 
     // The controls, under their form names.
-    StringGrid* StringGrid1 = nullptr;
+    toolkit::StringGrid* StringGrid1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copy1 = nullptr;
     QAction* Insert1 = nullptr;
-    FindDialog* FindDialog1 = nullptr;
+    toolkit::FindDialog* FindDialog1 = nullptr;
 
     // Event handlers.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -67,7 +75,7 @@ public:
     void UndoKey(bool redo);
     // Applies the edits of a crashed session after LoadFiles; false when they are not of
     // the files loaded.
-    bool ApplyRecovery(const RecoveryOffer& offer);
+    bool ApplyRecovery(const comparison::RecoveryOffer& offer);
     void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
     void StringGrid1SetEditText(int aCol, int aRow, const QString& value);
     void StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas);
@@ -113,7 +121,7 @@ private:
     // Sizes the window so that its frame has the designed size, once the frame is known.
     void fitFrameToDesign();
 
-    Comparison comparison_;
+    comparison::Comparison comparison_;
     std::unique_ptr<ComparisonGridModel> model_;
     LanguageCellValidator* validator_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
@@ -136,3 +144,5 @@ private:
     bool checksBack_ = false;
     bool historyBack_ = false;
 };
+
+}  // namespace forms

@@ -19,6 +19,11 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/StringGrid.h"
 
+using namespace comparison;
+using namespace toolkit;
+
+namespace forms {
+
 bool TForm1::NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers mods =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -166,3 +171,5 @@ void TForm1::StopReview() {
     delete checksThread_;
     checksThread_ = nullptr;
 }
+
+}  // namespace forms

@@ -11,6 +11,9 @@
 #include "forms/Startup.h"
 #include "toolkit/ApplicationTitle.h"
 
+using namespace forms;
+using namespace toolkit;
+
 namespace {
 
 QList<QByteArray> Arguments(int argc, char* argv[]) {

@@ -12,6 +12,9 @@
 #include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 
+
+using namespace langfile;
+
 namespace langcheck {
 
 using namespace review;

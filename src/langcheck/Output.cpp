@@ -10,6 +10,8 @@
 #include "OutputParts.h"
 #include "review/Wording.h"
 
+using namespace langfile;
+
 namespace langcheck {
 
 using namespace review;

@@ -9,6 +9,8 @@
 #include "langfile/LanguageFolder.h"
 #include "review/Wording.h"
 
+using namespace langfile;
+
 namespace langcheck {
 
 using namespace review;

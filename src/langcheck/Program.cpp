@@ -23,6 +23,9 @@
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 
+
+using namespace langfile;
+
 namespace langcheck {
 
 using namespace review;

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstring>
 
+namespace langfile {
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -142,3 +144,5 @@ bool AllBytesDefined(TextCodec codec, std::string_view bytes) {
     }
     return true;
 }
+
+}  // namespace langfile

@@ -8,6 +8,8 @@
 
 #include "TextCodec.h"
 
+namespace langfile {
+
 // A language file's own word on its code page: a key named LanguageCodePage or CodePage
 // holding a Windows code page number ("1251"), or Charset or Encoding holding a page's name
 // ("windows-1251"), in any letter case and any section, as files made for Windows programs
@@ -27,3 +29,5 @@ std::optional<TextCodec> CodecOfCodePageNumber(std::string_view number);
 // bytes; control characters in place of letters (0x80-0x9F of the ISO pages) count as
 // undefined, as no text holds them.
 bool AllBytesDefined(TextCodec codec, std::string_view bytes);
+
+}  // namespace langfile

@@ -10,6 +10,8 @@
 #include "CodecDetection.h"
 #include "LanguageHint.h"
 
+namespace langfile {
+
 const char* CodecSourceName(CodecSource source) {
     switch (source) {
         case CodecSource::Utf8:
@@ -128,3 +130,5 @@ std::vector<CodecDecision> DecideFolderCodecs(std::span<const CodecQuestion> fil
     for (FileCodecDecision& file : decided) decisions.push_back(file.decision);
     return decisions;
 }
+
+}  // namespace langfile

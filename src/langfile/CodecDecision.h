@@ -11,6 +11,8 @@
 #include "CodecDetection.h"
 #include "TextCodec.h"
 
+namespace langfile {
+
 // Where a file's code page came from.
 enum class CodecSource {
     Utf8,       // a UTF-8 byte-order mark, or the whole file valid UTF-8
@@ -91,3 +93,5 @@ void PoolFolderCodecs(std::span<FileCodecDecision> files);
 // DecideCodec for a file known by its bytes alone.
 CodecDecision DecideCodec(std::string_view bytes, bool byteOrderMark,
                           std::optional<TextCodec> chosen);
+
+}  // namespace langfile

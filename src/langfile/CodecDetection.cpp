@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace langfile {
+
 namespace {
 
 // Enough lines for the detector to be sure of any script, read in well under a millisecond.
@@ -287,3 +289,5 @@ Detection DetectInSample(const DetectionSample& sample, const std::optional<Lang
 std::optional<TextCodec> DetectLegacyCodec(std::string_view bytes) {
     return DetectInSample(SampleForDetection(bytes), std::nullopt).codec;
 }
+
+}  // namespace langfile

@@ -12,6 +12,8 @@
 #include "LanguageHint.h"
 #include "TextCodec.h"
 
+namespace langfile {
+
 // Which legacy code page a file that is not UTF-8 is most likely in, by the statistics of
 // its bytes (uchardet), restricted to the code pages of TextCodec.
 
@@ -60,3 +62,5 @@ double TextScore(TextCodec codec, const DetectionSample& sample,
 // reads the lines as the same text, or as better text.
 std::optional<TextCodec> CodecOfDetectorAnswer(std::string_view answer,
                                                const DetectionSample& sample);
+
+}  // namespace langfile

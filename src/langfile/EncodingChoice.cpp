@@ -6,6 +6,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+namespace langfile {
+
 namespace {
 
 std::string_view BaseName(std::string_view path) {
@@ -121,3 +123,5 @@ EncodingChoice StartupEncodingChoice(const std::vector<std::string>& options,
     if (const std::optional<TextCodec> locale = CodecOfCharmap(charmap)) choice.SetDefault(*locale);
     return choice;
 }
+
+}  // namespace langfile

@@ -11,6 +11,8 @@
 
 #include "TextCodec.h"
 
+namespace langfile {
+
 // The code pages the user chose: one for every file that is not UTF-8, and one per file.
 // Given as "--encoding NAME" / "--encoding FILE=NAME" on the command line, or for a desktop
 // start in LANGCOMPARE_ENCODING; a locale whose character map is a legacy code page
@@ -58,3 +60,5 @@ EncodingChoice StartupEncodingChoice(const std::vector<std::string>& options,
                                      std::string& error);
 
 inline constexpr const char* kEncodingVariable = "LANGCOMPARE_ENCODING";
+
+}  // namespace langfile

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace langfile {
+
 // Errors of language file documents. what() is the message shown to the user as it stands.
 class Exception : public std::runtime_error {
 public:
@@ -29,3 +31,5 @@ class EWriteError : public Exception {
 public:
     using Exception::Exception;
 };
+
+}  // namespace langfile

@@ -10,6 +10,8 @@
 
 #include "FileIO.h"
 
+namespace langfile {
+
 bool FileExists(const std::string& fileName) {
     struct stat st;
     return !fileName.empty() && ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
@@ -24,8 +26,6 @@ bool FileIsReadOnly(const std::string& fileName) {
     if ((st.st_mode & S_IWUSR) == 0) return true;
     return ::access(fileName.c_str(), W_OK) != 0;
 }
-
-namespace langfile {
 
 std::optional<FileIdentity> CurrentFileIdentity(const std::string& name) {
     if (name.empty()) return FileIdentity{};

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace langfile {
+
 // True when the file may not be written: its owner has no write bit, or the current user
 // may not write it (also when running as root), or the name is empty, names a directory or
 // names no file at all.
@@ -16,8 +18,6 @@ bool FileIsReadOnly(const std::string& fileName);
 
 // True when the name names a file that exists and is no directory (symbolic links followed).
 bool FileExists(const std::string& fileName);
-
-namespace langfile {
 
 // Which file a name stood for when it was read or written, and its size and modification
 // time then: enough to tell that another program changed or replaced it since, without

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+namespace langfile {
+
 namespace {
 
 // fnmatch's rules with git's "**": p against s.
@@ -156,3 +158,5 @@ std::optional<TextCodec> AttributeCodecFromFiles(const std::string& path) {
     return CodecOfAttributes(AttributeFromFiles(path, "working-tree-encoding"),
                              AttributeFromFiles(path, "encoding"));
 }
+
+}  // namespace langfile

@@ -9,6 +9,8 @@
 
 #include "TextCodec.h"
 
+namespace langfile {
+
 // The code page a folder's .gitattributes gives a file, read from the .gitattributes files
 // themselves: those of the file's folder and of its parents, up to the top of the work tree
 // (the folder that holds .git) or the root, the nearer file and the later line winning, as
@@ -32,3 +34,5 @@ std::optional<TextCodec> AttributeCodecFromFiles(const std::string& path);
 // .gitattributes file ("sub/German.ini"): a pattern without "/" matches the name in any
 // folder below; "*" and "?" match within a name, "**" across folders.
 bool AttributePatternMatches(std::string_view pattern, std::string_view path);
+
+}  // namespace langfile

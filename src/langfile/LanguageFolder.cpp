@@ -10,6 +10,8 @@
 
 #include "FileIO.h"
 
+namespace langfile {
+
 namespace {
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -130,7 +132,7 @@ std::vector<std::string> InterruptedSaves(const std::string& folder, std::string
         }
     }
     // Copies of files whose folder took no new file, in the user's state folder.
-    const std::string prefix = langfile::StateCopyPrefix(folder);
+    const std::string prefix = StateCopyPrefix(folder);
     if (prefix.empty()) return messages;
     const std::size_t slash = prefix.rfind('/');
     const std::string start = prefix.substr(slash + 1);
@@ -152,3 +154,5 @@ std::vector<std::string> InterruptedSaves(const std::string& folder, std::string
     }
     return messages;
 }
+
+}  // namespace langfile

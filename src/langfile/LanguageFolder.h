@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace langfile {
+
 // The reference file that every language file is compared with.
 inline constexpr char kReferenceFileName[] = "English.ini";
 
@@ -76,3 +78,5 @@ FolderListing ListFolder(const std::string& folder);
 // are named by their whole path. An empty folder name means the current folder.
 std::vector<std::string> InterruptedSaves(const std::string& folder,
                                           std::string_view reference = kReferenceFileName);
+
+}  // namespace langfile

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 
+namespace langfile {
+
 namespace {
 
 using enum TextCodec;
@@ -253,3 +255,5 @@ bool IsLanguageLetter(const LanguageHint& language, char16_t c) {
     const QChar ch(c);
     return language.letters.contains(ch) || language.letters.contains(ch.toLower());
 }
+
+}  // namespace langfile

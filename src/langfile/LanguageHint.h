@@ -11,6 +11,8 @@
 
 #include "TextCodec.h"
 
+namespace langfile {
+
 // The language a file's name gives, as a hint for detecting its code page: "Russian.ini",
 // "Русский.ini", "ru.ini", "pt_BR.ini", "Portuguese (Brazil).ini", "ChineseTraditional.ini".
 
@@ -34,3 +36,5 @@ Script ScriptOfCodec(TextCodec codec);
 // True when c is a letter the language writes (its own letters beyond ASCII, in either case,
 // or any letter of its script).
 bool IsLanguageLetter(const LanguageHint& language, char16_t c);
+
+}  // namespace langfile

@@ -160,13 +160,13 @@ private:
     std::size_t stored_ = 0;
 };
 
-}  // namespace langfile
-
 // Reads bytes (the file's bytes without a byte-order mark, as TMemIniFile::Bytes gives them)
 // by the document's rules and calls visit(const ScannedLine&) for every line in order;
 // section indexes count headers from 0 in the order ReadSections lists them.
 template <class Visitor>
 void ScanLanguageFile(std::string_view bytes, Visitor&& visit) {
-    langfile::LineScanSink<std::remove_reference_t<Visitor>> sink(visit);
-    langfile::ParseLines(bytes.data(), bytes.data() + bytes.size(), sink);
+    LineScanSink<std::remove_reference_t<Visitor>> sink(visit);
+    ParseLines(bytes.data(), bytes.data() + bytes.size(), sink);
 }
+
+}  // namespace langfile

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace langfile {
+
 // The bytes that loads have read so far, counted while they read, so that another thread
 // can show how far they are. Any thread may add and read at any time.
 class ReadProgress {
@@ -16,3 +18,5 @@ public:
 private:
     std::atomic<std::uint64_t> read_{0};
 };
+
+}  // namespace langfile

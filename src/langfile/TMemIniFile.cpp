@@ -8,20 +8,19 @@
 #include "DocumentStore.h"
 #include "FileIO.h"
 
-std::uint64_t LanguageFileSize(const std::string& fileName) {
-    return langfile::RegularFileSize(fileName);
-}
+namespace langfile {
+
+std::uint64_t LanguageFileSize(const std::string& fileName) { return RegularFileSize(fileName); }
 
 TMemIniFile::TMemIniFile(const std::string& fileName) : TMemIniFile(fileName, nullptr) {}
 
 TMemIniFile::TMemIniFile(const std::string& fileName, ReadProgress* progress) {
-    langfile::FileBytes file = langfile::ReadWholeFile(fileName, progress);
-    d_ = std::make_unique<langfile::DocumentStore>(fileName, std::move(file.data), file.size,
-                                                   file.identity);
+    FileBytes file = ReadWholeFile(fileName, progress);
+    d_ = std::make_unique<DocumentStore>(fileName, std::move(file.data), file.size, file.identity);
 }
 
 TMemIniFile::TMemIniFile(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size)
-    : d_(std::make_unique<langfile::DocumentStore>(std::move(fileName), std::move(bytes), size)) {}
+    : d_(std::make_unique<DocumentStore>(std::move(fileName), std::move(bytes), size)) {}
 
 TMemIniFile::~TMemIniFile() = default;
 
@@ -62,12 +61,12 @@ void TMemIniFile::EraseSection(const std::string& section) { d_->EraseSection(se
 void TMemIniFile::UpdateFile() const {
     std::string storage;
     // From now on the file written is the one to compare with.
-    d_->SetDisk(langfile::SaveWholeFile(d_->FileName(), d_->Output(storage)));
+    d_->SetDisk(SaveWholeFile(d_->FileName(), d_->Output(storage)));
 }
 
 bool TMemIniFile::FileChangedOnDisk() const {
     if (!d_->Disk()) return false;
-    const std::optional<langfile::FileIdentity> now = langfile::CurrentFileIdentity(FileName());
+    const std::optional<FileIdentity> now = CurrentFileIdentity(FileName());
     return !now || *now != *d_->Disk();
 }
 
@@ -101,3 +100,5 @@ CodecDecision TMemIniFile::Codec(std::optional<TextCodec> chosen) const {
 bool TMemIniFile::HasByteOrderMark() const { return d_->HasByteOrderMark(); }
 
 std::string_view TMemIniFile::Bytes() const { return d_->Bytes(); }
+
+}  // namespace langfile

@@ -16,8 +16,8 @@
 #include "TextCodec.h"
 
 namespace langfile {
+
 class DocumentStore;
-}
 class ReadProgress;
 
 // The bytes Create would read from `fileName`: the size of a regular file, else 0. For
@@ -171,5 +171,7 @@ public:
     std::string_view Bytes() const;
 
 private:
-    std::unique_ptr<langfile::DocumentStore> d_;
+    std::unique_ptr<DocumentStore> d_;
 };
+
+}  // namespace langfile

@@ -18,6 +18,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace langfile {
+
 namespace {
 
 enum class Width : std::uint8_t { Utf8, Single, Multi };
@@ -248,7 +250,7 @@ bool IsValidUtf8(std::string_view bytes) {
         // A run of non-ASCII characters, one sequence after another, back to the bulk test
         // at the first ASCII byte.
         do {
-            const std::size_t len = langfile::Utf8Sequence(p + i, n - i);
+            const std::size_t len = Utf8Sequence(p + i, n - i);
             if (len == 0) return false;
             i += len;
         } while (i < n && p[i] >= 0x80);
@@ -392,7 +394,7 @@ char32_t CodePage::NextMultiByte(const unsigned char*& p, const unsigned char* e
     const unsigned char b = *p;
     const auto left = static_cast<std::size_t>(end - p);
     if (codec_ == TextCodec::Utf8) {
-        if (const std::size_t len = langfile::Utf8Sequence(p, left)) {
+        if (const std::size_t len = Utf8Sequence(p, left)) {
             const char32_t c = Utf8Value(p, len);
             p += len;
             return c;
@@ -441,7 +443,7 @@ bool CodePage::Encode(char32_t c, std::string& out) const {
     }
     if (codec_ == TextCodec::Utf8) {
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        langfile::AppendUtf8(c, out);
+        AppendUtf8(c, out);
         return true;
     }
     const std::uint32_t form = EncodedForm(c);
@@ -487,3 +489,5 @@ char16_t* CodePage::Decode(const unsigned char* p, const unsigned char* end, cha
     }
     return out;
 }
+
+}  // namespace langfile

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace langfile {
+
 // The code page of one language file: how its bytes are shown as text, and how typed text
 // is stored in it. Every code page here keeps the bytes 0x00 to 0x7F as ASCII, so the file's
 // structure ("[", "]", "=", line ends) reads the same in all of them; above 0x7F each has its
@@ -162,3 +164,5 @@ private:
 
     friend struct CodePageStore;
 };
+
+}  // namespace langfile

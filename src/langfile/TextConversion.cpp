@@ -9,6 +9,8 @@
 #include "TextCodec.h"
 #include "Utf8.h"
 
+namespace langfile {
+
 namespace {
 
 // Calls each(code point) for the characters of text; an unpaired surrogate comes as itself.
@@ -110,7 +112,7 @@ std::string Utf8ForOutput(const QString& text) {
                 run[length] = static_cast<unsigned char>(s[i + length] - kEscapeBase);
                 ++length;
             }
-            if (langfile::Utf8Sequence(run, length) != 0)
+            if (Utf8Sequence(run, length) != 0)
                 out += kReplacement;
             else
                 out.push_back(static_cast<char>(run[0]));
@@ -123,7 +125,9 @@ std::string Utf8ForOutput(const QString& text) {
             out += kReplacement;
             continue;
         }
-        langfile::AppendUtf8(c, out);
+        AppendUtf8(c, out);
     }
     return out;
 }
+
+}  // namespace langfile

@@ -6,6 +6,8 @@
 #include "TextCodec.h"
 #include "Utf8.h"
 
+namespace langfile {
+
 namespace {
 
 // The code point of the valid sequence of `length` bytes at p.
@@ -19,7 +21,7 @@ char32_t CodePoint(const unsigned char* p, std::size_t length) {
 // code point; 0 when it is not.
 std::size_t DecodeAt(std::string_view text, std::size_t i, char32_t& codePoint) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + i;
-    const std::size_t length = langfile::Utf8Sequence(p, text.size() - i);
+    const std::size_t length = Utf8Sequence(p, text.size() - i);
     if (length != 0) codePoint = CodePoint(p, length);
     return length;
 }
@@ -110,3 +112,5 @@ QString VisibleText(const QString& text) {
     const std::string visible = VisibleText(Utf8ForOutput(text));
     return QString::fromUtf8(visible.data(), static_cast<qsizetype>(visible.size()));
 }
+
+}  // namespace langfile

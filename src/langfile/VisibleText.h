@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace langfile {
+
 // True when VisibleText would change utf8.
 bool NeedsEscaping(std::string_view utf8);
 
@@ -29,3 +31,5 @@ std::string VisibleText(std::string_view utf8);
 // The same for text already decoded; a byte a code page leaves undefined, kept as an escape
 // (see kEscapeBase), shows as \x98 (Utf8ForOutput).
 QString VisibleText(const QString& text);
+
+}  // namespace langfile

@@ -7,6 +7,8 @@
 #include "langfile/GitAttributes.h"
 #include "langfile/LanguageFolder.h"
 
+using namespace langfile;
+
 namespace review {
 
 std::vector<std::optional<TextCodec>> AttributeCodecs(const std::string& folder,

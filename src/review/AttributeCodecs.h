@@ -16,7 +16,7 @@
 namespace review {
 
 // One page or nothing per name (files of `folder`), in the order of names.
-std::vector<std::optional<TextCodec>> AttributeCodecs(const std::string& folder,
-                                                      const std::vector<std::string>& names);
+std::vector<std::optional<langfile::TextCodec>> AttributeCodecs(
+    const std::string& folder, const std::vector<std::string>& names);
 
 }  // namespace review

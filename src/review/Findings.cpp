@@ -12,6 +12,8 @@
 #include "Wording.h"
 #include "langfile/CodePageDeclaration.h"
 
+using namespace langfile;
+
 namespace review {
 
 namespace {

@@ -40,13 +40,14 @@ struct ValueFinding {
 // worded as CompareLanguage words them: empty, untranslated, then placeholders, accelerator,
 // line breaks and closing punctuation. Values are the files' bytes, each in its own codec;
 // percentEscapes as the reference's ScannedFile has it (any value writes "%n" or "%t").
-std::vector<ValueFinding> CheckValue(TextCodec refCodec, std::string_view refValue, TextCodec codec,
-                                     std::string_view value, const CheckSet& disabled = {},
-                                     bool percentEscapes = false);
+std::vector<ValueFinding> CheckValue(langfile::TextCodec refCodec, std::string_view refValue,
+                                     langfile::TextCodec codec, std::string_view value,
+                                     const CheckSet& disabled = {}, bool percentEscapes = false);
 
 // The missing check's words for an entry that `file` lacks; with missingSection, the file
 // lacks the whole section of that name (bytes of the reference).
-Message MissingMessage(TextCodec refCodec, std::string_view refValue, std::string_view file,
+Message MissingMessage(langfile::TextCodec refCodec, std::string_view refValue,
+                       std::string_view file,
                        std::optional<std::string_view> missingSection = std::nullopt);
 
 // The reference's own findings: duplicates that no look-up reaches.

@@ -19,6 +19,8 @@
 #include "Parallel.h"
 #include "ScannedFile.h"
 
+using namespace langfile;
+
 namespace review {
 
 Message NoHistoryText(const NoHistory& why) {

@@ -14,10 +14,10 @@ namespace review {
 
 struct Options {
     std::string folder = ".";
-    std::string reference = kReferenceFileName;
+    std::string reference = langfile::kReferenceFileName;
     CheckSet disabled;
-    unsigned threads = 0;      // 0: one per core
-    EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
+    unsigned threads = 0;                // 0: one per core
+    langfile::EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
 };
 
 // Why the outdated check could not be made, for a translator: "the folder's git repository has

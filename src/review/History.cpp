@@ -36,6 +36,8 @@
 #include "Versions.h"
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+
 namespace review {
 
 namespace {

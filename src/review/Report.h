@@ -60,11 +60,11 @@ struct Summary {
 
 struct FileReport {
     std::string file;  // as listed in the folder
-    TextCodec codec = TextCodec::Utf8;
-    CodecSource codecSource = CodecSource::Utf8;
+    langfile::TextCodec codec = langfile::TextCodec::Utf8;
+    langfile::CodecSource codecSource = langfile::CodecSource::Utf8;
     // Another page that reads the file as other text, between which and codec nothing
     // decides.
-    std::optional<TextCodec> alternative;
+    std::optional<langfile::TextCodec> alternative;
     bool byteOrderMark = false;
     Summary summary;  // language files only
     std::vector<Problem> problems;

@@ -16,6 +16,8 @@
 #include <new>
 #include <optional>
 
+using namespace langfile;
+
 namespace review {
 
 std::size_t EntryAt(const ScannedFile& f, const SectionInfo& s, const char* value,

@@ -42,15 +42,15 @@ struct EntryInfo {
 struct ScannedFile {
     std::string name;
     std::string path;
-    std::unique_ptr<TMemIniFile> doc;
+    std::unique_ptr<langfile::TMemIniFile> doc;
     std::string error;  // not empty: the file could not be read, with the reader's message
-    TextCodec codec = TextCodec::Utf8;
-    CodecSource codecSource = CodecSource::Utf8;
+    langfile::TextCodec codec = langfile::TextCodec::Utf8;
+    langfile::CodecSource codecSource = langfile::CodecSource::Utf8;
     // The page .gitattributes gives the file, asked for before loading; the decision made
     // where the file was loaded, which the folder's files complete (PoolFolderCodecs)
     // before ApplyCodec.
-    std::optional<TextCodec> attribute;
-    FileCodecDecision decision;
+    std::optional<langfile::TextCodec> attribute;
+    langfile::FileCodecDecision decision;
     bool bom = false;
     std::vector<SectionInfo> sections;
     std::vector<EntryInfo> entries;
@@ -69,7 +69,7 @@ struct ScannedFile {
 // A reference's duplicate entries are found at once; a language file's entries are reached
 // by the walk over the reference's, and FindHiddenEntries finds its duplicates afterwards.
 // A file that cannot be read sets f.error.
-void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings);
+void LoadAndScan(ScannedFile& f, bool isReference, const langfile::EncodingChoice& encodings);
 
 // Takes the code page from f.decision, once the folder's files have completed it, and
 // profiles the values of a reference in it.

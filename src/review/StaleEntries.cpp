@@ -8,6 +8,8 @@
 #include "FolderCheck.h"
 #include "History.h"
 
+using namespace langfile;
+
 namespace review {
 
 StaleReport ReadStale(const std::string& folder, const std::string& reference,

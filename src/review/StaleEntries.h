@@ -30,7 +30,7 @@ struct StaleReport {
 // Reads the history of `languages` (names in `folder`, beside `reference`) as langcheck's
 // outdated check does. Outside a git work tree nothing is read and the report is empty.
 StaleReport ReadStale(const std::string& folder, const std::string& reference,
-                      const std::vector<std::string>& languages, const EncodingChoice& encodings,
-                      unsigned threads = 0);
+                      const std::vector<std::string>& languages,
+                      const langfile::EncodingChoice& encodings, unsigned threads = 0);
 
 }  // namespace review

@@ -14,6 +14,8 @@
 #include <emmintrin.h>
 #endif
 
+using namespace langfile;
+
 namespace review {
 
 namespace {

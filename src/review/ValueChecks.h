@@ -19,7 +19,7 @@ namespace review {
 // such a character becomes 0x80 in a copy kept in scratch, so that no part of a character
 // counts as "\\", "{", "%" or "&"; the copy has the value's length, so positions stay. In
 // other code pages, and for plain ASCII, the value itself.
-std::string_view SignsOf(TextCodec codec, std::string_view value, std::string& scratch);
+std::string_view SignsOf(langfile::TextCodec codec, std::string_view value, std::string& scratch);
 
 // Placeholders in order of appearance: printf style (%s %d %5.2f %-10s %lu %1$s; "%%" is a
 // literal percent sign and "% " no placeholder), positional %1 .. %99 (%1 .. %9 followed by
@@ -47,11 +47,11 @@ enum class Closing { None, Period, Colon, Exclamation, Question, Ellipsis };
 
 // The punctuation a value ends with, after trailing blanks and "\n" escapes; full-width and
 // Arabic forms count as their ASCII counterparts, the ellipsis character as "...".
-Closing ClosingPunctuation(TextCodec codec, std::string_view value);
+Closing ClosingPunctuation(langfile::TextCodec codec, std::string_view value);
 const char* ClosingText(Closing closing);
 
 // Letters in the value, counted up to limit + 1 (callers only ask "more than limit?").
-std::size_t LetterCount(TextCodec codec, std::string_view value, std::size_t limit);
+std::size_t LetterCount(langfile::TextCodec codec, std::string_view value, std::size_t limit);
 
 // What the format checks need of one value, computed once for a reference value.
 struct ValueProfile {
@@ -60,6 +60,6 @@ struct ValueProfile {
     Closing closing = Closing::None;
     bool mayHavePlaceholders = false;  // holds "%" or "{"
 };
-ValueProfile ProfileOf(TextCodec codec, std::string_view value);
+ValueProfile ProfileOf(langfile::TextCodec codec, std::string_view value);
 
 }  // namespace review

@@ -8,6 +8,8 @@
 
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+
 namespace review {
 
 Version VersionCache::Get(const git_oid& blob) {

@@ -23,9 +23,10 @@ namespace review {
 struct VersionDoc {
     VersionDoc(std::unique_ptr<char[]> bytes, std::size_t size)
         : doc(std::string(), std::move(bytes), size) {}
-    TMemIniFile doc;
+    langfile::TMemIniFile doc;
     // Deciding reads the whole file, and a walk asks again for each value that changed.
-    mutable std::optional<std::pair<std::optional<TextCodec>, TextCodec>> codec;  // chosen, got
+    mutable std::optional<std::pair<std::optional<langfile::TextCodec>, langfile::TextCodec>>
+        codec;  // chosen, got
 };
 // Null when the version is no 8-bit text file (UTF-16 or UTF-32).
 using Version = std::shared_ptr<const VersionDoc>;
@@ -75,7 +76,7 @@ inline Names NamesOf(const ScannedFile& file, std::size_t entry) {
 
 // The code page of an earlier version of `file`: the one the user chose for the file, if any,
 // else decided from the version's own bytes.
-TextCodec CodecOf(const VersionDoc& version, const ScannedFile& file);
+langfile::TextCodec CodecOf(const VersionDoc& version, const ScannedFile& file);
 
 // Whether the value `then`, of `version` of `file`, is the value `now` that the file has now:
 // the same bytes, or, where the file's encoding changed in between, the same text.

@@ -21,11 +21,12 @@ inline std::string Plural(std::size_t n, std::string_view one, std::string_view 
 // A file's code page and where it came from: "Windows-1251 (detected)", "Windows-1250
 // (declared in the file)", "Windows-1252 or ISO-8859-15 (detected)" when nothing decides
 // between two pages; UTF-8 alone.
-inline std::string CodecText(TextCodec codec, CodecSource source,
-                             std::optional<TextCodec> alternative = std::nullopt) {
-    std::string text = CodecName(codec);
-    if (alternative) text += std::string(" or ") + CodecName(*alternative);
-    if (source != CodecSource::Utf8) text += std::string(" (") + CodecSourceText(source) + ")";
+inline std::string CodecText(langfile::TextCodec codec, langfile::CodecSource source,
+                             std::optional<langfile::TextCodec> alternative = std::nullopt) {
+    std::string text = langfile::CodecName(codec);
+    if (alternative) text += std::string(" or ") + langfile::CodecName(*alternative);
+    if (source != langfile::CodecSource::Utf8)
+        text += std::string(" (") + langfile::CodecSourceText(source) + ")";
     return text;
 }
 
@@ -48,9 +49,9 @@ public:
         return *this;
     }
     Message& operator+=(FromFile file) {
-        if (shown_.empty() && NeedsEscaping(file.text)) shown_ = exact_;
+        if (shown_.empty() && langfile::NeedsEscaping(file.text)) shown_ = exact_;
         exact_ += file.text;
-        if (!shown_.empty()) shown_ += VisibleText(file.text);
+        if (!shown_.empty()) shown_ += langfile::VisibleText(file.text);
         return *this;
     }
     Message& operator+=(const Message& other) {

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace toolkit {
+
 QString ApplicationTitleFromPath(const QString& executablePath) {
     // Only "/" separates folders here; a backslash is an ordinary file-name character.
     QString title = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -18,3 +20,5 @@ QString ApplicationTitle() {
     if (QCoreApplication::instance() == nullptr) return {};
     return ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
 }
+
+}  // namespace toolkit

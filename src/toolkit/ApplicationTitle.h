@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace toolkit {
+
 // The program's title, shown as the caption of its windows and of plain messages: the
 // executable's file name without its folder, cut at its first ".", every letter after the
 // first lower-cased ("/opt/LangCompare.bin" gives "Langcompare").
@@ -12,3 +14,5 @@ QString ApplicationTitleFromPath(const QString& executablePath);
 
 // The title of the running program, from the executable's path. Needs a QCoreApplication.
 QString ApplicationTitle();
+
+}  // namespace toolkit

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace toolkit {
+
 bool ColumnDrag::press(QPoint pos, const GridGeometry& g, bool sizing, bool moving) {
     kind_ = Kind::None;
     const std::optional<GridCell> cell = g.cellAt(pos);
@@ -52,3 +54,5 @@ std::optional<std::pair<int, int>> ColumnDrag::release(int fixedCols) {
     if (kind != Kind::Moving || dropCol_ == col_ || dropCol_ < fixedCols) return std::nullopt;
     return std::pair(col_, dropCol_);
 }
+
+}  // namespace toolkit

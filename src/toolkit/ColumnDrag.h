@@ -10,6 +10,8 @@
 
 #include "toolkit/GridGeometry.h"
 
+namespace toolkit {
+
 // A drag with the left button that starts in a grid's fixed rows: on the right border of a
 // non-fixed column it sizes that column; on a non-fixed header cell it moves the column among
 // the non-fixed columns, once the mouse has gone the platform's drag distance.
@@ -43,3 +45,5 @@ private:
     int startWidth_ = 0;
     int dropCol_ = -1;
 };
+
+}  // namespace toolkit

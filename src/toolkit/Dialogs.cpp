@@ -17,6 +17,8 @@
 
 #include "toolkit/ApplicationTitle.h"
 
+namespace toolkit {
+
 namespace {
 
 struct ButtonKind {
@@ -213,3 +215,5 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
 }
 
 void ShowMessage(const QString& text) { MessageDlg(text, mtCustom, mbOK); }
+
+}  // namespace toolkit

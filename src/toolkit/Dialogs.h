@@ -10,6 +10,8 @@
 class QLabel;
 class QPushButton;
 
+namespace toolkit {
+
 // Kind of a message dialog: sets its caption and icon.
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -100,3 +102,5 @@ void ShowMessage(const QString& text);
 // Runs a dialog modally and deletes it afterwards (unless something else deleted it while
 // it was open); returns its result.
 int ExecAndDelete(QDialog* dialog);
+
+}  // namespace toolkit

@@ -6,6 +6,8 @@
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
 
+namespace toolkit {
+
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
@@ -20,3 +22,5 @@ void ShowErrorBox(const QString& message) {
 void ShowException(const std::exception& error) {
     ShowErrorBox(QString::fromLocal8Bit(error.what()));
 }
+
+}  // namespace toolkit

@@ -6,6 +6,8 @@
 #include <QString>
 #include <exception>
 
+namespace toolkit {
+
 // The text of the application's error box: the message, with a full stop appended when its
 // last character's code is above that of "." (so "x" and "9" get one; ".", "!", ")" and a
 // trailing space get none; an empty message stays empty).
@@ -33,3 +35,5 @@ bool RunHandler(Handler&& handler) {
     }
     return false;
 }
+
+}  // namespace toolkit

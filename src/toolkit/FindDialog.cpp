@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace toolkit {
+
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FindDialog"));
     setWindowTitle(QStringLiteral("Find"));
@@ -125,3 +127,5 @@ void FindDialog::pressFindNext() {
     const std::function<void()> onFind = OnFind;
     if (onFind) onFind();
 }
+
+}  // namespace toolkit

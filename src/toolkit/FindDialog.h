@@ -13,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace toolkit {
+
 // The modeless find dialog: a search text of at most 255 characters, a direction (down
 // chosen), "Match case" and "Whole word" (both off), and a find-next button that raises
 // OnFind once on each press. Closing only hides it: it keeps its text and its place on
@@ -63,3 +65,5 @@ private:
     std::optional<QPoint> lastPosition_;
     bool selectOnFocus_ = false;
 };
+
+}  // namespace toolkit

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace toolkit {
+
 void GridGeometry::setCounts(int cols, int rows) {
     cols_ = std::max(0, cols);
     rows_ = std::max(0, rows);
@@ -219,3 +221,5 @@ std::vector<std::pair<int, int>> GridGeometry::colsInView() const {
     }
     return cols;
 }
+
+}  // namespace toolkit

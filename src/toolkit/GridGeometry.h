@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace toolkit {
+
 // A cell of a grid: column and row, counted from 0 over the whole table, fixed ones included.
 struct GridCell {
     int col = 0;
@@ -118,3 +120,5 @@ private:
     int leftCol_ = 1;
     QSize viewport_;
 };
+
+}  // namespace toolkit

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <utility>
 
+namespace toolkit {
+
 int GridModel::addChangeHandler(ChangeHandler handler) {
     const int id = nextHandlerId_++;
     handlers_.emplace(id, std::move(handler));
@@ -82,3 +84,5 @@ void StringGridData::moveColumn(int from, int to) {
     }
     changed();
 }
+
+}  // namespace toolkit

@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+namespace toolkit {
+
 // The cells a StringGrid shows. The grid asks only for the cells it paints or is told to
 // read, so a model may hold millions of rows and produce their texts on demand.
 // Columns and rows are counted from 0 over the whole table, fixed ones included. Counts are
@@ -70,3 +72,5 @@ private:
     // rows_[r] holds the cells of row r up to its last written column.
     std::vector<std::vector<QString>> rows_;
 };
+
+}  // namespace toolkit

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace toolkit {
+
 namespace {
 // Only a non-fixed cell inside the table, other than the current one, is asked for.
 std::optional<GridCell> Target(const NavigationState& s, int col, int row) {
@@ -109,3 +111,5 @@ Navigation NavigateKey(int key, Qt::KeyboardModifiers modifiers, const Navigatio
     if (n.leftCol == s.leftCol) n.leftCol.reset();
     return n;
 }
+
+}  // namespace toolkit

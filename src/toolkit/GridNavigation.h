@@ -9,6 +9,8 @@
 
 #include "toolkit/GridGeometry.h"
 
+namespace toolkit {
+
 // What a navigation key needs to know of a grid.
 struct NavigationState {
     int colCount = 0;
@@ -42,3 +44,5 @@ struct Navigation {
 // Ctrl+End for the first and last cell); Page Up/Down scroll a page and ask for the cell a
 // page away; Ctrl+arrows only scroll by one row or column. Any other key is not handled.
 Navigation NavigateKey(int key, Qt::KeyboardModifiers modifiers, const NavigationState& state);
+
+}  // namespace toolkit

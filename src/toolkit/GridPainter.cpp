@@ -7,6 +7,8 @@
 
 #include "toolkit/GridModel.h"
 
+namespace toolkit {
+
 void GridPainter::paint(QPainter& p, const QRect& area) const {
     p.fillRect(area, palette_.color(QPalette::Base));
     const QColor fixedLine = palette_.color(QPalette::Dark);
@@ -76,3 +78,5 @@ void GridPainter::paintCell(QPainter& p, int col, int row, const QRect& rect) co
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
 }
+
+}  // namespace toolkit

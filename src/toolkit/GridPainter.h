@@ -12,8 +12,11 @@
 
 #include "toolkit/GridGeometry.h"
 
-class GridModel;
 class QPainter;
+
+namespace toolkit {
+
+class GridModel;
 
 // Paints the cells of a grid that are in view: each cell's fill and text, the owner's own
 // paint over it, the raised edges of fixed cells, the grid lines, the focus rectangle of the
@@ -44,3 +47,5 @@ private:
     const QPalette& palette_;
     const QFont& font_;
 };
+
+}  // namespace toolkit

@@ -17,6 +17,8 @@
 
 #include "toolkit/ApplicationTitle.h"
 
+namespace toolkit {
+
 namespace {
 
 constexpr int kSteps = 1000;
@@ -109,3 +111,5 @@ void RunWithProgress(const QString& text, std::uint64_t total,
     window.reset();
     if (error) std::rethrow_exception(error);
 }
+
+}  // namespace toolkit

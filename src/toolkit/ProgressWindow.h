@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace toolkit {
+
 // When a long piece of work shows its progress.
 struct ProgressPolicy {
     // Work that ends sooner shows nothing; 0 shows the window at once.
@@ -28,3 +30,5 @@ void RunWithProgress(const QString& text, std::uint64_t total,
 
 // "12.5 MB of 155 MB": the bytes done of the total, as the progress window shows them.
 QString BytesOfTotalText(std::uint64_t done, std::uint64_t total);
+
+}  // namespace toolkit

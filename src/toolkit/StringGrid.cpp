@@ -25,6 +25,8 @@
 #include "toolkit/GridPainter.h"
 #include "toolkit/StringGridAccessible.h"
 
+namespace toolkit {
+
 namespace {
 constexpr int WheelStep = 120;
 }  // namespace
@@ -564,3 +566,5 @@ void StringGrid::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     painter.paint(p, e->rect());
 }
+
+}  // namespace toolkit

@@ -20,6 +20,8 @@ class QLineEdit;
 class QMenu;
 class QPainter;
 
+namespace toolkit {
+
 // A table of texts with fixed header rows and columns, a current cell that the owner may
 // refuse to let move, and an in-place line editor. It paints only the cells in view and
 // reads their texts from a GridModel, so its cost does not grow with the number of rows.
@@ -218,3 +220,5 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(StringGrid::Options)
+
+}  // namespace toolkit

@@ -13,6 +13,8 @@
 
 #include "toolkit/StringGrid.h"
 
+namespace toolkit {
+
 namespace {
 
 // One cell of a grid, by position: a header cell in the fixed rows and columns, a table cell
@@ -177,7 +179,8 @@ StringGridAccessible::StringGridAccessible(StringGrid* grid)
 StringGridAccessible::~StringGridAccessible() { dropCells(); }
 
 QAccessibleInterface* StringGridAccessible::factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("StringGrid") && object && object->isWidgetType())
+    if (className == QLatin1String(StringGrid::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new StringGridAccessible(static_cast<StringGrid*>(object));
     return nullptr;
 }
@@ -323,3 +326,5 @@ void StringGridAccessible::announceReset(StringGrid& grid) {
     QAccessibleTableModelChangeEvent reset(&grid, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
 }
+
+}  // namespace toolkit

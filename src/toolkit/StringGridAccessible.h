@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QPointer>
 
+namespace toolkit {
+
 class StringGrid;
 
 // What assistive technology sees of a StringGrid: a table whose children are its cells, row by
@@ -78,3 +80,5 @@ void InstallGridAccessibility();
 QString CellHeaders(const StringGrid& grid, int col, int row);
 // A body cell's accessible description: its headers, then the model's note of the cell.
 QString CellDescription(const StringGrid& grid, int col, int row);
+
+}  // namespace toolkit

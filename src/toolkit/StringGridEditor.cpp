@@ -11,6 +11,8 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/StringGridAccessible.h"
 
+namespace toolkit {
+
 void StringGrid::showEditor(bool selectAll) {
     if (!editorOpen_) openEditor(Cells(curCol_, curRow_), selectAll, false);
 }
@@ -89,3 +91,5 @@ bool StringGrid::editorPress(QEvent* e) {
         return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse;
     return false;
 }
+
+}  // namespace toolkit

@@ -19,7 +19,7 @@ inline std::string Lines(std::initializer_list<const char*> lines) {
 }
 
 // The row whose label (column 0) is this text; a test failure and -1 when there is none.
-inline int RowOfLabel(const CellTable& table, const char* label) {
+inline int RowOfLabel(const comparison::CellTable& table, const char* label) {
     for (int row = 0; row < table.RowCount(); ++row)
         if (table.Cells(0, row) == QString::fromUtf8(label)) return row;
     ADD_FAILURE() << "no row " << label;

@@ -16,6 +16,9 @@
 #include "comparison/CandidateFiles.h"
 #include "langfile/LanguageFolder.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 struct NameCase {

@@ -11,6 +11,9 @@
 
 #include "comparison/CellTable.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 TEST(CellTable, CellsNeverWrittenReadEmptyAndRowsGrowAtTheBottom) {

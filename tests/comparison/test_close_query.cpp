@@ -14,6 +14,9 @@
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 const std::string English = Lines({"[Main]", "Title=Title"});

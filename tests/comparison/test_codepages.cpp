@@ -12,6 +12,8 @@
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
+using namespace comparison;
+
 namespace {
 
 // Russian in Windows-1251: enough text for the detector to know it.

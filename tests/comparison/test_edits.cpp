@@ -16,6 +16,8 @@
 #include "comparison/Comparison.h"
 #include "comparison/RowLabel.h"
 
+using namespace comparison;
+
 namespace {
 
 struct SplitCase {

@@ -22,6 +22,9 @@
 #include "comparison/Comparison.h"
 #include "langfile/Errors.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 using Table = std::vector<QStringList>;

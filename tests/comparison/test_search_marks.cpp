@@ -14,6 +14,8 @@
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
+using namespace comparison;
+
 namespace {
 
 // A table written cell by cell, as the grid shows it.

@@ -15,6 +15,9 @@
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 struct NameCase;

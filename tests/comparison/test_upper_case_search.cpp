@@ -18,6 +18,9 @@
 #include "comparison/CellTable.h"
 #include "comparison/UpperCaseSearch.h"
 
+using namespace langfile;
+using namespace comparison;
+
 namespace {
 
 // Cell bytes in a block of their exact size, so that the sanitizer sees any read past them.

@@ -83,18 +83,18 @@ private:
 };
 
 // The middle of a cell, scrolled into view first when needed.
-inline QPoint cellCentre(StringGrid& grid, int col, int row) {
+inline QPoint cellCentre(toolkit::StringGrid& grid, int col, int row) {
     if (grid.CellRect(col, row).isEmpty() && col >= grid.FixedCols()) grid.setLeftCol(col);
     if (grid.CellRect(col, row).isEmpty() && row >= grid.FixedRows()) grid.setTopRow(row);
     return grid.CellRect(col, row).center();
 }
 
-inline void clickCell(StringGrid& grid, int col, int row) {
+inline void clickCell(toolkit::StringGrid& grid, int col, int row) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, col, row));
 }
 
 // Makes the cell current, then opens its editor with a second click, as a user does.
-inline void editCell(StringGrid& grid, int col, int row) {
+inline void editCell(toolkit::StringGrid& grid, int col, int row) {
     if (grid.Col() != col || grid.Row() != row) clickCell(grid, col, row);
     if (!grid.EditorMode()) clickCell(grid, col, row);
 }
@@ -118,9 +118,9 @@ inline void ctrlKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = {
 }
 
 // A window loaded from the current folder and shown, as ShowModal shows it, without its loop.
-inline std::unique_ptr<TForm1> openWindow(const std::string& first,
-                                          const std::string& second = {}) {
-    auto form = std::make_unique<TForm1>();
+inline std::unique_ptr<forms::TForm1> openWindow(const std::string& first,
+                                                 const std::string& second = {}) {
+    auto form = std::make_unique<forms::TForm1>();
     form->comparison().FirstLanguage = first;
     form->comparison().SecondLanguage = second;
     form->LoadFiles();
@@ -132,8 +132,8 @@ inline std::unique_ptr<TForm1> openWindow(const std::string& first,
 }
 
 // The row whose label is this text, or -1.
-inline int rowOf(const TForm1& form, const QString& label) {
-    const CellTable& table = form.comparison().Table;
+inline int rowOf(const forms::TForm1& form, const QString& label) {
+    const comparison::CellTable& table = form.comparison().Table;
     for (int r = 0; r < table.RowCount(); ++r)
         if (table.Cells(0, r) == label) return r;
     return -1;
@@ -151,14 +151,14 @@ struct RunResult {
 
 // `press` does what starts the comparison (a click on OK, a key); when it starts none, the
 // result says the script never ran.
-inline RunResult runChooser(TForm2& chooser, const std::function<void()>& press,
-                            std::function<void(TForm1&)> script, int timeoutMs = 30000) {
+inline RunResult runChooser(forms::TForm2& chooser, const std::function<void()>& press,
+                            std::function<void(forms::TForm1&)> script, int timeoutMs = 30000) {
     auto result = std::make_shared<RunResult>();
     auto* poll = new QTimer(qApp);
     poll->setInterval(5);
     const QDeadlineTimer deadline(timeoutMs);
     QObject::connect(poll, &QTimer::timeout, poll, [=, &chooser] {
-        TForm1* form = chooser.Form1();
+        forms::TForm1* form = chooser.Form1();
         if (!result->scriptRan && form != nullptr && form->isVisible() &&
             QApplication::activeModalWidget() == form && QApplication::activeWindow() == form &&
             QApplication::focusWidget() == form->StringGrid1) {
@@ -185,7 +185,7 @@ inline RunResult runChooser(TForm2& chooser, const std::function<void()>& press,
     return *result;
 }
 
-inline RunResult pressOk(TForm2& chooser, std::function<void(TForm1&)> script,
+inline RunResult pressOk(forms::TForm2& chooser, std::function<void(forms::TForm1&)> script,
                          int timeoutMs = 30000) {
     return runChooser(
         chooser, [&chooser] { QTest::mouseClick(chooser.Button1, Qt::LeftButton); },

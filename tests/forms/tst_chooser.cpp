@@ -14,6 +14,8 @@
 #include "FormsTest.h"
 #include "toolkit/DialogDriver.h"
 
+using namespace forms;
+
 using namespace FormsTest;
 
 class TestChooser : public QObject {

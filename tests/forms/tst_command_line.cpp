@@ -16,6 +16,9 @@
 #include "forms/CommandLine.h"
 #include "forms/Startup.h"
 
+using namespace langfile;
+using namespace forms;
+
 using namespace FormsTest;
 
 namespace {

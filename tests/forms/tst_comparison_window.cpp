@@ -12,6 +12,9 @@
 #include "toolkit/DialogDriver.h"
 #include "toolkit/FindDialog.h"
 
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 
 namespace {

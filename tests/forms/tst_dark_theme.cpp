@@ -10,6 +10,9 @@
 
 #include "FormsTest.h"
 
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 
 namespace {

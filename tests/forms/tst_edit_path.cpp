@@ -13,6 +13,10 @@
 #include "forms/ComparisonGridModel.h"
 #include "forms/LanguageCellValidator.h"
 
+using namespace comparison;
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 
 namespace {

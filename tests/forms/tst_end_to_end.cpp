@@ -14,6 +14,9 @@
 #include "toolkit/DialogDriver.h"
 #include "toolkit/FindDialog.h"
 
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 using DialogDriver::answerInTurn;
 using DialogDriver::SeenDialog;

@@ -11,6 +11,9 @@
 
 #include "FormsTest.h"
 
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 
 namespace {

@@ -19,6 +19,10 @@
 #include "comparison/Recovery.h"
 #include "toolkit/DialogDriver.h"
 
+using namespace comparison;
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 using DialogDriver::SeenDialog;
 

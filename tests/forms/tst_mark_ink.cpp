@@ -10,6 +10,8 @@
 #include "forms/MarkInk.h"
 #include "forms/Unit1.h"
 
+using namespace forms;
+
 class TestMarkInk : public QObject {
     Q_OBJECT
 

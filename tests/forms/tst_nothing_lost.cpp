@@ -17,6 +17,10 @@
 #include "comparison/Comparison.h"
 #include "toolkit/DialogDriver.h"
 
+using namespace comparison;
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 using DialogDriver::SeenDialog;
 using DialogDriver::texts;

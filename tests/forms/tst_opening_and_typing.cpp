@@ -13,6 +13,9 @@
 #include "common/Questions.h"
 #include "toolkit/DialogDriver.h"
 
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 
 namespace {

@@ -12,6 +12,9 @@
 #include "langcheck/TestRepository.h"
 #include "toolkit/DialogDriver.h"
 
+using namespace toolkit;
+using namespace forms;
+
 using namespace FormsTest;
 
 namespace {

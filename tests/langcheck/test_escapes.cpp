@@ -19,6 +19,8 @@
 #include "langfile/TextCodec.h"
 #include "langfile/VisibleText.h"
 
+using namespace langfile;
+
 using namespace langcheck;
 
 namespace {

@@ -16,6 +16,8 @@
 #include "TestRepository.h"
 #include "common/TempFolder.h"
 
+using namespace langfile;
+
 using namespace review;
 
 namespace {

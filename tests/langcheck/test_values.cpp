@@ -12,6 +12,8 @@
 #include "common/TempFolder.h"
 #include "review/ValueChecks.h"
 
+using namespace langfile;
+
 using namespace langcheck;
 using namespace review;
 

@@ -20,6 +20,8 @@
 #include "RunCheck.h"
 #include "comparison/Comparison.h"
 
+using namespace comparison;
+
 namespace {
 
 // Checks of one value, that the window shows in its cells.

@@ -52,7 +52,7 @@ inline std::string ReadBig(const std::string& path) {
 }
 
 // How long one save of `doc` takes here, in microseconds: the kills are spread over a few.
-inline long MicrosecondsToSave(const TMemIniFile& doc) {
+inline long MicrosecondsToSave(const langfile::TMemIniFile& doc) {
     const auto start = std::chrono::steady_clock::now();
     doc.UpdateFile();
     return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
@@ -91,7 +91,7 @@ inline int SaveAsUser(const std::string& path, uid_t id) {
         int code = 0;
         if (::setgid(id) != 0 || ::setuid(id) != 0) ::_exit(3);
         try {
-            TMemIniFile doc(path);
+            langfile::TMemIniFile doc(path);
             doc.WriteString("Old", "k", "new");
             doc.UpdateFile();
         } catch (...) {

@@ -13,8 +13,8 @@
 #include "langfile/TMemIniFile.h"
 
 // A document of `bytes` as if read from the file `name`, which is not opened.
-inline TMemIniFile DocumentOf(const std::string& bytes, std::string name = "Lang.ini") {
+inline langfile::TMemIniFile DocumentOf(const std::string& bytes, std::string name = "Lang.ini") {
     auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
     std::memcpy(buffer.get(), bytes.data(), bytes.size());
-    return TMemIniFile(std::move(name), std::move(buffer), bytes.size());
+    return langfile::TMemIniFile(std::move(name), std::move(buffer), bytes.size());
 }

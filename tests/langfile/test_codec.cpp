@@ -11,6 +11,8 @@
 #include "langfile/TMemIniFile.h"
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+
 using namespace std::string_literals;
 
 namespace {

@@ -19,6 +19,8 @@
 #include "langfile/LanguageHint.h"
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+
 namespace {
 
 using enum TextCodec;

@@ -22,6 +22,8 @@
 #include "langfile/EncodingChoice.h"
 #include "langfile/TextCodec.h"
 
+using namespace langfile;
+
 using namespace std::string_literals;
 
 void PrintTo(const CodecDecision& d, std::ostream* os) {

@@ -31,6 +31,8 @@
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
+using namespace langfile;
+
 namespace {
 
 const std::string kOld = "[Old]\r\nk=old\r\n\r\n";

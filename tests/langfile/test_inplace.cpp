@@ -27,6 +27,8 @@
 #include "langfile/LanguageFolder.h"
 #include "langfile/TMemIniFile.h"
 
+using namespace langfile;
+
 namespace {
 
 using langfile::MakeStateFolder;

@@ -13,6 +13,8 @@
 #include "langfile/LineScan.h"
 #include "langfile/TMemIniFile.h"
 
+using namespace langfile;
+
 using namespace std::string_literals;
 
 namespace {

@@ -18,6 +18,8 @@
 #include "MemoryDocument.h"
 #include "langfile/TMemIniFile.h"
 
+using namespace langfile;
+
 namespace {
 
 // A small file, and what it becomes after one change of each kind, each made on its own

@@ -26,12 +26,12 @@ constexpr int Page = ShownRows - 1;
 // with every OnSelectCell and OnSetEditText recorded in `log`.
 struct Harness {
     QWidget window;
-    StringGrid* grid;
+    toolkit::StringGrid* grid;
     QStringList log;
     QSet<int> refusedRows;
 
     explicit Harness(int cols = Cols, int rows = Rows) {
-        grid = new StringGrid(&window);
+        grid = new toolkit::StringGrid(&window);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(grid);
@@ -52,7 +52,7 @@ struct Harness {
         window.resize(900, 400);
         window.show();
         const int frameH = grid->height() - grid->viewport()->height();
-        const int pitch = grid->DefaultRowHeight() + StringGrid::GridLineWidth;
+        const int pitch = grid->DefaultRowHeight() + toolkit::StringGrid::GridLineWidth;
         window.resize(900, frameH + pitch * (ShownRows + 1));
         QApplication::setActiveWindow(&window);
         grid->setFocus();

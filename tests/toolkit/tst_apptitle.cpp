@@ -6,6 +6,8 @@
 
 #include "toolkit/ApplicationTitle.h"
 
+using namespace toolkit;
+
 class TestAppTitle : public QObject {
     Q_OBJECT
 private slots:

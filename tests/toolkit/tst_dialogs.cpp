@@ -16,6 +16,8 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 
+using namespace toolkit;
+
 Q_DECLARE_METATYPE(TMsgDlgButtons)
 Q_DECLARE_METATYPE(TMsgDlgType)
 Q_DECLARE_METATYPE(TModalResult)

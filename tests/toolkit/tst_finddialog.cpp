@@ -15,6 +15,8 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/FindDialog.h"
 
+using namespace toolkit;
+
 class TestFindDialog : public QObject {
     Q_OBJECT
 private slots:

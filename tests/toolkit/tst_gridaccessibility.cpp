@@ -10,6 +10,8 @@
 
 #include "GridHarness.h"
 
+using namespace toolkit;
+
 using namespace GridTest;
 
 namespace {

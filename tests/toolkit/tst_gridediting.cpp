@@ -12,6 +12,8 @@
 
 #include "GridHarness.h"
 
+using namespace toolkit;
+
 using namespace GridTest;
 
 class TestGridEditing : public QObject {

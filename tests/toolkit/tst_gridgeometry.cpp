@@ -8,6 +8,8 @@
 #include "toolkit/ColumnDrag.h"
 #include "toolkit/GridGeometry.h"
 
+using namespace toolkit;
+
 namespace {
 // 4 columns of 200 pixels (0 and 1 fixed), 40 rows of 24 (row 0 fixed), a line of 1 pixel
 // after each: the fixed part is 402 pixels wide and 25 high.

@@ -7,6 +7,8 @@
 
 #include "toolkit/GridNavigation.h"
 
+using namespace toolkit;
+
 namespace {
 constexpr int Cols = 4;  // columns 0 and 1 fixed
 constexpr int Rows = 40;

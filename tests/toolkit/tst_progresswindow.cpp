@@ -16,6 +16,8 @@
 
 #include "toolkit/ProgressWindow.h"
 
+using namespace toolkit;
+
 namespace {
 
 // Records every showing of a progress window, with its text at that moment.

@@ -15,6 +15,8 @@
 
 #include "GridHarness.h"
 
+using namespace toolkit;
+
 using namespace GridTest;
 
 class TestStringGrid : public QObject {

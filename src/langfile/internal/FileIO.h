@@ -19,9 +19,10 @@
 #include "langfile/FileStatus.h"
 
 struct stat;
-class ReadProgress;
 
 namespace langfile {
+
+class ReadProgress;
 
 struct FileBytes {
     bool exists = false;  // false: empty name, no such file, or a directory
