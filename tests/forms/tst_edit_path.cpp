@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -190,34 +191,43 @@ private slots:
         QCOMPARE(valueIn(comparison, 1, "Title"), std::string("Titel"));
     }
 
-    // In the window every keystroke is one edit: one repaint of its cell (and one of the mark
-    // beside it), typed into a closed editor or an open one, and once more when the editor
-    // closes. A refused key repaints nothing.
-    void oneRepaintPerKeystroke() {
+    // In the window every keystroke is one edit: its text checked once (the validator asks
+    // before the key lands, the edit takes that answer) and one repaint of its cell (and of
+    // the mark beside it), typed into a closed editor or an open one; the editor's closing
+    // report repaints once more and checks nothing new. A refused key is checked once and
+    // repaints nothing.
+    void oneCheckAndOneRepaintPerKeystroke() {
         auto form = openWindow("German.ini", "French.ini");
         QVERIFY(form);
         StringGrid& grid = *form->StringGrid1;
+        const Comparison& comparison = form->comparison();
         const int title = rowOf(*form, "Main.Title");
         ChangeCounter changes(*grid.model());
 
         clickCell(grid, 2, title);
         changes.clear();
+        std::uint64_t checks = comparison.TextChecks();
         typeText(&grid, "abc");
         QCOMPARE(grid.Cells(2, title), QString("abc"));
+        QCOMPARE(comparison.TextChecks() - checks, 3u);
         QCOMPARE(changes.of(2, title), 3);
         QCOMPARE(changes.of(3, title), 3);
         QCOMPARE(changes.total(), 6);
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        QCOMPARE(comparison.TextChecks() - checks, 3u);
         QCOMPARE(changes.of(2, title), 4);
-        QCOMPARE(form->comparison().IniList[1]->ReadString("Main", "Title", ""), "abc");
+        QCOMPARE(comparison.IniList[1]->ReadString("Main", "Title", ""), "abc");
 
         // French is Windows-1252.
         editCell(grid, 3, title);
         changes.clear();
+        checks = comparison.TextChecks();
         typeText(grid.InplaceEditor(), QString(u'\u6f22'));
+        QCOMPARE(comparison.TextChecks() - checks, 1u);
         QCOMPARE(changes.total(), 0);
         QVERIFY(!form->lastRefusal().isEmpty());
         typeText(grid.InplaceEditor(), "x");
+        QCOMPARE(comparison.TextChecks() - checks, 2u);
         QCOMPARE(changes.of(3, title), 1);
         QCOMPARE(changes.total(), 1);
     }
