@@ -277,36 +277,54 @@ bool Comparison::CanEditCell(int col, int row) const {
            static_cast<std::size_t>(file) < IniList.size() && Table.EntryOfRow(row).has_value();
 }
 
-QString Comparison::CheckEditText(int col, int row, const QString& text) const {
-    if (!CanEditCell(col, row)) return {};
-    const std::string& fileName = FileNames[static_cast<std::size_t>(FileOfColumn(col))];
-    const TextCodec codec = Codecs[static_cast<std::size_t>(FileOfColumn(col))].codec;
-    const QString prefix =
-        QStringLiteral("The text cannot be saved in %1: ").arg(DisplayFileName(fileName));
+namespace {
+
+// Why a file of that name and code page cannot hold text: empty when it can.
+QString TextRefusal(const std::string& fileName, TextCodec codec, const QString& text) {
+    const auto prefix = [&] {
+        return QStringLiteral("The text cannot be saved in %1: ").arg(DisplayFileName(fileName));
+    };
     // A line break would come back from the file as lines of their own, which could even
     // be headers or entries of other keys.
     if (text.contains(u'\r') || text.contains(u'\n'))
-        return prefix + QStringLiteral("a value cannot hold a line break.");
+        return prefix() + QStringLiteral("a value cannot hold a line break.");
     if (CanEncode(codec, text)) return {};
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
         if (!CanEncode(codec, character))
-            return prefix + QStringLiteral("its encoding (%1) has no character for \u201c%2\u201d.")
-                                .arg(QString::fromLatin1(CodecName(codec)), VisibleText(character));
+            return prefix() +
+                   QStringLiteral("its encoding (%1) has no character for \u201c%2\u201d.")
+                       .arg(QString::fromLatin1(CodecName(codec)), VisibleText(character));
         i += length - 1;
     }
     // Every character has bytes, but kept bytes of escapes would join what stands beside
     // them into other characters.
     if (std::any_of(text.begin(), text.end(), [](QChar c) { return IsEscape(c.unicode()); }))
-        return prefix + QStringLiteral(
-                            "\u201c\uFFFD\u201d stands for bytes that its encoding (%1) "
-                            "does not define, and next to the new text they would read "
-                            "as other characters. Delete \u201c\uFFFD\u201d to change "
-                            "this value.")
-                            .arg(QString::fromLatin1(CodecName(codec)));
-    return prefix + QStringLiteral("its encoding (%1) cannot hold it.")
-                        .arg(QString::fromLatin1(CodecName(codec)));
+        return prefix() + QStringLiteral(
+                              "\u201c\uFFFD\u201d stands for bytes that its encoding (%1) "
+                              "does not define, and next to the new text they would read "
+                              "as other characters. Delete \u201c\uFFFD\u201d to change "
+                              "this value.")
+                              .arg(QString::fromLatin1(CodecName(codec)));
+    return prefix() + QStringLiteral("its encoding (%1) cannot hold it.")
+                          .arg(QString::fromLatin1(CodecName(codec)));
+}
+
+}  // namespace
+
+QString Comparison::CheckEditText(int col, int row, const QString& text) const {
+    if (!CanEditCell(col, row)) return {};
+    const auto file = static_cast<std::size_t>(FileOfColumn(col));
+    const std::string& fileName = FileNames[file];
+    const TextCodec codec = Codecs[file].codec;
+    if (lastCheck_ && lastCheck_->text == text && lastCheck_->codec == codec &&
+        lastCheck_->fileName == fileName)
+        return lastCheck_->refusal;
+    ++textChecks_;
+    QString refusal = TextRefusal(fileName, codec, text);
+    lastCheck_ = TextCheck{fileName, codec, text, refusal};
+    return refusal;
 }
 
 std::optional<EditResult> Comparison::EditRefusal(int col, int row, const QString& text) const {

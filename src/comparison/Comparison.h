@@ -128,17 +128,23 @@ public:
 
     // Whether a cell shows a value the user may edit: a language column in an entry row.
     bool CanEditCell(int col, int row) const;
-    // Why the file of an editable cell (col, row) cannot hold text: empty when it can.
+    // Why the file of an editable cell (col, row) cannot hold text: empty when it can. The
+    // last answer is kept with all it was read from (the file, its code page, the text): the
+    // cell editor asks before a key lands and the edit asks again after it, about the same
+    // text, which is then checked once.
     QString CheckEditText(int col, int row, const QString& text) const;
+    // How many texts CheckEditText has checked (an answer given back again is not a check).
+    std::uint64_t TextChecks() const { return textChecks_; }
     // Why an edit of cell (col, row) to text would change nothing (NotEditable, NoEntry or
     // Refused, with the reason); none when StringGrid1SetEditText would write it. The cell
     // editor asks it before a key changes its text.
     std::optional<EditResult> EditRefusal(int col, int row, const QString& text) const;
     // OnSetEditText, the one way an edit reaches a document: takes the edit target from row,
-    // checks text once (EditRefusal) and, unless refused, stores it in the cell and in the
-    // document of the column's file under the row's own entry, sets that file's flag, adds it
-    // to the open step of undo, journals it and checks the cell's value again. A report of
-    // unchanged text is an edit too (the value is written back, the flag set).
+    // checks text (EditRefusal, which gives back the answer the cell editor just had for the
+    // same text instead of checking it again) and, unless refused, stores it in the cell and
+    // in the document of the column's file under the row's own entry, sets that file's flag,
+    // adds it to the open step of undo, journals it and checks the cell's value again. A
+    // report of unchanged text is an edit too (the value is written back, the flag set).
     EditResult StringGrid1SetEditText(int col, int row, const QString& text);
     // Why a row without an entry takes no text.
     static QString NoEntryText() {
@@ -229,6 +235,16 @@ private:
     std::unique_ptr<SessionJournal> journal_;
     // Files written by Ctrl+S: a report that changes nothing does not mark them modified.
     std::vector<bool> savedNow_;
+    // CheckEditText's last answer and everything it depends on (kept by a const call: the
+    // window asks on its one thread).
+    struct TextCheck {
+        std::string fileName;
+        langfile::TextCodec codec = langfile::TextCodec::Utf8;
+        QString text;
+        QString refusal;
+    };
+    mutable std::optional<TextCheck> lastCheck_;
+    mutable std::uint64_t textChecks_ = 0;
 
     // "English.ini", FirstLanguage, then SecondLanguage when there is one.
     std::vector<std::string> NamesToLoad() const;

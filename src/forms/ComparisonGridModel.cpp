@@ -48,10 +48,9 @@ void ComparisonGridModel::moveColumn(int from, int to) {
 }
 
 void ComparisonGridModel::cellChanged(int col, int row) const {
-    changed(col, row);
-    // With two languages the last column's mark compares it with the cell to its left.
-    const int last = c_.Table.ColCount() - 1;
-    if (col != last) changed(last, row);
+    // With two languages the last column's mark compares it with the cell to its left: one
+    // notice from the cell to the last column.
+    changed(col, row, c_.Table.ColCount() - 1);
 }
 
 }  // namespace forms

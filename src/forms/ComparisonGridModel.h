@@ -14,8 +14,8 @@ namespace forms {
 // The comparison's cell table as the grid's model. The grid hands it the editor's text at
 // every report, changed or not; it makes that edit through Comparison::StringGrid1SetEditText
 // (checked and stored once there) and keeps what became of it for the window, whose
-// OnSetEditText handler the grid raises next. A stored edit repaints once: the cell and the
-// last column's mark, which may follow it.
+// OnSetEditText handler the grid raises next. A stored edit is one change notice: the cell and
+// the last column's mark, which may follow it, repainted together.
 class ComparisonGridModel final : public toolkit::GridModel {
 public:
     explicit ComparisonGridModel(comparison::Comparison& comparison) : c_(comparison) {}
@@ -42,8 +42,8 @@ public:
     void setColCount(int cols) override;
     void moveColumn(int from, int to) override;
 
-    // A cell's text changed behind the grid's back (undo, redo): one repaint of it and of the
-    // last column's mark.
+    // A cell's text changed (an edit, undo, redo): one notice, which repaints it and the last
+    // column's mark in one go.
     void cellChanged(int col, int row) const;
     // The whole table changed (loaded, recovered).
     void reset() const { changed(); }

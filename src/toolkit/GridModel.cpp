@@ -17,12 +17,13 @@ int GridModel::addChangeHandler(ChangeHandler handler) {
 
 void GridModel::removeChangeHandler(int id) { handlers_.erase(id); }
 
-void GridModel::changed(int col, int row) const {
+void GridModel::changed(int col, int row, int lastCol) const {
+    lastCol = std::max(col, lastCol);
     // Called for every appended row while a table loads: no copies here. A handler may
     // remove itself, not others.
     for (auto it = handlers_.begin(); it != handlers_.end();) {
         const auto next = std::next(it);
-        it->second(col, row);
+        it->second(col, row, lastCol);
         it = next;
     }
 }

@@ -38,15 +38,17 @@ public:
     // nothing by default.
     virtual QString cellNote(int /*col*/, int /*row*/) const { return {}; }
 
-    // Views hear here about changes. (col, row) names one changed cell; (-1, -1) means the
-    // counts or many cells changed. Returns an id for removeChangeHandler.
-    using ChangeHandler = std::function<void(int col, int row)>;
+    // Views hear here about changes. (col, row) names one cell whose text changed, and
+    // lastCol (at least col) how far along its row cells show something that follows it (a
+    // mark comparing them), to be repainted with it in one go; (-1, -1) means the counts or
+    // many cells changed. Returns an id for removeChangeHandler.
+    using ChangeHandler = std::function<void(int col, int row, int lastCol)>;
     int addChangeHandler(ChangeHandler handler);
     void removeChangeHandler(int id);
 
 protected:
-    // Implementations call this after every change they make.
-    void changed(int col = -1, int row = -1) const;
+    // Implementations call this after every change they make; a lastCol below col is col.
+    void changed(int col = -1, int row = -1, int lastCol = -1) const;
 
 private:
     std::map<int, ChangeHandler> handlers_;

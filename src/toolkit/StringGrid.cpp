@@ -80,13 +80,15 @@ void StringGrid::setModel(GridModel* model) {
 void StringGrid::attachModel(GridModel* model) {
     if (model_) model_->removeChangeHandler(modelHandler_);
     model_ = model;
-    modelHandler_ = model_->addChangeHandler([this](int col, int row) { modelChanged(col, row); });
+    modelHandler_ = model_->addChangeHandler(
+        [this](int col, int row, int lastCol) { modelChanged(col, row, lastCol); });
     modelChanged(-1, -1);
 }
 
-void StringGrid::modelChanged(int col, int row) {
+void StringGrid::modelChanged(int col, int row, int lastCol) {
     if (col >= 0 && row >= 0) {
-        updateCell(col, row);
+        // One repaint of the span; only the first cell's text changed.
+        updateCell(col, row, lastCol);
         StringGridAccessible::announceCellText(*this, col, row);
         return;
     }
@@ -278,8 +280,9 @@ void StringGrid::resizeEvent(QResizeEvent* e) {
     placeEditor();
 }
 
-void StringGrid::updateCell(int col, int row) {
-    const QRect r = CellRect(col, row);
+void StringGrid::updateCell(int col, int row, int lastCol) {
+    QRect r;
+    for (int c = col; c <= std::max(col, lastCol); ++c) r |= CellRect(c, row);
     if (!r.isEmpty()) viewport()->update(r.adjusted(0, 0, GridLineWidth, GridLineWidth));
 }
 

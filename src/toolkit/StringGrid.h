@@ -176,7 +176,7 @@ protected:
 
 private:
     void attachModel(GridModel* model);
-    void modelChanged(int col, int row);
+    void modelChanged(int col, int row, int lastCol = -1);
     void clampState();
 
     bool userMove(int col, int row);  // asks OnSelectCell, then moves
@@ -190,7 +190,8 @@ private:
     void editorEdited(const QString& text);
     void report(int col, int row, const QString& text);
     void updateScrollBars();
-    void updateCell(int col, int row);
+    // Cells col to lastCol of row (col alone when lastCol is below it).
+    void updateCell(int col, int row, int lastCol = -1);
     bool hasFocusLook() const;
 
     std::unique_ptr<StringGridData> ownModel_;

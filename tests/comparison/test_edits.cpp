@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -327,6 +328,48 @@ TEST_F(EditFixture, TheEditorsQuestionAndTheEditAgree) {
     // Only the two language columns of entry rows took text; the reference never did.
     EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(Value(0, "Main", "Title"), "Title");
+}
+
+// The editor asks before a key lands and the edit asks again after it: the same text of the
+// same file is checked once. An answer is kept only with all it depends on, so a moved column
+// or another code page is checked afresh, and refusals stay exact.
+TEST_F(EditFixture, TheSameTextOfTheSameFileIsCheckedOnce) {
+    Load(true);
+    ASSERT_EQ(comparison.Codecs[1].codec, TextCodec::Utf8);
+    ASSERT_EQ(comparison.Codecs[2].codec, TextCodec::Windows1252);
+    const int title = RowOf("Main.Title");
+    const QString han = QString::fromUtf8("标");
+    const QString french = QString::fromUtf8(
+        "The text cannot be saved in French.ini: its encoding (Windows-1252) has no character "
+        "for “标”.");
+    const std::uint64_t start = comparison.TextChecks();
+    auto checks = [&] { return comparison.TextChecks() - start; };
+
+    EXPECT_FALSE(comparison.EditRefusal(2, title, han));
+    EXPECT_EQ(comparison.StringGrid1SetEditText(2, title, han).status, EditResult::Status::Written);
+    EXPECT_EQ(checks(), 1u);
+    // The same text in French's column.
+    EXPECT_EQ(comparison.EditRefusal(3, title, han)->message, french);
+    EXPECT_EQ(comparison.StringGrid1SetEditText(3, title, han).message, french);
+    EXPECT_EQ(checks(), 2u);
+    // The columns swapped: column 2 shows French now, column 3 German.
+    ASSERT_TRUE(comparison.MoveColumn(3, 2));
+    EXPECT_EQ(comparison.EditRefusal(2, title, han)->message, french);
+    EXPECT_EQ(checks(), 2u);
+    EXPECT_FALSE(comparison.EditRefusal(3, title, han));
+    EXPECT_EQ(checks(), 3u);
+    // Another code page for German: the same text is checked again, and refused.
+    comparison.Codecs[1].codec = TextCodec::Windows1252;
+    const std::optional<EditResult> german = comparison.EditRefusal(3, title, han);
+    ASSERT_TRUE(german);
+    EXPECT_TRUE(german->message.startsWith("The text cannot be saved in German.ini:"));
+    EXPECT_EQ(checks(), 4u);
+    // Rows without an entry and the reference's column check no text.
+    EXPECT_EQ(comparison.EditRefusal(2, RowOf("[Main]"), han)->status, EditResult::Status::NoEntry);
+    EXPECT_EQ(comparison.EditRefusal(1, title, han)->status, EditResult::Status::NotEditable);
+    EXPECT_EQ(checks(), 4u);
+    EXPECT_EQ(comparison.Table.Cells(3, title), han);
+    EXPECT_EQ(Value(1, "Main", "Title"), "标");
 }
 
 // One edit is one step: stored in the cell and the document, the flag set, the cell's

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -25,11 +26,15 @@ const QByteArray German = "[Main]\r\nTitle=Titel\r\n";
 // Windows-1252: no Han characters.
 const QByteArray French = "[Main]\r\nTitle=Titr\xE9\r\nOpen=Ouvrir\r\n";
 
-// Counts a model's change notifications by cell; (-1, -1) counts the resets.
+// Counts a model's change notifications by cell, with the last column each reached; (-1, -1)
+// counts the resets.
 class ChangeCounter {
 public:
     explicit ChangeCounter(GridModel& model) : model_(model) {
-        id_ = model_.addChangeHandler([this](int col, int row) { ++counts_[{col, row}]; });
+        id_ = model_.addChangeHandler([this](int col, int row, int lastCol) {
+            ++counts_[{col, row}];
+            lastCols_[{col, row}] = lastCol;
+        });
     }
     ~ChangeCounter() { model_.removeChangeHandler(id_); }
     ChangeCounter(const ChangeCounter&) = delete;
@@ -44,12 +49,21 @@ public:
         for (const auto& [cell, count] : counts_) sum += count;
         return sum;
     }
-    void clear() { counts_.clear(); }
+    // The last column the cell's last notification reached; -1 for none.
+    int lastColOf(int col, int row) const {
+        const auto found = lastCols_.find({col, row});
+        return found == lastCols_.end() ? -1 : found->second;
+    }
+    void clear() {
+        counts_.clear();
+        lastCols_.clear();
+    }
 
 private:
     GridModel& model_;
     int id_ = 0;
     std::map<std::pair<int, int>, int> counts_;
+    std::map<std::pair<int, int>, int> lastCols_;
 };
 
 int rowOfLabel(const Comparison& comparison, const QString& label) {
@@ -83,9 +97,9 @@ private slots:
     }
     void cleanup() { folder.reset(); }
 
-    // What the model is handed is one edit: written and repainted once (the cell and the last
-    // column's mark beside it), or refused with its reason, the cell, the document and the
-    // flag untouched and nothing repainted.
+    // What the model is handed is one edit: written and repainted once (one notice from the
+    // cell to the last column, whose mark follows it), or refused with its reason, the cell, the
+    // document and the flag untouched and nothing repainted.
     void modelMakesEachEditOnce_data() {
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("label");
@@ -141,8 +155,8 @@ private slots:
                      text);
             QVERIFY(comparison.Modified[file]);
             QCOMPARE(changes.of(col, row), 1);
-            QCOMPARE(changes.of(3, row), 1);
-            QCOMPARE(changes.total(), col == 3 ? 1 : 2);
+            QCOMPARE(changes.lastColOf(col, row), 3);
+            QCOMPARE(changes.total(), 1);
         } else {
             QCOMPARE(comparison.Table.Cells(col, row), cellBefore);
             QCOMPARE(valueIn(comparison, file, "Title"), valueBefore);
@@ -194,34 +208,43 @@ private slots:
         QCOMPARE(valueIn(comparison, 1, "Title"), std::string("Titel"));
     }
 
-    // In the window every keystroke is one edit: one repaint of its cell (and one of the mark
-    // beside it), typed into a closed editor or an open one, and once more when the editor
-    // closes. A refused key repaints nothing.
-    void oneRepaintPerKeystroke() {
+    // In the window every keystroke is one edit: its text checked once (the validator asks
+    // before the key lands, the edit takes that answer) and one repaint request, for its cell
+    // and the mark beside it, typed into a closed editor or an open one; the editor's closing
+    // report repaints once more and checks nothing new. A refused key is checked once and
+    // repaints nothing.
+    void oneCheckAndOneRepaintPerKeystroke() {
         auto form = openWindow("German.ini", "French.ini");
         QVERIFY(form);
         StringGrid& grid = *form->StringGrid1;
+        const Comparison& comparison = form->comparison();
         const int title = rowOf(*form, "Main.Title");
         ChangeCounter changes(*grid.model());
 
         clickCell(grid, 2, title);
         changes.clear();
+        std::uint64_t checks = comparison.TextChecks();
         typeText(&grid, "abc");
         QCOMPARE(grid.Cells(2, title), QString("abc"));
+        QCOMPARE(comparison.TextChecks() - checks, 3u);
         QCOMPARE(changes.of(2, title), 3);
-        QCOMPARE(changes.of(3, title), 3);
-        QCOMPARE(changes.total(), 6);
+        QCOMPARE(changes.lastColOf(2, title), 3);
+        QCOMPARE(changes.total(), 3);
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        QCOMPARE(comparison.TextChecks() - checks, 3u);
         QCOMPARE(changes.of(2, title), 4);
-        QCOMPARE(form->comparison().IniList[1]->ReadString("Main", "Title", ""), "abc");
+        QCOMPARE(comparison.IniList[1]->ReadString("Main", "Title", ""), "abc");
 
         // French is Windows-1252.
         editCell(grid, 3, title);
         changes.clear();
+        checks = comparison.TextChecks();
         typeText(grid.InplaceEditor(), QString(u'\u6f22'));
+        QCOMPARE(comparison.TextChecks() - checks, 1u);
         QCOMPARE(changes.total(), 0);
         QVERIFY(!form->lastRefusal().isEmpty());
         typeText(grid.InplaceEditor(), "x");
+        QCOMPARE(comparison.TextChecks() - checks, 2u);
         QCOMPARE(changes.of(3, title), 1);
         QCOMPARE(changes.total(), 1);
     }

@@ -4,8 +4,8 @@
 #pragma once
 
 // Saves in a child process, for the tests of crashes and of rights: large texts and their
-// bytes read back whole, the time of one save, a save killed at a random moment, and a save
-// as an ordinary user.
+// bytes read back whole, the time of one save, a save in a child (as an ordinary user, or
+// killed at a random moment), and where saves put their copies.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -60,13 +61,15 @@ inline long MicrosecondsToSave(const langfile::TMemIniFile& doc) {
                                  .count());
 }
 
-// Runs `saves` in a child process and kills it (SIGKILL) after a random delay of at most
-// `maxDelayUs` microseconds; the child's wait status. The child exits with 0 when `saves`
-// returns, with 2 when it throws.
-inline int KillWhileSaving(const std::function<void()>& saves, long maxDelayUs) {
+// Runs `saves` in a child process, as the ordinary user `user` when one is given (root may
+// write anywhere); the child's pid. The child exits with 0 when `saves` returns, with 2 when
+// it throws, with 3 when it cannot become the user.
+inline pid_t StartSaving(const std::function<void()>& saves,
+                         std::optional<uid_t> user = std::nullopt) {
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
+        if (user && (::setgid(*user) != 0 || ::setuid(*user) != 0)) ::_exit(3);
         try {
             saves();
         } catch (...) {
@@ -74,32 +77,59 @@ inline int KillWhileSaving(const std::function<void()>& saves, long maxDelayUs) 
         }
         ::_exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % (maxDelayUs + 1)));
-    ::kill(child, SIGKILL);
+    return child;
+}
+
+// Waits for a child of StartSaving to end: its wait status.
+inline int WaitForChild(pid_t child) {
     int status = 0;
     if (::waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
     return status;
 }
 
+// Runs `saves` as StartSaving does and kills the child (SIGKILL) after a random delay of at
+// most `maxDelayUs` microseconds; the child's wait status.
+inline int KillWhileSaving(const std::function<void()>& saves, long maxDelayUs,
+                           std::optional<uid_t> user = std::nullopt) {
+    const pid_t child = StartSaving(saves, user);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % (maxDelayUs + 1)));
+    ::kill(child, SIGKILL);
+    return WaitForChild(child);
+}
+
 // Writes "new" as the value k of [Old] in the file at `path` and saves it, in a child process
 // that runs as the ordinary user `id` (root may write anywhere). The child's exit code: 0
-// saved, 1 the save failed, 3 the user could not be taken on; -1 when it did not exit.
+// saved, 2 the save failed, 3 the user could not be taken on; -1 when it did not exit.
 inline int SaveAsUser(const std::string& path, uid_t id) {
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        int code = 0;
-        if (::setgid(id) != 0 || ::setuid(id) != 0) ::_exit(3);
-        try {
+    const int status = WaitForChild(StartSaving(
+        [&] {
             langfile::TMemIniFile doc(path);
             doc.WriteString("Old", "k", "new");
             doc.UpdateFile();
-        } catch (...) {
-            code = 1;
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+        },
+        id));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// XDG_STATE_HOME, where saves put their copies when the folder takes none, set while it
+// lives, then as it was.
+class StateHome {
+public:
+    explicit StateHome(const std::string& path) {
+        const char* old = std::getenv("XDG_STATE_HOME");
+        if (old != nullptr) saved_ = old;
+        ::setenv("XDG_STATE_HOME", path.c_str(), 1);
+    }
+    ~StateHome() {
+        if (saved_) {
+            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_STATE_HOME");
+        }
+    }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};

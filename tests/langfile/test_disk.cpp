@@ -433,25 +433,14 @@ TEST(Save, WritableFileInALockedFolderIsWrittenInPlace) {
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     const ino_t inode = StatOf(path).st_ino;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 0;
-        ::setenv("XDG_STATE_HOME", (state / "user").c_str(), 1);  // root's: not for 65534
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-        try {
-            TMemIniFile doc(path);
-            doc.WriteString("Old", "k", "new");
-            doc.UpdateFile();
-        } catch (...) {
-            code = 1;
-        }
-        ::_exit(code);
+    int code = 0;
+    {
+        const StateHome home(state / "user");  // root's: not for 65534
+        code = SaveAsUser(path, 65534);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot switch to user 65534";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_NE(code, -1);
+    if (code == 3) GTEST_SKIP() << "cannot switch to user 65534";
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
     EXPECT_EQ(StatOf(path).st_ino, inode);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});

@@ -5,7 +5,6 @@
 // over): killed at any moment they leave the file whole or a whole copy of the new text
 // beside it, which the next start names.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,14 +12,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "ChildSaves.h"
 #include "FileIO.h"  // where the save copies go: langfile's own naming
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
@@ -35,60 +33,11 @@ using langfile::MakeStateFolder;
 using langfile::StateCopyPrefix;
 using langfile::StateSavingCopyName;
 
-// The whole file in one read; "<none>" when there is none.
-std::string ReadBig(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "<none>";
-    struct stat st {};
-    ::fstat(fd, &st);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (r <= 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return bytes;
-}
-
-// A document of about `bytes` bytes whose values are all `fill`.
-std::string BigText(std::size_t bytes, char fill) {
-    std::string text = "[Big]\r\n";
-    for (std::size_t i = 0; text.size() < bytes; ++i) {
-        text += "Key" + std::to_string(i) + "=" + std::string(100, fill) + "\r\n";
-    }
-    return text + "\r\n";
-}
-
 ino_t InodeOf(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st.st_ino;
 }
-
-// XDG_STATE_HOME set while it lives, then as it was.
-class StateHome {
-public:
-    explicit StateHome(const std::string& path) {
-        const char* old = std::getenv("XDG_STATE_HOME");
-        if (old != nullptr) saved_ = old;
-        ::setenv("XDG_STATE_HOME", path.c_str(), 1);
-    }
-    ~StateHome() {
-        if (saved_) {
-            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_STATE_HOME");
-        }
-    }
-    StateHome(const StateHome&) = delete;
-    StateHome& operator=(const StateHome&) = delete;
-
-private:
-    std::optional<std::string> saved_;
-};
 
 // The two saves written in place: a file with another hard link, its copy beside it; and a
 // writable file of an ordinary user in a folder that takes no new file, its copy in the
@@ -131,31 +80,14 @@ TEST_P(InPlaceCrash, KilledSavesLeaveTheFileWholeOrAWholeCopy) {
     const ino_t inode = InodeOf(path);
     const TMemIniFile docA = DocumentOf(a, path);
     const TMemIniFile docB = DocumentOf(b, path);
-    // Saves in a child process, as user 65534 for the locked folder; its exit status 3 when
-    // it cannot become that user.
-    auto saveInChild = [&](bool endless) {
-        const pid_t child = ::fork();
-        if (child != 0) return child;
-        if (c.lockedFolder && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        try {
-            do {
-                docB.UpdateFile();
-                if (endless) docA.UpdateFile();
-            } while (endless);
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    };
+    // The saves run in a child process, as user 65534 for the locked folder.
+    const std::optional<uid_t> user = c.lockedFolder ? std::optional<uid_t>(65534) : std::nullopt;
 
     const auto start = std::chrono::steady_clock::now();
-    int status = 0;
-    const pid_t first = saveInChild(false);
-    ASSERT_GE(first, 0);
-    ASSERT_EQ(::waitpid(first, &status, 0), first);
-    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(
-                          std::chrono::steady_clock::now() - start)
-                          .count();
+    int status = WaitForChild(StartSaving([&] { docB.UpdateFile(); }, user));
+    const auto once = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count());
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot switch to user 65534";
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the save failed";
@@ -167,11 +99,14 @@ TEST_P(InPlaceCrash, KilledSavesLeaveTheFileWholeOrAWholeCopy) {
     for (int round = 0; round < 40; ++round) {
         writeFile(path, a);
         ::unlink(copy.c_str());
-        const pid_t child = saveInChild(true);
-        ASSERT_GE(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % (3 * once + 1)));
-        ::kill(child, SIGKILL);
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        status = KillWhileSaving(
+            [&] {
+                for (;;) {
+                    docB.UpdateFile();
+                    docA.UpdateFile();
+                }
+            },
+            3 * once, user);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child's save failed";
         EXPECT_EQ(InodeOf(path), inode);
         if (!c.lockedFolder) {
@@ -240,24 +175,10 @@ TEST(InPlace, RenameRefusedFallsBackToWritingInPlace) {
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
     const ino_t inode = InodeOf(path);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 0;
-        if (::setgid(65533) != 0 || ::setuid(65533) != 0) ::_exit(3);
-        try {
-            TMemIniFile doc(path);
-            doc.WriteString("Old", "k", "new");
-            doc.UpdateFile();
-        } catch (...) {
-            code = 1;
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot switch to user 65533";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const int code = SaveAsUser(path, 65533);
+    ASSERT_NE(code, -1);
+    if (code == 3) GTEST_SKIP() << "cannot switch to user 65533";
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(readFile(path), "[Old]\r\nk=new\r\n\r\n");
     EXPECT_EQ(InodeOf(path), inode);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"Lang.ini"});

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include "GridHarness.h"
 
@@ -52,6 +54,49 @@ void label(Harness& h) {
             h.grid->setCells(c, r, QStringLiteral("c%1r%2").arg(c).arg(r));
     }
 }
+
+// Plain cells whose last column shows something that follows the cells to its left (a mark):
+// a changed cell is one notice reaching to the last column.
+class MarkedModel final : public GridModel {
+public:
+    int rowCount() const override { return cells_.rowCount(); }
+    int colCount() const override { return cells_.colCount(); }
+    QString cell(int col, int row) const override { return cells_.cell(col, row); }
+    void setCell(int col, int row, const QString& text) override {
+        cells_.setCell(col, row, text);
+        changed(col, row, colCount() - 1);
+    }
+    void setRowCount(int rows) override {
+        cells_.setRowCount(rows);
+        changed();
+    }
+    void setColCount(int cols) override {
+        cells_.setColCount(cols);
+        changed();
+    }
+    void moveColumn(int from, int to) override {
+        cells_.moveColumn(from, to);
+        changed();
+    }
+
+private:
+    StringGridData cells_{Cols, Rows};
+};
+
+// The region of every paint of a widget while it lives.
+struct PaintLog : QObject {
+    QWidget* widget;
+    QRegion painted;
+    explicit PaintLog(QWidget* w) : widget(w) { w->installEventFilter(this); }
+    ~PaintLog() override { widget->removeEventFilter(this); }
+    PaintLog(const PaintLog&) = delete;
+    PaintLog& operator=(const PaintLog&) = delete;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == widget && e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 QString focusedText(StringGrid* grid) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -186,6 +231,32 @@ private slots:
         QVERIFY(!events || log.has(QAccessible::Focus, QAccessible::Cell, "c2r5x"));
         if (events)
             QVERIFY(log.has(QAccessible::ObjectHide, QAccessible::EditableText, "H2, L5, R5"));
+    }
+
+    // A notice of a cell that reaches along its row repaints the cells it reaches with the
+    // cell, and says the cell's new text; the cells after it kept theirs, so nothing is said
+    // of them.
+    void aChangeReachingAlongItsRow() {
+        MarkedModel model;  // outlives the grid
+        Harness h;
+        h.grid->setModel(&model);
+        label(h);
+        h.start(2, 5, 1);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(h.grid);
+        EventLog log;
+        const bool events = QAccessible::isActive();
+        h.key(Qt::Key_F2);
+        QCoreApplication::processEvents();
+        PaintLog paints(h.grid->viewport());
+        h.type(QStringLiteral("x"));
+        QTRY_VERIFY(paints.painted.contains(h.grid->CellRect(3, 5)));
+        QVERIFY(paints.painted.contains(h.grid->CellRect(2, 5)));
+        QVERIFY(!paints.painted.intersects(h.grid->CellRect(3, 6)));
+        QCOMPARE(table->child(5 * Cols + 2)->text(QAccessible::Value), QStringLiteral("c2r5x"));
+        QVERIFY(!events || log.has(QAccessible::NameChanged, QAccessible::Cell, "c2r5x"));
+        QVERIFY(!events || log.has(QAccessible::ValueChanged, QAccessible::Cell, "c2r5x"));
+        QVERIFY(!log.has(QAccessible::NameChanged, QAccessible::Cell, "c3r5"));
+        QVERIFY(!log.has(QAccessible::ValueChanged, QAccessible::Cell, "c3r5"));
     }
 
     // Cells handed out before the table changed stay safe to ask.
