@@ -17,6 +17,8 @@
 #include "comparison/Comparison.h"
 #include "comparison/RowLabel.h"
 
+using namespace langfile;
+
 using namespace comparison;
 
 namespace {
