@@ -12,7 +12,6 @@
 #include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 
-
 using namespace langfile;
 
 namespace langcheck {

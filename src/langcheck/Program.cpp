@@ -23,7 +23,6 @@
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 
-
 using namespace langfile;
 
 namespace langcheck {
