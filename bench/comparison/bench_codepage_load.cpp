@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CpuTime.h"
 #include "common/GenerateLanguageFiles.h"
 #include "comparison/Comparison.h"
 #include "langfile/TextCodec.h"
@@ -63,12 +63,6 @@ std::unique_ptr<Comparison> Open(const std::filesystem::path& folder) {
     comparison->FirstLanguage = "Russian.ini";
     comparison->LoadFiles();
     return comparison;
-}
-
-double CpuNow() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 double WallNow() {

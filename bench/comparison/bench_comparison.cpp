@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/CpuTime.h"
 #include "common/GenerateLanguageFiles.h"
 #include "comparison/Comparison.h"
 
@@ -73,13 +73,6 @@ std::unique_ptr<Comparison> LoadComparison() {
     comparison->SecondLanguage = "French.ini";
     comparison->LoadFiles();
     return comparison;
-}
-
-// Processor time of this process: other work on the machine does not distort the ratios.
-double CpuNow() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 double Seconds(double start) { return CpuNow() - start; }

@@ -22,10 +22,6 @@
 // a run takes minutes: one iteration each, --benchmark_repetitions for more.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,11 +38,10 @@
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
+#include "common/RunProgram.h"
 #include "langcheck/Output.h"
 #include "review/FolderCheck.h"
 #include "review/History.h"
-
-extern char** environ;
 
 namespace {
 
@@ -56,33 +51,6 @@ constexpr int kChangesPerCommit = 300;
 
 std::string gSelf;      // this program, for the checks' own processes
 std::string gKeepPath;  // --keep-repository
-
-struct Child {
-    int status = -1;
-    double peakMb = 0;
-};
-
-// Runs args with standard output to /dev/null; its exit status and peak resident memory.
-Child Spawn(const std::vector<std::string>& args) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("cannot run " + args[0]);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    Child child;
-    child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    child.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes
-    return child;
-}
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -100,7 +68,7 @@ void WriteLines(const std::filesystem::path& file, const std::vector<std::string
 
 void Git(const std::filesystem::path& repo, std::vector<std::string> args) {
     args.insert(args.begin(), {"git", "-C", repo.string()});
-    if (Spawn(args).status != 0) throw std::runtime_error("git " + args[3] + " failed");
+    if (RunProgram(args).status != 0) throw std::runtime_error("git " + args[3] + " failed");
 }
 
 struct Repository {
@@ -181,12 +149,14 @@ void BM_HistoryMemoryAgainstBlame(benchmark::State& state) {
     const std::string threads = std::to_string(state.range(0));
     std::vector<double> check, plain, blame;
     for (auto _ : state) {
-        const Child c = Spawn({gSelf, "--check-folder=" + repo.path.string(), threads, "1"});
-        const Child p = Spawn({gSelf, "--check-folder=" + repo.path.string(), threads, "0"});
+        const ChildRun c =
+            RunProgram({gSelf, "--check-folder=" + repo.path.string(), threads, "1"});
+        const ChildRun p =
+            RunProgram({gSelf, "--check-folder=" + repo.path.string(), threads, "0"});
         double b = 0;
         for (const std::string& file : repo.files) {
-            const Child one =
-                Spawn({"git", "-C", repo.path.string(), "blame", "--porcelain", "--", file});
+            const ChildRun one =
+                RunProgram({"git", "-C", repo.path.string(), "blame", "--porcelain", "--", file});
             if (one.status != 0) state.SkipWithError("git blame failed");
             b = std::max(b, one.peakMb);
         }

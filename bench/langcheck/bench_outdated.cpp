@@ -18,8 +18,6 @@
 // history_ms = check - plain, the outdated check's own cost.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +36,7 @@
 
 #include "TestRepository.h"
 #include "common/GenerateLanguageFiles.h"
+#include "common/RunProgram.h"
 #include "comparison/Comparison.h"
 #include "langcheck/Output.h"
 #include "review/FolderCheck.h"
@@ -45,8 +44,6 @@
 #include "review/StaleEntries.h"
 
 using namespace comparison;
-
-extern char** environ;
 
 namespace {
 
@@ -71,23 +68,6 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::string line;
     while (std::getline(text, line)) lines.push_back(line);  // keeps each "\r"
     return lines;
-}
-
-int Run(const std::vector<std::string>& args, const std::string& out = "/dev/null") {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("cannot run " + args[0]);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 const Repository& MakeRepository(bool packed) {
@@ -143,7 +123,7 @@ const Repository& MakeRepository(bool packed) {
         time += 3600;
         git.Commit("Change " + std::to_string(c), time);
     }
-    if (packed && Run({"git", "-C", r.path.string(), "gc", "--quiet"}) != 0) {
+    if (packed && RunProgram({"git", "-C", r.path.string(), "gc", "--quiet"}).status != 0) {
         throw std::runtime_error("git gc failed");
     }
     return r;
@@ -173,7 +153,8 @@ void BM_OutdatedAgainstBlame(benchmark::State& state) {
         benchmark::DoNotOptimize(langcheck::FormatText(review::CheckFolder(plainOptions)));
         const auto t2 = Clock::now();
         for (const std::string& file : repo.files) {
-            if (Run({"git", "-C", repo.path.string(), "blame", "--porcelain", "--", file}) != 0) {
+            if (RunProgram({"git", "-C", repo.path.string(), "blame", "--porcelain", "--", file})
+                    .status != 0) {
                 state.SkipWithError("git blame failed");
             }
         }
@@ -296,7 +277,7 @@ void BM_ManyFilesAgainstLog(benchmark::State& state) {
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(langcheck::FormatText(review::CheckFolder(plainOptions)));
         const auto t2 = Clock::now();
-        if (Run({"git", "-C", repo.path.string(), "log", "-p"}) != 0) {
+        if (RunProgram({"git", "-C", repo.path.string(), "log", "-p"}).status != 0) {
             state.SkipWithError("git log failed");
         }
         const auto t3 = Clock::now();
