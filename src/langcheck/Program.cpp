@@ -65,8 +65,26 @@ void HideInfo(Report& report) {
 
 }  // namespace
 
+namespace {
+
+int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err);
+
+}  // namespace
+
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments a = ParseArguments(args);
+    if (a.error.empty() && a.format == Format::Github) {
+        // The runner reads commands on the error stream too.
+        GithubErrorBuffer inert(err);
+        std::ostream errors(&inert);
+        return RunParsed(a, out, errors);
+    }
+    return RunParsed(a, out, err);
+}
+
+namespace {
+
+int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
     if (!a.error.empty()) {
         err << "langcheck: " << VisibleText(a.error)
             << "\nTry 'langcheck --help' for more information.\n";
@@ -147,5 +165,7 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
     out.flush();
     return ExitCode(report, run);
 }
+
+}  // namespace
 
 }  // namespace langcheck
