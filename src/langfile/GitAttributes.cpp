@@ -3,6 +3,7 @@
 
 #include "GitAttributes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -180,8 +181,8 @@ std::vector<AttributeFile> FilesFor(const std::string& path) {
     for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
         // As git reads a work tree's .gitattributes: a regular file (not a link), bounded;
         // anything else there is passed over.
-        SuppliedFile read = ReadSuppliedFile((*it / ".gitattributes").string(), kAttributesLimit,
-                                             false);
+        SuppliedFile read =
+            ReadSuppliedFile((*it / ".gitattributes").string(), kAttributesLimit, false);
         if (read.outcome != SuppliedFile::Outcome::Read) continue;
         AttributeFile& one = files.emplace_back();
         one.text = std::move(read.bytes);
@@ -203,7 +204,12 @@ bool AttributePatternMatches(std::string_view pattern, std::string_view path) {
             .Matches(slash == std::string_view::npos ? path : path.substr(slash + 1));
     }
     if (pattern.front() == '/') pattern.remove_prefix(1);
-    return Wildmatch(pattern, true).Matches(path);
+    // As git does it: the part before the first wildcard compared as it is, the rest matched
+    // on its own, where a "**" right after that part counts as at the start.
+    const std::size_t literal = std::min(pattern.find_first_of("*?[\\"), pattern.size());
+    if (path.substr(0, literal) != pattern.substr(0, literal)) return false;
+    if (literal == pattern.size()) return path.size() == literal;
+    return Wildmatch(pattern.substr(literal), true).Matches(path.substr(literal));
 }
 
 std::optional<std::string> AttributeFromText(std::string_view text, std::string_view relative,

@@ -96,7 +96,7 @@ bool Wildmatch::CompileSet(std::string_view p, std::size_t& at) {
     } while (c != ']');
     std::array<bool, 256> set{};
     for (unsigned v = 0; v < 256; ++v) set[v] = in[v] != negated && !(pathname_ && v == '/');
-    steps_.push_back(Step{Kind::Set, 0, false, static_cast<std::uint32_t>(sets_.size())});
+    steps_.push_back(Step{Kind::Set, 0, static_cast<std::uint32_t>(sets_.size())});
     sets_.push_back(set);
     return true;
 }
@@ -108,16 +108,16 @@ bool Wildmatch::Compile(std::string_view p) {
             std::size_t end = at;
             while (end < p.size() && p[end] == '*') ++end;
             // One "*" crosses "/" only without pathname; "**" between slashes (or the ends)
-            // always does, and elsewhere never (git's rules, also without pathname).
+            // always does, and elsewhere never (git's rules, also without pathname). "**/"
+            // matches no folder too: a fork past the run and its "/".
             bool anyRun = !pathname_;
-            bool skipNext = false;
             if (end - at >= 2) {
                 const bool before = at == 0 || p[at - 1] == '/';
                 const std::string_view after = p.substr(end);
                 anyRun = before && (after.empty() || after[0] == '/' || after.starts_with("\\/"));
-                skipNext = anyRun && !after.empty() && after[0] == '/';
+                if (anyRun && !after.empty() && after[0] == '/') steps_.push_back(Step{Kind::Fork});
             }
-            steps_.push_back(Step{anyRun ? Kind::AnyRun : Kind::Star, 0, skipNext, 0});
+            steps_.push_back(Step{anyRun ? Kind::AnyRun : Kind::Star});
             at = end - 1;
         } else if (c == '?') {
             steps_.push_back(Step{Kind::AnyOne});
@@ -144,6 +144,7 @@ bool Wildmatch::StepMatches(const Step& step, unsigned char c) const {
             return sets_[step.set][c];
         case Kind::Star:
         case Kind::AnyRun:
+        case Kind::Fork:
             break;
     }
     return false;
@@ -156,12 +157,12 @@ bool Wildmatch::Matches(std::string_view text) const {
     std::vector<char> active(n + 1, 0);
     std::vector<char> next(n + 1, 0);
     const auto close = [&](std::vector<char>& states) {
-        // A run of stars matches nothing too; "**/" may match no folder at all.
+        // A run of stars matches nothing too; a fork goes on into its "**/" and past it.
         for (std::size_t i = 0; i < n; ++i) {
             if (states[i] == 0) continue;
-            const Step& step = steps_[i];
-            if (step.kind == Kind::Star || step.kind == Kind::AnyRun) states[i + 1] = 1;
-            if (step.skipNext && i + 2 <= n) states[i + 2] = 1;
+            const Kind kind = steps_[i].kind;
+            if (kind == Kind::Star || kind == Kind::AnyRun || kind == Kind::Fork) states[i + 1] = 1;
+            if (kind == Kind::Fork) states[i + 3] = 1;
         }
     };
     active[0] = 1;

@@ -22,13 +22,13 @@ public:
     bool Matches(std::string_view text) const;
 
 private:
-    // Star: any run of bytes but "/"; AnyRun: any run at all.
-    enum class Kind : std::uint8_t { Byte, AnyOne, Set, Star, AnyRun };
+    // Star: any run of bytes but "/"; AnyRun: any run at all; Fork: matches nothing, and
+    // goes on both into the "**/" after it and past it (no folder).
+    enum class Kind : std::uint8_t { Byte, AnyOne, Set, Star, AnyRun, Fork };
     struct Step {
         Kind kind;
-        unsigned char byte = 0;   // Byte
-        bool skipNext = false;    // AnyRun of "**/": may also skip the "/" after it
-        std::uint32_t set = 0;    // Set: index into sets_
+        unsigned char byte = 0;  // Byte
+        std::uint32_t set = 0;   // Set: index into sets_
     };
     bool Compile(std::string_view pattern);
     bool CompileSet(std::string_view pattern, std::size_t& at);

@@ -29,11 +29,10 @@ inline std::map<std::string, std::string> Snapshot(const std::string& root) {
         } else if (S_ISLNK(st.st_mode)) {
             entries[path] = "link:" + std::filesystem::read_symlink(it->path(), ec).string();
         } else if (S_ISREG(st.st_mode)) {
-            entries[path] = st.st_size > (1 << 20)
-                                ? "big:" + std::to_string(st.st_size) + "@" +
-                                      std::to_string(st.st_mtim.tv_sec) + "." +
-                                      std::to_string(st.st_mtim.tv_nsec)
-                                : "file:" + readFile(it->path().string());
+            entries[path] = st.st_size > (1 << 20) ? "big:" + std::to_string(st.st_size) + "@" +
+                                                         std::to_string(st.st_mtim.tv_sec) + "." +
+                                                         std::to_string(st.st_mtim.tv_nsec)
+                                                   : "file:" + readFile(it->path().string());
         } else if (S_ISDIR(st.st_mode)) {
             entries[path] = "dir";
         } else if (S_ISFIFO(st.st_mode)) {

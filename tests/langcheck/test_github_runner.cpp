@@ -30,9 +30,9 @@ struct Command {
 
 // Leading white space as .NET's String.TrimStart removes it.
 std::size_t WhiteSpace(const std::string& line) {
-    static const std::vector<std::string> kWide = {
-        "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9",
-        "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+    static const std::vector<std::string> kWide = {"\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80",
+                                                   "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF",
+                                                   "\xE2\x81\x9F", "\xE3\x80\x80"};
     std::size_t at = 0;
     for (;;) {
         const char c = at < line.size() ? line[at] : '\0';
@@ -108,8 +108,8 @@ TEST(LangcheckGithubRunner, ReadsOnlyTheCommandsLangcheckMeant) {
     }
     dir.write("lang/English.ini", english);
     const std::vector<std::string> names = {
-        "::stop-commands::x.ini", " ::add-mask::y.ini", "\xE3\x80\x80::warning file=a::z.ini",
-        "##[error]w.ini", "\xC2\xA0::group::v.ini", "\t::notice::u.ini"};
+        "::stop-commands::x.ini", " ::add-mask::y.ini",     "\xE3\x80\x80::warning file=a::z.ini",
+        "##[error]w.ini",         "\xC2\xA0::group::v.ini", "\t::notice::u.ini"};
     for (const std::string& name : names) dir.write("lang/" + name, copied + "##[x]=1\n");
     // Too large to read: its message, with its name, goes to the error stream.
     dir.write("lang/::add-mask::big.ini", "[S]\n");

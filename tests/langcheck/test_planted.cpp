@@ -57,7 +57,9 @@ const PlantCase kWriteCases[] = {
     {"NameIsADanglingLink", [](const TempFolder& d) { return Link(d, "made", "base.json"); }, 0,
      ""},
     {"NameIsAHardLink",
-     [](const TempFolder& d) { return ::link((d / "victim").c_str(), (d / "base.json").c_str()) == 0; },
+     [](const TempFolder& d) {
+         return ::link((d / "victim").c_str(), (d / "base.json").c_str()) == 0;
+     },
      0, ""},
     {"NameIsAFifo",
      [](const TempFolder& d) { return ::mkfifo((d / "base.json").c_str(), 0600) == 0; }, 0, ""},
@@ -99,9 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlantedBaselineWrite, testing::ValuesIn(kWriteCas
 // --baseline base.json: only a regular file of at most 256 MiB that is JSON; anything else
 // is bad input (exit status 2) at once, never a hang or an abort.
 const PlantCase kReadCases[] = {
-    {"Directory",
-     [](const TempFolder& d) { return ::mkdir((d / "base.json").c_str(), 0700) == 0; }, 2,
-     "langcheck: the baseline {dir}/base.json cannot be used: it is not a file\n"},
+    {"Directory", [](const TempFolder& d) { return ::mkdir((d / "base.json").c_str(), 0700) == 0; },
+     2, "langcheck: the baseline {dir}/base.json cannot be used: it is not a file\n"},
     {"Fifo", [](const TempFolder& d) { return ::mkfifo((d / "base.json").c_str(), 0600) == 0; }, 2,
      "langcheck: the baseline {dir}/base.json cannot be used: it is not a file\n"},
     {"DevZero", [](const TempFolder& d) { return Link(d, "/dev/zero", "base.json"); }, 2,
@@ -158,8 +159,8 @@ struct RepositoryCase {
 void PrintTo(const RepositoryCase& c, std::ostream* os) { *os << c.name; }
 
 const RepositoryCase kRepositoryCases[] = {
-    {"ShallowIsAFifo", "shallow", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
-     "is not a file"},
+    {"ShallowIsAFifo", "shallow",
+     [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, "is not a file"},
     {"ShallowIsDevZero", "shallow",
      [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }, "is not a file"},
     {"ShallowIsADirectory", "shallow",

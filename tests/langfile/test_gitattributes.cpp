@@ -31,6 +31,9 @@ TEST(GitAttributesWildmatch, MatchesAsGitDoes) {
         {"lang/**/German.ini", "lang/German.ini", true},
         {"lang/**/German.ini", "lang/a/b/German.ini", true},
         {"lang/**", "lang/a/German.ini", true},
+        {"**/German.ini", "x*German.ini", false},  // no folder, or folders: nothing between
+        {"a**/German.ini", "a/German.ini", true},  // after the text before any wildcard, as git
+        {"a**/German.ini", "a/b/c/German.ini", true},
         {"lang/a**.ini", "lang/abc.ini", true},  // "**" not between slashes is "*"
         {"lang/a**.ini", "lang/ab/c.ini", false},
         {"*/German.ini", "lang/German.ini", true},
@@ -105,9 +108,7 @@ const std::string kPlanted = "lang/.gitattributes";
 
 const PlantedCase kPlantedCases[] = {
     {"Directory",
-     [](const TempFolder& dir) {
-         return ::mkdir((dir / kPlanted).c_str(), 0700) == 0;
-     }},
+     [](const TempFolder& dir) { return ::mkdir((dir / kPlanted).c_str(), 0700) == 0; }},
     {"Fifo", [](const TempFolder& dir) { return ::mkfifo((dir / kPlanted).c_str(), 0600) == 0; }},
     {"LinkToDevZero",
      [](const TempFolder& dir) { return ::symlink("/dev/zero", (dir / kPlanted).c_str()) == 0; }},
