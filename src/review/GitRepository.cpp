@@ -62,21 +62,31 @@ std::vector<std::string> ObjectDirs(git_repository* repo) {
             start = colon + 1;
         }
     }
-    // Read as a file a repository supplies: bounded and never blocking. libgit2 reads it
-    // after this with a blocking open, so a FIFO there must be refused first.
-    const std::string list = dirs[0] + "/info/alternates";
-    const SuppliedFile read = ReadSuppliedFile(list, langfile::kRepositoryListLimit);
-    if (read.outcome != SuppliedFile::Outcome::Read &&
-        read.outcome != SuppliedFile::Outcome::Missing) {
-        throw GitError(list + " " + read.Reason(langfile::kRepositoryListLimit));
-    }
-    std::string_view rest = read.bytes;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (line.empty() || line[0] == '#') continue;
-        dirs.push_back(line[0] == '/' ? std::string(line) : dirs[0] + "/" + std::string(line));
+    // Read as files a repository supplies: bounded and never blocking. libgit2 reads them
+    // after this with a blocking open (and the alternates' own, five deep), so a FIFO in any
+    // of them must be refused first.
+    std::vector<std::string> level{dirs[0]};
+    for (int depth = 0; depth < 6 && !level.empty(); ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& dir : level) {
+            const std::string list = dir + "/info/alternates";
+            const SuppliedFile read = ReadSuppliedFile(list, langfile::kRepositoryListLimit);
+            if (read.outcome != SuppliedFile::Outcome::Read &&
+                read.outcome != SuppliedFile::Outcome::Missing) {
+                throw GitError(list + " " + read.Reason(langfile::kRepositoryListLimit));
+            }
+            std::string_view rest = read.bytes;
+            while (!rest.empty() && next.size() < 64) {
+                const std::size_t end = rest.find('\n');
+                const std::string_view line = rest.substr(0, end);
+                rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+                if (line.empty() || line[0] == '#') continue;
+                next.push_back(line[0] == '/' ? std::string(line) : dir + "/" + std::string(line));
+            }
+        }
+        // The loose objects are looked up in the first alternates, as before.
+        if (depth == 0) dirs.insert(dirs.end(), next.begin(), next.end());
+        level = std::move(next);
     }
     return dirs;
 }

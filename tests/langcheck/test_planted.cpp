@@ -177,6 +177,18 @@ const RepositoryCase kRepositoryCases[] = {
          return ::mkfifo(p.c_str(), 0600) == 0;
      },
      "is not a file"},
+    // libgit2 reads the alternates of an alternate too.
+    {"AlternatesOfAnAlternateIsAFifo", "../other/objects/info/alternates",
+     [](const std::string& p) {
+         const std::filesystem::path objects = std::filesystem::path(p).parent_path().parent_path();
+         std::filesystem::create_directories(objects / "info");
+         const std::filesystem::path git = objects.parent_path().parent_path() / ".git";
+         std::filesystem::create_directories(git / "objects/info");
+         writeFile((git / "objects/info/alternates").string(),
+                   std::filesystem::weakly_canonical(objects).string() + "\n");
+         return ::mkfifo(p.c_str(), 0600) == 0;
+     },
+     "is not a file"},
 };
 
 class PlantedRepository : public testing::TestWithParam<RepositoryCase> {};
@@ -191,7 +203,8 @@ TEST_P(PlantedRepository, HistoryIsNotRead) {
         repo.Write("German.ini", "[S]\nK=Wert\n");
         repo.Commit("first", Day(0));
     }
-    const std::string list = dir / (std::string(".git/") + c.list);
+    const std::string list =
+        (std::filesystem::path(dir.path()) / ".git" / c.list).lexically_normal().string();
     if (!c.plant(list)) GTEST_SKIP() << "this file system cannot hold it";
     const auto before = Snapshot(dir.path());
     const RunResult r = RunCheck({"--verbose", dir.path()});
