@@ -155,11 +155,11 @@ QString RecoveryQuestionText(const RecoveryOffer& offer) {
 
 void DeclineRecovery(const RecoveryOffer& offer) { langfile::DeleteJournal(offer.journalPath); }
 
-bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer) {
+bool Comparison::ApplyRecovery(const RecoveryOffer& offer) {
     const std::size_t files = offer.session.files.size();
-    if (comparison.FileNames.size() != files || comparison.IniList.size() != files) return false;
+    if (files_.size() != files || FileCount() != files) return false;
     for (std::size_t f = 0; f < files; ++f)
-        if (comparison.FileNames[f] != offer.session.files[f].name) return false;
+        if (files_[f].name != offer.session.files[f].name) return false;
 
     // The comparison's own journal takes the edits over from here, under the same name.
     langfile::DeleteJournal(offer.journalPath);
@@ -169,40 +169,39 @@ bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer) {
         if (edits.empty()) continue;
         const bool changed = std::find(offer.changedFiles.begin(), offer.changedFiles.end(), f) !=
                              offer.changedFiles.end();
-        TMemIniFile& document = *comparison.IniList[f];
-        const TextCodec codec = comparison.Codecs[f].codec;
-        const std::map<std::string, const JournalRecord*> finals = FinalStates(edits);
+        // The rows that show each entry.
+        const int col = ColumnOfFile(f);
+        std::map<std::string, std::vector<int>> rowsOf;
+        for (int row = 2; row < table_.RowCount() && col >= 0; ++row)
+            if (const std::optional<RowEntry> entry = table_.EntryOfRow(row))
+                rowsOf[Folded(entry->section, entry->key)].push_back(row);
         if (!changed) {
-            // In order, as typed: new entries and sections fall where the session put them.
+            // In order, as typed, each through the store: new entries and sections fall where
+            // the session put them, and the cells show the last state of their entries.
             for (const JournalRecord& r : edits) {
-                ApplyEntryState(document, r.section, r.key, r.kind, r.value);
-                if (comparison.Journal() != nullptr)
-                    comparison.Journal()->Edit(f, r.section, r.key, r.kind, r.value);
+                const EntryState state{r.kind != JournalEditKind::NoKeyNoSection,
+                                       r.kind == JournalEditKind::Value, r.value};
+                const auto rows = rowsOf.find(Folded(r.section, r.key));
+                Store({f, r.section, r.key, &state,
+                       rows == rowsOf.end() ? std::vector<int>{} : rows->second});
             }
-            comparison.Modified[f] = true;
+            files_[f].modified = true;
+            continue;
         }
-        const int col = comparison.ColumnOfFile(f);
-        for (int row = 2; row < comparison.Table.RowCount() && col >= 0; ++row) {
-            const std::optional<RowEntry> entry = comparison.Table.EntryOfRow(row);
-            if (!entry) continue;
-            const auto found = finals.find(Folded(entry->section, entry->key));
-            if (found == finals.end()) continue;
-            const JournalRecord& r = *found->second;
-            const QString value =
-                r.kind == JournalEditKind::Value ? DecodeText(codec, r.value) : QString();
-            if (!changed) {
-                comparison.Table.SetCells(col, row, value);
-                continue;
-            }
-            if (!Differs(r, &document)) continue;
-            comparison.RecoveredNotApplied[{f, row}] =
+        const TextCodec codec = files_[f].codec.codec;
+        for (const auto& [name, record] : FinalStates(edits)) {
+            const auto rows = rowsOf.find(name);
+            if (rows == rowsOf.end() || !Differs(*record, files_[f].document.get())) continue;
+            const JournalRecord& r = *record;
+            const QString text =
                 QStringLiteral(
-                    "Unsaved edit recovered from %1, not applied: %2 was changed by another "
-                    "program since.\nThe edit: %3")
+                    "Unsaved edit recovered from %1, not applied: %2 was "
+                    "changed by another program since.\nThe edit: %3")
                     .arg(when, DisplayFileName(offer.session.files[f].name),
                          r.kind == JournalEditKind::Value
-                             ? QStringLiteral("\u201c%1\u201d").arg(value)
+                             ? QStringLiteral("\u201c%1\u201d").arg(DecodeText(codec, r.value))
                              : QStringLiteral("the entry removed"));
+            for (const int row : rows->second) recoveredNotApplied_[{f, row}] = text;
         }
     }
     return true;

@@ -43,10 +43,6 @@ QString RecoveryQuestionText(const RecoveryOffer& offer);
 // No: the journal goes.
 void DeclineRecovery(const RecoveryOffer& offer);
 
-// Yes, once the comparison has loaded the same files (and started its own journal, which
-// then holds the recovered edits): the edits of unchanged files are applied, their files
-// marked modified; those of changed files are kept in RecoveredNotApplied, for the cells'
-// tooltips. False, changing nothing, when the comparison is not of the offer's files.
-bool ApplyRecovery(Comparison& comparison, const RecoveryOffer& offer);
+// Yes: Comparison::ApplyRecovery, once the comparison has loaded the same files.
 
 }  // namespace comparison

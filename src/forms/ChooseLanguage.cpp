@@ -104,12 +104,13 @@ void TForm2::PickFirstLanguage(const QByteArray& fileName) {
 
 void TForm2::Button1Click() {
     form1_ = std::make_unique<TForm1>();
-    form1_->comparison().FirstLanguage = ChosenFileName(ComboBox1);
-    form1_->comparison().SecondLanguage = ChosenFileName(ComboBox2);
-    form1_->comparison().Encodings = Encodings;
+    LoadRequest request;
+    request.firstLanguage = ChosenFileName(ComboBox1);
+    request.secondLanguage = ChosenFileName(ComboBox2);
+    request.encodings = Encodings;
     form1_->LoadProgressPolicy = LoadProgressPolicy;
     hide();
-    if (!RunHandler([this] { form1_->LoadFiles(); })) {
+    if (!RunHandler([this, &request] { form1_->LoadFiles(request); })) {
         // A file that cannot be opened: the user picks again.
         form1_.reset();
         show();

@@ -86,8 +86,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
         if (!RunHandler([&] { StringGrid1SelectCell(aCol, aRow, canSelect); })) canSelect = false;
     };
-    StringGrid1->OnSetEditText = [this](int aCol, int aRow, const QString& value) {
-        RunHandler([&] { StringGrid1SetEditText(aCol, aRow, value); });
+    StringGrid1->OnSetEditText = [this](int aCol, int aRow, const QString& value,
+                                        const CellWriteResult& result) {
+        RunHandler([&] { StringGrid1SetEditText(aCol, aRow, value, result); });
     };
     StringGrid1->OnDrawCell = [this](int aCol, int aRow, const QRect& rect, QPainter& canvas) {
         try {
@@ -113,12 +114,12 @@ TForm1::~TForm1() {
     FormDestroy();
 }
 
-void TForm1::LoadFiles() {
+void TForm1::LoadFiles(const LoadRequest& request) {
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
-        QStringLiteral("Reading the language files\u2026"), comparison_.BytesToLoad(),
-        [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(&progress); },
+        QStringLiteral("Reading the language files\u2026"), Comparison::BytesToLoad(request),
+        [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(request, &progress); },
         LoadProgressPolicy);
     StopReview();
     reviewStarted_ = false;
@@ -143,7 +144,7 @@ void TForm1::startJournal() {
 }
 
 bool TForm1::ApplyRecovery(const RecoveryOffer& offer) {
-    if (!::ApplyRecovery(comparison_, offer)) return false;
+    if (!comparison_.ApplyRecovery(offer)) return false;
     model_->reset();
     return true;
 }
@@ -264,25 +265,23 @@ void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
     canSelect = comparison_.StringGrid1SelectCell(aCol, aRow);
 }
 
-void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
+void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
+                                    const CellWriteResult& result) {
     // The grid handed the text to the model before this report, and the model made the edit
     // (Comparison::StringGrid1SetEditText): here only what the window shows of it.
-    const EditResult result = model_->takeLastEdit();
+    if (result.failure) std::rethrow_exception(result.failure);
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
         StringGrid1->EditorRow() != aRow)
         comparison_.EndEditStep();
-    if (result.status == EditResult::Status::Written) return;
+    if (result.written) return;
     // Refused text (it can reach here as the first key that opens the editor, which the
     // validator cannot refuse): the editor goes back to what the cell holds.
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
-        editor->setText(comparison_.Table.Cells(aCol, aRow));
-    // Emptying a row without an entry asked to store nothing: no need to say why not.
-    if (result.status == EditResult::Status::Refused ||
-        (result.status == EditResult::Status::NoEntry && !value.isEmpty()))
-        explainRefusal(result.message);
+        editor->setText(comparison_.Table().Cells(aCol, aRow));
+    explainRefusal(result.refusal);
 }
 
 void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
@@ -303,7 +302,7 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
             canvas.setPen(InkOn(ChangedColor, canvas.pen().color()));
             const QFontMetrics metrics(canvas.font());
             canvas.drawText(QPoint(rect.left(), rect.top() + 4 + metrics.ascent()),
-                            comparison_.Table.Cells(aCol, aRow));
+                            comparison_.Table().Cells(aCol, aRow));
             break;
         }
     }
@@ -337,9 +336,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormDestroy() {
     StopReview();
-    // The table refers into the documents' bytes: it goes with them.
-    comparison_.Table = CellTable(0, 2);
-    comparison_.IniList.clear();
+    comparison_.CloseFiles();
 }
 
 bool TForm1::SessionMayEnd(bool interactionAllowed) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "comparison/Comparison.h"
+#include "toolkit/GridModel.h"
 #include "toolkit/ProgressWindow.h"
 
 class QAction;
@@ -46,13 +47,13 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The comparison shown: its FirstLanguage and SecondLanguage are set before LoadFiles.
+    // The comparison shown.
     comparison::Comparison& comparison() { return comparison_; }
     const comparison::Comparison& comparison() const { return comparison_; }
 
     // Opens the files and fills the table while the window is hidden. Errors leave as
     // exceptions (EFOpenError), for the caller to show. A long load shows its progress.
-    void LoadFiles();
+    void LoadFiles(const comparison::LoadRequest& request);
     // When LoadFiles shows a progress window.
     toolkit::ProgressPolicy LoadProgressPolicy;
 
@@ -77,7 +78,9 @@ public:
     // the files loaded.
     bool ApplyRecovery(const comparison::RecoveryOffer& offer);
     void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
-    void StringGrid1SetEditText(int aCol, int aRow, const QString& value);
+    // Shows what became of an edit that the grid's model made (an error, a refusal).
+    void StringGrid1SetEditText(int aCol, int aRow, const QString& value,
+                                const toolkit::CellWriteResult& result);
     void StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     void FindDialog1Find();
     // Runs the close query with the message dialogs; an error is shown and keeps the window.

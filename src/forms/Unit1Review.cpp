@@ -68,7 +68,7 @@ constexpr int MarkSize = 8;
 
 void TForm1::DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
     if (aCol < Comparison::FixedColCount || aRow < 1) return;
-    const std::uint8_t flags = comparison_.Review.Flags(comparison_.FileOfColumn(aCol), aRow);
+    const std::uint8_t flags = comparison_.Review().Flags(comparison_.FileOfColumn(aCol), aRow);
     if (flags == 0) return;
     // Too narrow a cell keeps its text: no mark there.
     if (rect.width() < 4 * MarkSize || rect.height() < MarkSize + 2) return;
@@ -100,7 +100,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::StartReviewSoon() {
-    if (reviewStarted_ || comparison_.IniList.size() < 2) return;
+    if (reviewStarted_ || comparison_.FileCount() < 2) return;
     reviewStarted_ = true;
     // After the grid's first paint: the window shows as fast as without the review.
     reviewAfterPaint_ = true;

@@ -95,7 +95,7 @@ int typeUntilKilled(const QString& folder, const QString& logPath) {
     std::unique_ptr<TForm1> form = openWindow("German.ini");
     if (!form || log == nullptr) return 3;
     StringGrid& grid = *form->StringGrid1;
-    const CellTable& table = form->comparison().Table;
+    const CellTable& table = form->comparison().Table();
     QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     std::vector<int> rows;
     for (int r = 2; r < table.RowCount(); ++r)
@@ -131,11 +131,10 @@ int typeUntilKilled(const QString& folder, const QString& logPath) {
 int printRecovered(const QString& folder) {
     QDir::setCurrent(folder);
     TForm1 form;
-    form.comparison().FirstLanguage = "German.ini";
-    form.LoadFiles();
+    form.LoadFiles({.firstLanguage = "German.ini"});
     const std::optional<RecoveryOffer> offer = FindRecovery(CurrentFolderPath());
     if (offer && !form.ApplyRecovery(*offer)) return 4;
-    const CellTable& table = form.comparison().Table;
+    const CellTable& table = form.comparison().Table();
     for (int r = 2; r < table.RowCount(); ++r)
         if (table.EntryOfRow(r) && !table.Cells(0, r).startsWith(u'['))
             std::printf("%d\t%s\n", r, table.Cells(2, r).toUtf8().constData());
@@ -268,7 +267,7 @@ private slots:
         QCOMPARE(error->text, QString("Cannot create file German.ini."));
         QCOMPARE(folder->read("German.ini"), German);
         QVERIFY(form->isVisible());
-        QCOMPARE(form->comparison().Table.Cells(2, rowOf(*form, "Main.Title")), QString("Neu"));
+        QCOMPARE(form->comparison().Table().Cells(2, rowOf(*form, "Main.Title")), QString("Neu"));
         lock.reset();
         // The edits are kept: the close offers them and writes them.
         auto asked = answer("buttonOK");
@@ -286,7 +285,7 @@ private slots:
         typeEdits(*form);
         const int title = rowOf(*form, "Main.Title"), open = rowOf(*form, "Main.Open"),
                   cancel = rowOf(*form, "Dialogs.Cancel");
-        const CellTable& table = form->comparison().Table;
+        const CellTable& table = form->comparison().Table();
 
         grid.setTopRow(1);
         keys(*form, Qt::Key_Z);
@@ -336,9 +335,9 @@ private slots:
         typeText(nullptr, "X");
         const QString typed = editor->text();
         QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(form->comparison().Table.Cells(2, title), typed);
+        QCOMPARE(form->comparison().Table().Cells(2, title), typed);
         keys(*form, Qt::Key_Z);
-        QCOMPARE(form->comparison().Table.Cells(2, title), QString("Titel"));
+        QCOMPARE(form->comparison().Table().Cells(2, title), QString("Titel"));
     }
 
     // A session killed with SIGKILL while typing: the next start offers its edits, Yes
@@ -381,9 +380,9 @@ private slots:
             chooser, [&] { chooser.Button1->click(); },
             [&](TForm1& form) {
                 const int title = rowOf(form, "Main.Title");
-                cell = form.comparison().Table.Cells(2, title);
+                cell = form.comparison().Table().Cells(2, title);
                 tip = form.comparison().CellToolTip(2, title);
-                modified = form.comparison().Modified[1];
+                modified = form.comparison().Modified(1);
                 save = answer("buttonOK", {}, changedSince ? 300 : DialogDriver::kDefaultTimeoutMs);
                 form.close();
             });

@@ -88,7 +88,7 @@ private slots:
             QCOMPARE(grid.Col(), c.col);
             QCOMPARE(grid.Row(), row);
             QCOMPARE(grid.TopRow(), row);
-            QCOMPARE(form->comparison().CurKey, c.row.section(u'.', 1));
+            QCOMPARE(form->comparison().CurKey(), c.row.section(u'.', 1));
         }
         auto seen = DialogDriver::clickOnNextMessage("buttonOK");
         press(false);
