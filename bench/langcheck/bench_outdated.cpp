@@ -203,10 +203,8 @@ void BM_StaleMarksAgainstLangcheck(benchmark::State& state) {
         benchmark::DoNotOptimize(langcheck::FormatText(review::CheckFolder(options)));
         const auto t1 = Clock::now();
         comparison.ResetReview();
-        const std::atomic<bool> cancel{false};
         ValueCheckFlags flags;
-        std::thread checks(
-            [&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf(), cancel); });
+        std::jthread checks([&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf()); });
         const StaleRequest request = comparison.StaleRequestOf();
         const review::StaleReport report = review::ReadStale(request.folder, request.reference,
                                                              request.languages, request.encodings);

@@ -107,7 +107,7 @@ void CellReview::SetStaleText(int file, int row, std::string text) {
     staleText_.insert_or_assign(Cell(file, row), std::move(text));
 }
 
-ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomic<bool>& cancel) {
+ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::stop_token& stop) {
     ValueCheckFlags out;
     out.files = input.files;
     // As langcheck scans the reference: one value with "%n" or "%t" makes them text in all.
@@ -124,7 +124,7 @@ ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomi
         std::vector<char>& failing = out.failing[l];
         failing.assign(column.rows, 0);
         for (std::size_t row = 0; row < column.rows; ++row) {
-            if ((row & 0xFFF) == 0 && cancel.load(std::memory_order_relaxed)) return out;
+            if ((row & 0xFFF) == 0 && stop.stop_requested()) return out;
             failing[row] = FailsCheck(input.referenceCodec, input.reference[row], input.codecs[l],
                                       column[row], out.percentEscapes)
                                ? 1

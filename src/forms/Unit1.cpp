@@ -100,6 +100,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
         }
     };
 
+    connect(this, &TForm1::ReviewWanted, this, &TForm1::StartReview, Qt::QueuedConnection);
+
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData,
             Qt::DirectConnection);
@@ -107,7 +109,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 TForm1::~TForm1() {
-    StopReview();
+    review_.Cancel();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
     StringGrid1 = nullptr;
@@ -115,13 +117,14 @@ TForm1::~TForm1() {
 }
 
 void TForm1::LoadFiles(const LoadRequest& request) {
+    // The checks of the files loaded before read their bytes.
+    review_.Cancel();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
         QStringLiteral("Reading the language files\u2026"), Comparison::BytesToLoad(request),
         [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(request, &progress); },
         LoadProgressPolicy);
-    StopReview();
     reviewStarted_ = false;
     model_->reset();
     if (isVisible()) StartReviewSoon();
@@ -335,7 +338,7 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
-    StopReview();
+    review_.Cancel();
     comparison_.CloseFiles();
 }
 

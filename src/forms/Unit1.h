@@ -6,10 +6,10 @@
 #include <QColor>
 #include <QSize>
 #include <QWidget>
-#include <atomic>
 #include <memory>
 
 #include "comparison/Comparison.h"
+#include "comparison/ReviewRun.h"
 #include "toolkit/GridModel.h"
 #include "toolkit/ProgressWindow.h"
 
@@ -18,7 +18,6 @@ class QEventLoop;
 class QMenu;
 class QPainter;
 class QSessionManager;
-class QThread;
 
 namespace comparison {
 struct RecoveryOffer;
@@ -98,20 +97,24 @@ public:
     // Marks a stale cell and a cell that fails a check in its top-right corner.
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     // Starts the checks of the loaded values and the reading of the history, off the GUI
-    // thread; called once the window shows.
+    // thread (comparison::ReviewRun); asked for by ReviewWanted once the window shows.
     void StartReview();
     // Whether the checks and the history have come back (tests wait for it).
-    bool ReviewFinished() const { return checksBack_ && historyBack_; }
+    bool ReviewFinished() const { return review_.Finished(); }
 
     // The last explanation shown for a refused edit.
     QString lastRefusal() const { return lastRefusal_; }
+
+signals:
+    // The window shows loaded files that have not been reviewed yet: queued to StartReview,
+    // so that the window shows first.
+    void ReviewWanted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void commitData(QSessionManager& manager);
@@ -132,20 +135,11 @@ private:
     bool frameFitted_ = false;
     QString lastRefusal_;
 
-    // The review off the GUI thread: the checks read the table's bytes, so the window waits
-    // for them (stopped early) before the documents go; the history reads its own files.
-    void StopReview();
+    // The review off the GUI thread: the checks read the table's bytes, so the window stops
+    // and waits for it before the documents go.
     void StartReviewSoon();
-    QThread* checksThread_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> cancelChecks_;
+    comparison::ReviewRun review_;
     bool reviewStarted_ = false;
-    bool reviewAfterPaint_ = false;  // starts once the grid has painted
-    // The grid's viewport while the review waits for its paint: the filter compares with it
-    // and never asks the grid, which may be half destroyed when its children go.
-    QObject* reviewViewport_ = nullptr;
-    int reviewGeneration_ = 0;
-    bool checksBack_ = false;
-    bool historyBack_ = false;
 };
 
 }  // namespace forms

@@ -62,8 +62,7 @@ Findings FromWindow(const std::string& folder, const std::string& file) {
     {
         Comparison c;
         c.LoadFiles({.firstLanguage = file});
-        const std::atomic<bool> cancel{false};
-        c.ApplyValueChecks(CheckLoadedValues(c.ValueCheckInputOf(), cancel));
+        c.ApplyValueChecks(CheckLoadedValues(c.ValueCheckInputOf()));
         for (int row = 2; row < c.Table().RowCount(); ++row) {
             const QStringList lines = c.CellFindings(2, row);
             EXPECT_EQ(c.CellNeedsWork(2, row), !lines.isEmpty())
