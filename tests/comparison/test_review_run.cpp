@@ -14,9 +14,9 @@
 
 #include "Lines.h"
 #include "common/TempFolder.h"
+#include "common/TestRepository.h"
 #include "comparison/Comparison.h"
 #include "comparison/ReviewRun.h"
-#include "langcheck/TestRepository.h"
 
 using namespace comparison;
 

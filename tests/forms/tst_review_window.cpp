@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "FormsTest.h"
-#include "langcheck/TestRepository.h"
+#include "common/TestRepository.h"
 #include "toolkit/DialogDriver.h"
 
 using namespace toolkit;
