@@ -220,14 +220,18 @@ private slots:
         clickCell(grid, 2, title);
         changes.clear();
         std::uint64_t checks = comparison.TextChecks();
+        const std::uint64_t stores = comparison.Stores();
         typeText(&grid, "abc");
         QCOMPARE(grid.Cells(2, title), QString("abc"));
         QCOMPARE(comparison.TextChecks() - checks, 3u);
+        QCOMPARE(comparison.Stores() - stores, 3u);
         QCOMPARE(changes.of(2, title), 3);
         QCOMPARE(changes.lastColOf(2, title), 3);
         QCOMPARE(changes.total(), 3);
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
         QCOMPARE(comparison.TextChecks() - checks, 3u);
+        // The closing report stores the text once more, as every report does.
+        QCOMPARE(comparison.Stores() - stores, 4u);
         QCOMPARE(changes.of(2, title), 4);
         QCOMPARE(comparison.IniList(1).ReadString("Main", "Title", ""), "abc");
 
