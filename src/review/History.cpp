@@ -313,7 +313,7 @@ private:
 std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
                                                    const std::vector<ScannedFile>& files,
                                                    std::size_t reference, unsigned threads,
-                                                   NoHistory& why, std::stop_token stop) {
+                                                   NoHistory& why, const std::stop_token& stop) {
     try {
         std::unique_ptr<GitRepository> repo = GitRepository::Open(folder);
         if (!repo) {

@@ -78,7 +78,7 @@ public:
     static std::unique_ptr<FolderHistory> Read(const std::string& folder,
                                                const std::vector<ScannedFile>& files,
                                                std::size_t reference, unsigned threads,
-                                               NoHistory& why, std::stop_token stop = {});
+                                               NoHistory& why, const std::stop_token& stop = {});
     // Whether `folder` is in a git work tree, or in a repository that cannot be opened (Read
     // says why): without one, files need not be held for a history that will not come.
     static bool InWorkTree(const std::string& folder);
