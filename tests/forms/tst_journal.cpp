@@ -18,6 +18,7 @@
 #include "common/Questions.h"
 #include "comparison/Recovery.h"
 #include "toolkit/DialogDriver.h"
+#include "toolkit/NoticeBar.h"
 
 using namespace comparison;
 using namespace toolkit;
@@ -422,25 +423,48 @@ private slots:
         QCOMPARE(folder->read("German.ini"), German);
     }
 
-    // A journal that cannot be written is said once, and editing goes on.
+    // A journal that cannot be written is said once, in the window's notice bar and never in a
+    // modal box: keys typed as it comes reach the cell ("full disk typing" is not "fdisk
+    // typing"), and editing goes on.
+    void journalThatCannotBeWritten_data() {
+        QTest::addColumn<bool>("sharedFolder");
+        QTest::newRow("a file where the folder would be") << false;
+        QTest::newRow("a state folder other users can write") << true;
+    }
     void journalThatCannotBeWritten() {
-        writeFile(state->path() + "/langcompare", "a file where the folder would be");
+        QFETCH(bool, sharedFolder);
+        const std::string stateFolder = state->path() + "/langcompare";
+        if (sharedFolder) {
+            QVERIFY(::mkdir(stateFolder.c_str(), 0700) == 0);
+            QVERIFY(::chmod(stateFolder.c_str(), 0777) == 0);
+        } else {
+            writeFile(stateFolder, "a file where the folder would be");
+        }
         std::unique_ptr<TForm1> form = openWindow("German.ini");
         QVERIFY(form);
-        auto said = answer("buttonOK");
-        typeInto(*form, "Main.Title", "Neu");
-        QTRY_VERIFY(said->handled);
-        form->activateWindow();
-        form->StringGrid1->setFocus();
-        QTRY_VERIFY(QApplication::focusWidget() == form->StringGrid1);
-        QVERIFY2(said->text.contains("cannot be written"), qPrintable(said->text));
-        auto again = answer("buttonOK", {}, 500);
+        auto none = answer("buttonOK", {}, 300);
+        StringGrid& grid = *form->StringGrid1;
+        clickCell(grid, 2, rowOf(*form, "Main.Title"));
+        typeText(&grid, "full");
+        QTRY_VERIFY(form->Notice1->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        typeText(QApplication::focusWidget(), " disk typing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->comparison().Table.Cells(2, rowOf(*form, "Main.Title")),
+                 QString("full disk typing"));
+        const QString said = form->Notice1->Text();
+        QVERIFY2(said.contains("cannot be written") || said.contains("cannot be kept"),
+                 qPrintable(said));
+        if (sharedFolder) QVERIFY2(said.contains("other users"), qPrintable(said));
         typeInto(*form, "Main.Open", "Offen");
-        QTest::qWait(600);
-        QVERIFY(!again->handled);
+        QTest::qWait(400);
+        QVERIFY(!none->handled);
+        QCOMPARE(form->Notice1->Text(), said);  // said once
         keys(*form, Qt::Key_S);
         QCOMPARE(folder->read("German.ini"),
-                 "; German\r\n[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n");
+                 "; German\r\n[Main]\r\nTitle=full disk typing\r\nOpen=Offen\r\n\r\n");
+        // Nothing was written into the folder other users can write.
+        if (sharedFolder) QVERIFY(QDir(QString::fromStdString(stateFolder)).isEmpty());
     }
 };
 
