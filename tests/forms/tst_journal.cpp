@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,6 +18,7 @@
 #include "FormsTest.h"
 #include "common/Questions.h"
 #include "comparison/Recovery.h"
+#include "langfile/Journal.h"
 #include "toolkit/DialogDriver.h"
 #include "toolkit/NoticeBar.h"
 
@@ -421,6 +423,52 @@ private slots:
         TForm2 next;
         QVERIFY(!next.OfferRecovery());
         QCOMPARE(folder->read("German.ini"), German);
+    }
+
+    // A crashed session whose file is away (a branch switch) is not asked about: the start
+    // says what is missing and keeps the journal; a session in between writes its own beside
+    // it; once the file is back, the edits are offered as they were.
+    void recoveryWithAFileAway() {
+        {
+            std::unique_ptr<TForm1> form = openWindow("German.ini");
+            QVERIFY(form);
+            typeInto(*form, "Main.Title", "Neu");
+            QVERIFY(form->comparison().Journal()->Flush());
+            form->hide();  // gone without a close, as at a crash
+        }
+        const std::string journal = langfile::JournalPathForFolder(CurrentFolderPath());
+        const std::string bytes = readFile(journal);
+        QVERIFY(QFile::rename(folder->file("German.ini"), folder->file("German.away")));
+        folder->write("French.ini", "[Main]\r\nTitle=Titre\r\n");
+        {
+            TForm2 chooser;
+            auto said = answer("buttonOK");
+            QVERIFY(!chooser.OfferRecovery());
+            QVERIFY(said->handled);
+            QVERIFY2(said->text.startsWith("1 unsaved edits from "), qPrintable(said->text));
+            QVERIFY2(said->text.contains("German.ini cannot be opened in this folder"),
+                     qPrintable(said->text));
+            QCOMPARE(said->buttons, QStringList{"OK"});
+        }
+        {
+            std::unique_ptr<TForm1> form = openWindow("French.ini");
+            QVERIFY(form);
+            for (const char* text : {"N", "No", "Nou", "Nouv"}) {
+                typeInto(*form, "Main.Title", text);
+                QVERIFY(form->comparison().Journal()->Flush());
+                QCOMPARE(readFile(journal), bytes);
+            }
+            auto save = answer("buttonOK");
+            form->close();
+        }
+        QCOMPARE(readFile(journal), bytes);
+        QVERIFY(QFile::rename(folder->file("German.away"), folder->file("German.ini")));
+        TForm2 chooser;
+        auto question = answer("buttonYes");
+        QVERIFY(chooser.OfferRecovery());
+        QVERIFY2(question->text.startsWith("Recover 1 unsaved edits from "),
+                 qPrintable(question->text));
+        QCOMPARE(chooser.ComboBox1->currentText(), QString("German.ini"));
     }
 
     // A journal that cannot be written is said once, in the window's notice bar and never in a
