@@ -173,7 +173,7 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder, std::string_view ref
             entry.substr(start.size(), entry.size() - start.size() - kSuffix.size());
         struct stat st {};
         if ((IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) &&
-            ::lstat((state + "/" + entry).c_str(), &st) == 0 &&
+            ::lstat(JoinPath(state, entry).c_str(), &st) == 0 &&
             IsCopyOfSave(st, JoinPath(folder, file))) {
             copies.push_back({file, prefix.substr(0, slash + 1) + entry});
         }
