@@ -107,7 +107,8 @@ int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
         return 2;
     }
     WarnOfUnusedEncodings(a.encodings, options, err);
-    for (const std::string& saving : InterruptedSaves(options.folder, options.reference)) {
+    if (const std::string saving = InterruptedSavesMessage(options.folder, options.reference);
+        !saving.empty()) {
         err << "langcheck: " << VisibleText(saving) << '\n';
     }
     // The baseline is read before the check, so that a wrong name fails at once.

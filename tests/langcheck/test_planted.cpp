@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "RunCheck.h"
-#include "TestRepository.h"
 #include "common/Snapshot.h"
 #include "common/TempFolder.h"
+#include "common/TestRepository.h"
 
 namespace {
 
