@@ -24,7 +24,9 @@ if(LANGCOMPARE_FUZZ)
     target_compile_definitions(langfile_fuzz PRIVATE LANGFILE_INTERNALS)
     target_compile_options(langfile_fuzz PRIVATE -fsanitize=fuzzer-no-link
                                          PUBLIC -fsanitize=address,undefined)
-    target_link_libraries(langfile_fuzz PUBLIC Qt6::Core PkgConfig::UCHARDET)
+    # The journal's records are checked with zlib's CRC-32, as in langfile.
+    find_package(ZLIB REQUIRED)
+    target_link_libraries(langfile_fuzz PUBLIC Qt6::Core PkgConfig::UCHARDET ZLIB::ZLIB)
 
     foreach(name document codec attributes)
         add_executable(fuzz_${name} ${name}_fuzz.cpp)
