@@ -145,7 +145,12 @@ int ExitCode(const Report& report, const RunFacts& run) {
 std::string FormatJson(const Report& report, const RunFacts& run) {
     QJsonObject root;
     root[u"folder"] = JsonText(report.folder);
-    if (report.referenceRead) root[u"reference"] = FileJson(report.reference);
+    if (report.referenceRead) {
+        QJsonObject reference = FileJson(report.reference);
+        reference[u"path"] = JsonText(report.referencePath);
+        root[u"reference"] = reference;
+        root[u"files"] = JsonText(report.pattern);
+    }
     QJsonArray languages;
     for (const FileReport& f : report.languages) {
         QJsonObject o = FileJson(f);

@@ -40,10 +40,11 @@ void WarnOfUnusedEncodings(const std::vector<std::string>& values, const Options
         if (value.find('=') != std::string::npos) perFile.push_back(value);
     }
     if (perFile.empty()) return;
-    const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
+    const LanguageFolderFiles listing =
+        FindLanguageFolderFiles(options.folder, options.reference, options.files);
     if (!listing.error.empty()) return;
     std::vector<std::string> names = listing.languages;
-    if (!listing.reference.empty()) names.push_back(listing.reference);
+    names.push_back(listing.reference);
     for (const std::string& value : perFile) {
         EncodingChoice one;
         if (!one.Add(value).empty()) continue;
@@ -118,7 +119,9 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         return 2;
     }
     WarnOfUnusedEncodings(a.encodings, options, err);
-    for (const std::string& saving : InterruptedSaves(options.folder, options.reference)) {
+    const std::string& named = options.reference.empty() ? std::string(kReferenceFileName)
+                                                         : options.reference;
+    for (const std::string& saving : InterruptedSaves(options.folder, named)) {
         err << "langcheck: " << VisibleText(saving) << '\n';
     }
     // The baseline is read before the check, so that a wrong name fails at once.

@@ -86,6 +86,11 @@ std::string_view TMemIniFile::LineKey(std::size_t section, std::size_t line) con
     return d_->LineKey(section, line);
 }
 
+std::optional<std::string_view> TMemIniFile::LineValue(std::size_t section,
+                                                       std::size_t line) const {
+    return d_->LineValue(section, line);
+}
+
 std::size_t TMemIniFile::FindSection(std::string_view name) const { return d_->FindSection(name); }
 
 std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,

@@ -153,6 +153,10 @@ public:
     // The text before the first "=" of a stored line; empty for a line without "=" and out
     // of range.
     std::string_view LineKey(std::size_t section, std::size_t line) const;
+    // The value of a stored line that is an entry, as FindValue gives it; nothing for a line
+    // without "=" and out of range. A line read from the file is a view into Bytes(), as are
+    // its LineKey and its section's SectionName, so their places name their lines.
+    std::optional<std::string_view> LineValue(std::size_t section, std::size_t line) const;
     // The last section whose name matches, or npos.
     std::size_t FindSection(std::string_view name) const;
     // What ReadString gives, or nothing where ReadString would give its default.

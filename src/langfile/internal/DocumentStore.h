@@ -57,6 +57,7 @@ public:
     std::string_view SectionName(std::size_t section) const;
     std::size_t LineCount(std::size_t section) const;
     std::string_view LineKey(std::size_t section, std::size_t line) const;
+    std::optional<std::string_view> LineValue(std::size_t section, std::size_t line) const;
     // A stored line as written back: "key=value" for an entry, else its text. Precondition:
     // line < LineCount(section).
     std::string StoredLine(std::size_t section, std::size_t line) const;
@@ -265,6 +266,14 @@ inline std::size_t DocumentStore::LineCount(std::size_t section) const {
 inline std::string_view DocumentStore::LineKey(std::size_t section, std::size_t line) const {
     if (line >= LineCount(section)) return {};
     return KeyOf(LineAt(sections_[section], static_cast<std::uint32_t>(line)));
+}
+
+inline std::optional<std::string_view> DocumentStore::LineValue(std::size_t section,
+                                                                std::size_t line) const {
+    if (line >= LineCount(section)) return std::nullopt;
+    const Line& stored = LineAt(sections_[section], static_cast<std::uint32_t>(line));
+    if (!IsEntry(stored)) return std::nullopt;
+    return ValueOf(stored);
 }
 
 inline std::size_t DocumentStore::FindSection(std::string_view name) const {
