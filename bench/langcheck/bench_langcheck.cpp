@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -151,8 +151,8 @@ void BM_PspLayout(benchmark::State& state) {
     const bool compare = ::access(before.c_str(), X_OK) == 0;
     const std::vector<std::string> now = {LANGCHECK_PROGRAM, "--disable=outdated",
                                           folder.path.string()};
-    const std::vector<std::string> then = {before, "--disable=outdated", "--reference",
-                                           "en_US.ini", folder.path.string()};
+    const std::vector<std::string> then = {before, "--disable=outdated", "--reference", "en_US.ini",
+                                           folder.path.string()};
     std::vector<double> nowTimes;
     std::vector<double> thenTimes;
     for (auto _ : state) {

@@ -228,8 +228,9 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     }
     for (const QString& value : p.parser.values(p.files)) {
         if (value.isEmpty() || value.contains(u'/')) {
-            a.error = "--files takes a pattern of file names, such as *.isl, without a folder "
-                      "(the folder is FOLDER)";
+            a.error =
+                "--files takes a pattern of file names, such as *.isl, without a folder "
+                "(the folder is FOLDER)";
             return a;
         }
         a.options.files = ToArgument(value);

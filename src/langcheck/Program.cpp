@@ -119,8 +119,8 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         return 2;
     }
     WarnOfUnusedEncodings(a.encodings, options, err);
-    const std::string& named = options.reference.empty() ? std::string(kReferenceFileName)
-                                                         : options.reference;
+    const std::string& named =
+        options.reference.empty() ? std::string(kReferenceFileName) : options.reference;
     for (const std::string& saving : InterruptedSaves(options.folder, named)) {
         err << "langcheck: " << VisibleText(saving) << '\n';
     }

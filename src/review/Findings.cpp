@@ -208,10 +208,10 @@ void CompareFormat(TextCodec refCodec, std::string_view refValue, const ValuePro
         lineBreaks += PercentLineBreakCount(SignsOf(codec, value, scratch));
     }
     if (lineBreaks != refLineBreaks) {
-        found(Check::LineBreaks,
-              Message(Plural(lineBreaks, "line break", "line breaks") +
-                      (escapes ? " (%n) here; the reference has " : " (\\n) here; the reference has ") +
-                      std::to_string(refLineBreaks)));
+        found(Check::LineBreaks, Message(Plural(lineBreaks, "line break", "line breaks") +
+                                         (escapes ? " (%n) here; the reference has "
+                                                  : " (\\n) here; the reference has ") +
+                                         std::to_string(refLineBreaks)));
     }
     if (p.closing != rp.closing) {
         found(Check::Punctuation, Message("ends with ") + ClosingText(p.closing) +

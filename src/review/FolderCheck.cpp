@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "FolderLoad.h"
 #include "Findings.h"
+#include "FolderLoad.h"
 #include "History.h"
 #include "Parallel.h"
 #include "ScannedFile.h"
@@ -66,8 +66,8 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     std::vector<std::size_t> load = AllFolderFiles(listing);
     if (!only.empty()) {
         std::erase_if(load, [&](std::size_t i) {
-            return i != 0 && std::find(only.begin(), only.end(), listing.languages[i - 1]) ==
-                                 only.end();
+            return i != 0 &&
+                   std::find(only.begin(), only.end(), listing.languages[i - 1]) == only.end();
         });
     }
     std::vector<ScannedFile> files = FilesToLoad(listing, load);
@@ -89,12 +89,17 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     // Without the history each language file is compared as soon as it is loaded; the
     // history needs all files at once.
     const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
-    const bool readHistory = outdated && FolderHistory::InWorkTree(options.folder);
+    // The history is read for the files of one folder: a reference elsewhere
+    // ("../Default.isl") leaves the outdated check out, said so.
+    const bool referenceElsewhere = listing.reference.find('/') != std::string::npos;
+    const bool readHistory =
+        outdated && !referenceElsewhere && FolderHistory::InWorkTree(options.folder);
     LoadOptions loading;
     loading.encodings = options.encodings;
     loading.threads = threads;
-    LoadFolderFiles(listing, files, loading,
-                    readHistory ? FileReady() : [&](std::size_t i) { compare(i, nullptr); });
+    LoadFolderFiles(
+        listing, files, loading,
+        readHistory ? FileReady() : [&](std::size_t i) { compare(i, nullptr); });
     const bool noEntries = files[0].error.empty() && files[0].entries.empty();
     if (noEntries) {
         // Nothing to compare with is no pass: a translator or CI would read it as all well.
@@ -104,7 +109,12 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     }
 
     std::unique_ptr<FolderHistory> history;
-    if (outdated && files[0].error.empty() && !noEntries) {
+    if (outdated && referenceElsewhere && !noEntries) {
+        report.notices.push_back(
+            {Check::Outdated, Message("not checked: the reference ") + FromFile{files[0].name} +
+                                  " is not in the folder, and the history is read for the "
+                                  "files of one folder"});
+    } else if (outdated && files[0].error.empty() && !noEntries) {
         NoHistory why;
         if (readHistory) history = FolderHistory::Read(options.folder, files, 0, threads, why);
         if (!history) {

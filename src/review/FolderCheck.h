@@ -28,10 +28,10 @@ struct Options {
 // no commit yet".
 Message NoHistoryText(const NoHistory& why);
 
-// Reads the folder's reference and language files (FindLanguageFolderFiles, LoadFolderFiles) and checks every
-// language file against the reference. Files that cannot be read are named in readErrors;
-// the others are still checked. A reference without entries is named there too, and nothing
-// is checked against it.
+// Reads the folder's reference and language files (FindLanguageFolderFiles, LoadFolderFiles) and
+// checks every language file against the reference. Files that cannot be read are named in
+// readErrors; the others are still checked. A reference without entries is named there too, and
+// nothing is checked against it.
 Report CheckFolder(const Options& options);
 // The same for only these language files of the folder (the window's); all when empty.
 Report CheckFolder(const Options& options, const std::vector<std::string>& only);

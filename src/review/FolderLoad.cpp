@@ -64,12 +64,11 @@ std::string BaseOfPath(const std::string& path) {
 // The .gitattributes page of every file of the folder, by folder index: the language files'
 // from their folder, the reference's from its own (a parent folder's reference too).
 std::vector<std::optional<TextCodec>> FolderAttributes(const LanguageFolderFiles& folder) {
-    std::vector<std::optional<TextCodec>> pages =
-        AttributeCodecs(folder.folder, [&] {
-            std::vector<std::string> names{BaseOfPath(folder.referencePath)};
-            names.insert(names.end(), folder.languages.begin(), folder.languages.end());
-            return names;
-        }());
+    std::vector<std::optional<TextCodec>> pages = AttributeCodecs(folder.folder, [&] {
+        std::vector<std::string> names{BaseOfPath(folder.referencePath)};
+        names.insert(names.end(), folder.languages.begin(), folder.languages.end());
+        return names;
+    }());
     if (folder.reference.find('/') != std::string::npos) {
         pages[0] = AttributeCodecs(FolderOfPath(folder.referencePath),
                                    {BaseOfPath(folder.referencePath)})[0];

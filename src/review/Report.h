@@ -73,8 +73,8 @@ struct FileReport {
 struct Report {
     std::string folder;
     FileReport reference;
-    std::string referencePath;  // where the reference was read from
-    std::string pattern;        // the language files' pattern, as taken ("*.ini")
+    std::string referencePath;          // where the reference was read from
+    std::string pattern;                // the language files' pattern, as taken ("*.ini")
     std::vector<FileReport> languages;  // sorted by file name
     // Files or the folder that could not be read, with the reader's own message.
     std::vector<std::string> readErrors;

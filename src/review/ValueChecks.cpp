@@ -51,9 +51,8 @@ std::uint32_t MarkBits(const char* p, std::size_t avail) {
 // The first "%" or "{" (and "[" with brackets) at or after i, or s.size().
 std::size_t NextPlaceholderStart(std::string_view s, std::size_t i, bool brackets) {
     for (; i < s.size(); i += 16) {
-        const std::uint32_t bits = brackets
-                                       ? MarkBits<'%', '{', '['>(s.data() + i, s.size() - i)
-                                       : MarkBits<'%', '{'>(s.data() + i, s.size() - i);
+        const std::uint32_t bits = brackets ? MarkBits<'%', '{', '['>(s.data() + i, s.size() - i)
+                                            : MarkBits<'%', '{'>(s.data() + i, s.size() - i);
         if (bits != 0)
             return std::min(s.size(), i + static_cast<std::size_t>(std::countr_zero(bits)));
     }

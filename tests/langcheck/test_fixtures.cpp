@@ -93,16 +93,20 @@ TEST(LangcheckFixtures, ReferenceWithoutEntriesIsAnError) {
 TEST(LangcheckFixtures, ReferenceBesideTheFolderByNameOrByRule) {
     const std::string folder = FixturePath("isl/Languages");
     const RunResult found = RunCheck({"--verbose", "--disable=outdated", folder});
-    const RunResult named = RunCheck(
-        {"--verbose", "--disable=outdated", "--reference", "../Default.isl", "--files", "*.isl",
-         folder});
+    const RunResult named = RunCheck({"--verbose", "--disable=outdated", "--reference",
+                                      "../Default.isl", "--files", "*.isl", folder});
     EXPECT_EQ(named.out, found.out);
     EXPECT_EQ(named.status, found.status);
+    // The history is one folder's: the outdated check says why it was not made.
+    const RunResult verbose = RunCheck({"--verbose", folder});
+    EXPECT_NE(verbose.out.find("langcheck: info: outdated: not checked: the reference "
+                               "../Default.isl is not in the folder"),
+              std::string::npos)
+        << verbose.out;
     // Another pattern takes other files: none here.
     const RunResult none = RunCheck(
         {"--disable=outdated", "--reference", "../Default.isl", "--files", "*.lang", folder});
-    EXPECT_NE(none.out.find("langcheck: ../Default.isl and 0 language files"),
-              std::string::npos)
+    EXPECT_NE(none.out.find("langcheck: ../Default.isl and 0 language files"), std::string::npos)
         << none.out << none.err;
 }
 

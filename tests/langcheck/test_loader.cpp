@@ -120,8 +120,8 @@ void ExpectSameDecisions(const std::string& folder) {
 }
 
 TEST(FolderLoader, WindowAndLangcheckDecideTheSamePages) {
-    for (const char* fixture : {"en_us", "isl/Languages", "named", "keptempty", "disabled",
-                                "encoding", "declared"}) {
+    for (const char* fixture :
+         {"en_us", "isl/Languages", "named", "keptempty", "disabled", "encoding", "declared"}) {
         ExpectSameDecisions(std::string(LANGCHECK_FIXTURES) + "/" + fixture);
     }
     // A file that only the folder's other files decide: the window reads them for it.
@@ -142,7 +142,8 @@ TEST(FolderLoader, WindowAndLangcheckDecideTheSamePages) {
 // Each file is read once, and its entries carry the lines the findings name.
 TEST(FolderLoader, ReadsEachFileOnceAndKeepsItsLines) {
     TempFolder dir;
-    const std::string reference = "; notes\r\n[A]\r\nOne=1\r\n\r\n[B]\rTwo = 2\rOther\n=empty key\n";
+    const std::string reference =
+        "; notes\r\n[A]\r\nOne=1\r\n\r\n[B]\rTwo = 2\rOther\n=empty key\n";
     dir.write("English.ini", reference);
     dir.write("German.ini", "[A]\nOne=eins\n");
     const LanguageFolderFiles listing = FindLanguageFolderFiles(dir.path(), "", "");
