@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Fuzz target for the language file document, in memory. For any bytes:
-//  - reading them never crashes or hangs, and refuses exactly the wide-text files;
-//  - writing the document unedited gives the same bytes, and reading those gives the same
-//    document;
+//  - reading them never crashes or hangs, and refuses exactly the UTF-32 files;
+//  - writing the document unedited gives the same bytes (UTF-16 files included, read in
+//    their UTF-8 form and written back), and reading those gives the same document;
 //  - WriteString of a key and value reads back at once and changes no other entry; saved,
 //    it changes the file at one place only (one line replaced, or lines inserted), and
 //    reading that again gives a document that saves as it was read;
@@ -48,10 +48,9 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool WideText(const std::string& b) {
-    return b.size() >= 2 &&
-           ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') ||
-            (b.size() >= 4 && b.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0));
+bool Utf32Text(const std::string& b) {
+    return b.size() >= 4 && (b.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 ||
+                             b.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0);
 }
 
 // A short slice of the input with no "=" (a key with one could never be found again).
@@ -102,10 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         first = Parse(bytes).Text();
     } catch (const EFOpenError&) {
-        if (!WideText(bytes)) Fail("refused an 8-bit file");
+        if (!Utf32Text(bytes)) Fail("refused a file that is not UTF-32");
         return 0;
     }
-    if (WideText(bytes)) Fail("accepted a wide-text file");
+    if (Utf32Text(bytes)) Fail("accepted a UTF-32 file");
     if (first != bytes) Fail("saved without edits, the bytes differ");
 
     // One edit. Snapshot every entry the look-ups can reach first.
@@ -143,8 +142,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (nowValue != seen.value) Fail("WriteString changed another entry");
     }
     const std::string edited = doc.Text();
-    if (Parse(edited).Text() != edited) Fail("saving what an edit saved is not stable");
-    if (!OnePlace(bytes, edited)) Fail("one edit changed the file at more than one place");
+    const TMemIniFile again = Parse(edited);
+    if (again.Text() != edited) Fail("saving what an edit saved is not stable");
+    // Lines are compared as the document reads them: a UTF-16 file's in their UTF-8 form.
+    // Only UTF-16 without a mark is known by its text, which the edit may change.
+    if (again.Encoding() == doc.Encoding()) {
+        const std::string readBefore(Parse(bytes).Bytes());
+        const std::string readAfter(again.Bytes());
+        if (!OnePlace(readBefore, readAfter)) {
+            Fail("one edit changed the file at more than one place");
+        }
+    } else if (doc.Encoding() != FileEncoding::Utf16Le && doc.Encoding() != FileEncoding::Utf16Be) {
+        Fail("a save changed the file's encoding");
+    }
 
     // Undone as an undo does it, the save is the file's own bytes again.
     if (!hadSection) {
