@@ -74,12 +74,10 @@ DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes
         // own units; an odd last byte is no unit and waits aside for the save.
         const std::size_t mark = WideMark(encoding_).size();
         if ((size_ - mark) % 2 != 0) odd_ = std::string(1, bytes_[size_ - 1]);
-        std::size_t utf8Size = 0;
-        std::unique_ptr<char[]> utf8 =
-            Utf8FromUtf16(std::string_view(bytes_.get() + mark, size_ - mark - odd_.size()),
-                          IsBigEndian(encoding_), utf8Size);
-        bytes_ = std::move(utf8);
-        size_ = utf8Size;
+        Utf8Form form = Utf8FromUtf16(std::move(bytes_), mark, size_ - mark - odd_.size(),
+                                      IsBigEndian(encoding_));
+        bytes_ = std::move(form.bytes);
+        size_ = form.size;
         Parse(bytes_.get(), bytes_.get() + size_);
         return;
     }

@@ -7,14 +7,16 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Utf16.h"
 #include "Utf8.h"
 
 namespace langfile {
 namespace {
-
-constexpr bool kHostBig = std::endian::native == std::endian::big;
 
 // The unit at p in the file's byte order.
 inline char16_t UnitAt(const unsigned char* p, bool bigEndian) {
@@ -25,45 +27,20 @@ inline char16_t UnitAt(const unsigned char* p, bool bigEndian) {
 inline bool IsHigh(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 inline bool IsLow(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// Whether the four units at p are all ASCII (so each is one byte of UTF-8).
-inline bool FourAscii(const unsigned char* p, bool bigEndian) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    // In memory the byte of each unit that holds its high bits must be 0, and the other
-    // below 0x80. Which byte that is depends on the file's order and on the machine's.
-    const bool highFirst = bigEndian != kHostBig;  // high byte at the lower address
-    const std::uint64_t mask = highFirst ? 0x80FF80FF80FF80FFull : 0xFF80FF80FF80FF80ull;
-    return (v & mask) == 0;
-}
-
-// Walks the units of `units`, calling ascii(byte) for a unit below 0x80 and
-// other(codePoint) for the rest (a pair as one code point, an unpaired surrogate as itself),
-// in order.
-template <class Ascii, class Other>
-void WalkUnits(std::string_view units, bool bigEndian, Ascii&& ascii, Other&& other) {
-    const auto* p = reinterpret_cast<const unsigned char*>(units.data());
-    const std::size_t n = units.size() / 2;
-    std::size_t i = 0;
-    const std::size_t byteOfLow = bigEndian ? 1 : 0;
-    while (i < n) {
-        if (i + 4 <= n && FourAscii(p + 2 * i, bigEndian)) {
-            for (int k = 0; k < 4; ++k) ascii(p[2 * (i + k) + byteOfLow]);
-            i += 4;
-            continue;
-        }
-        const char32_t u = UnitAt(p + 2 * i, bigEndian);
-        if (u < 0x80) {
-            ascii(static_cast<unsigned char>(u));
-            ++i;
-        } else if (IsHigh(u) && i + 1 < n && IsLow(UnitAt(p + 2 * (i + 1), bigEndian))) {
-            const char32_t low = UnitAt(p + 2 * (i + 1), bigEndian);
-            other(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-            i += 2;
-        } else {
-            other(u);
-            ++i;
+// The code point of the unit at unit index i of n (a pair of surrogates as one, an unpaired
+// surrogate as itself), and how many units it takes.
+inline char32_t CodePointAt(const unsigned char* p, std::size_t i, std::size_t n, bool bigEndian,
+                            std::size_t& units) {
+    const char32_t u = UnitAt(p + 2 * i, bigEndian);
+    if (IsHigh(u) && i + 1 < n) {
+        const char32_t low = UnitAt(p + 2 * (i + 1), bigEndian);
+        if (IsLow(low)) {
+            units = 2;
+            return 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
         }
     }
+    units = 1;
+    return u;
 }
 
 // The UTF-8 length of a code point; a surrogate takes three bytes, as its code point would.
@@ -73,6 +50,10 @@ inline std::size_t Utf8Length(char32_t c) {
 
 // Writes the UTF-8 of c (a surrogate as its three bytes) at out; gives the end.
 inline char* PutUtf8(char32_t c, char* out) {
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+        return out;
+    }
     if (c < 0x800) {
         *out++ = static_cast<char>(0xC0 | (c >> 6));
     } else if (c < 0x10000) {
@@ -85,6 +66,88 @@ inline char* PutUtf8(char32_t c, char* out) {
     }
     *out++ = static_cast<char>(0x80 | (c & 0x3F));
     return out;
+}
+
+// Runs of ASCII, 16 units at a time: nearly all of a language file's text.
+constexpr std::size_t kRun = 16;
+#if defined(__SSE2__)
+// The two halves of a run, as loaded, and how many of its units from the first are ASCII
+// (kRun for all of them).
+inline std::size_t AsciiRun(const unsigned char* p, bool bigEndian, __m128i& a, __m128i& b) {
+    a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    // A unit is ASCII when its high byte is 0 and its low byte below 0x80; which byte of
+    // each 16-bit lane is which depends on the file's order (the machine is little-endian).
+    const __m128i mask = _mm_set1_epi16(static_cast<short>(bigEndian ? 0x80FF : 0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    // One bit per unit, from the first: set where the unit is ASCII.
+    const __m128i ascii = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(a, mask), zero),
+                                          _mm_cmpeq_epi16(_mm_and_si128(b, mask), zero));
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(ascii));
+    return static_cast<std::size_t>(std::countr_one(bits));
+}
+// Writes the 16 ASCII bytes of a run; reads all of it before writing.
+inline void PutRun(__m128i a, __m128i b, bool bigEndian, char* out) {
+    if (bigEndian) {
+        a = _mm_srli_epi16(a, 8);
+        b = _mm_srli_epi16(b, 8);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(a, b));
+}
+#endif
+
+// How long the UTF-8 form of units [i, n) at p is.
+std::size_t MeasureUtf8(const unsigned char* p, std::size_t i, std::size_t n, bool bigEndian) {
+    std::size_t length = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        __m128i a;
+        __m128i b;
+        if (i + kRun <= n) {
+            const std::size_t ascii = AsciiRun(p + 2 * i, bigEndian, a, b);
+            length += ascii;
+            i += ascii;
+            if (ascii == kRun) continue;
+        }
+#endif
+        std::size_t units = 1;
+        length += Utf8Length(CodePointAt(p, i, n, bigEndian, units));
+        i += units;
+    }
+    return length;
+}
+
+// Writes the UTF-8 form of units [i, n) at p to out and gives the unit where it stopped and
+// the end of what it wrote. Into a buffer of its own it writes all of them. Over p's own
+// buffer (`inPlace`, out not after p + 2 i) it writes only behind the reading: an ASCII unit
+// shrinks to one byte, one below U+0800 and a pair keep their size, and it stops before a
+// unit of three bytes that would overtake it.
+std::pair<std::size_t, char*> WriteUtf8(const unsigned char* p, std::size_t i, std::size_t n,
+                                        bool bigEndian, char* out, bool inPlace) {
+    const auto at = [](const void* q) { return reinterpret_cast<std::uintptr_t>(q); };
+    while (i < n) {
+#if defined(__SSE2__)
+        __m128i a;
+        __m128i b;
+        if (i + kRun <= n) {
+            const std::size_t ascii = AsciiRun(p + 2 * i, bigEndian, a, b);
+            // A run's 16 bytes are stored whole, only its ASCII ones counted; in place only
+            // where they cannot reach a unit not yet read.
+            if (ascii == kRun || !inPlace || at(out) + kRun <= at(p + 2 * i)) {
+                PutRun(a, b, bigEndian, out);
+                out += ascii;
+                i += ascii;
+                if (ascii == kRun) continue;
+            }
+        }
+#endif
+        std::size_t units = 1;
+        const char32_t c = CodePointAt(p, i, n, bigEndian, units);
+        if (inPlace && c >= 0x800 && c < 0x10000 && at(out) + 3 > at(p + 2 * i) + 2) break;
+        out = PutUtf8(c, out);
+        i += units;
+    }
+    return {i, out};
 }
 
 inline void PutUnit(char32_t u, bool bigEndian, std::string& out) {
@@ -181,18 +244,27 @@ std::string_view WideMark(FileEncoding e) {
     }
 }
 
-std::unique_ptr<char[]> Utf8FromUtf16(std::string_view units, bool bigEndian, std::size_t& size) {
-    std::size_t length = 0;
-    WalkUnits(
-        units, bigEndian, [&](unsigned char) { ++length; },
-        [&](char32_t c) { length += Utf8Length(c); });
-    auto out = std::make_unique_for_overwrite<char[]>(length == 0 ? 1 : length);
-    char* w = out.get();
-    WalkUnits(
-        units, bigEndian, [&](unsigned char b) { *w++ = static_cast<char>(b); },
-        [&](char32_t c) { w = PutUtf8(c, w); });
-    size = length;
-    return out;
+Utf8Form Utf8FromUtf16(std::unique_ptr<char[]> buffer, std::size_t from, std::size_t bytes,
+                       bool bigEndian) {
+    char* const base = buffer.get();
+    const auto* p = reinterpret_cast<const unsigned char*>(base + from);
+    const std::size_t n = bytes / 2;
+    // Over the units themselves, in one pass: the file's buffer then holds its UTF-8 form.
+    const auto [stop, end] = WriteUtf8(p, 0, n, bigEndian, base, true);
+    Utf8Form form;
+    const auto done = static_cast<std::size_t>(end - base);
+    if (stop == n) {
+        form.bytes = std::move(buffer);
+        form.size = done;
+        return form;
+    }
+    // Text that grows (characters of three bytes early on): the rest measured, and the form
+    // written into a buffer of its size.
+    form.size = done + MeasureUtf8(p, stop, n, bigEndian);
+    form.bytes = std::make_unique_for_overwrite<char[]>(form.size);
+    std::memcpy(form.bytes.get(), base, done);
+    WriteUtf8(p, stop, n, bigEndian, form.bytes.get() + done, false);
+    return form;
 }
 
 void AppendUtf16(std::string_view utf8, bool bigEndian, std::string& out) {

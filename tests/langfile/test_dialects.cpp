@@ -158,6 +158,24 @@ TEST(Utf16, UnpairedSurrogatesAndAnOddByteSurviveASave) {
     }
 }
 
+// Text that grows in its UTF-8 form from the start (characters of three bytes) is read
+// into a buffer of its own, unit for unit all the same.
+TEST(Utf16, TextThatGrowsInUtf8ReadsAlike) {
+    const std::string noMark = Wide(u"\u4e2d\u6587=1\r\nB=\u5b57\r\n", FileEncoding::Utf16Le);
+    const std::string lone =
+        Wide(u"\xDC00\xDC01\xDC02=\u4e2d\r\nB=2\r\n", FileEncoding::Utf16LeBom);
+    for (const std::string& bytes : {noMark, lone}) {
+        TMemIniFile doc = DocumentOf(bytes);
+        EXPECT_TRUE(IsUtf16(doc.Encoding()));
+        EXPECT_EQ(doc.Text(), bytes);
+        doc.WriteString("", "B", "\xE4\xB8\xAD");
+        EXPECT_EQ(DocumentOf(doc.Text()).ReadString("", "B", ""), "\xE4\xB8\xAD");
+    }
+    EXPECT_EQ(DocumentOf(noMark).ReadString("", "\xE4\xB8\xAD\xE6\x96\x87", ""), "1");
+    EXPECT_EQ(DocumentOf(lone).ReadString("", "\xED\xB0\x80\xED\xB0\x81\xED\xB0\x82", ""),
+              "\xE4\xB8\xAD");
+}
+
 // A UTF-16 file is decided as UTF-8 (its text is held so) with its encoding named, whatever
 // the user chose; its lines are numbered as the file's.
 TEST(Utf16, CodecAndLineNumbers) {

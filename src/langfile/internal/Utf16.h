@@ -19,11 +19,19 @@
 
 namespace langfile {
 
-// The UTF-8 form of a UTF-16 file's units (its byte-order mark already left out). Pairs of
-// surrogates become their character's four bytes; an unpaired surrogate the three bytes of
-// its code point (ED A0..BF xx), so nothing is lost; an odd last byte is no unit and is left
-// out (the caller keeps it). `size` receives the length.
-std::unique_ptr<char[]> Utf8FromUtf16(std::string_view units, bool bigEndian, std::size_t& size);
+// The UTF-8 form of the UTF-16 units at buffer[from, from + bytes) (a byte-order mark left
+// out before `from`). Pairs of surrogates become their character's four bytes; an unpaired
+// surrogate the three bytes of its code point (ED A0..BF xx), so nothing is lost; an odd last
+// byte is no unit and is left out (the caller keeps it). Written over the units in `buffer`
+// itself, in one pass, where that never overtakes the reading (a file whose characters are
+// below U+0800, or that has enough ASCII before the others), else into a new buffer of the
+// form's size.
+struct Utf8Form {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+Utf8Form Utf8FromUtf16(std::unique_ptr<char[]> buffer, std::size_t from, std::size_t bytes,
+                       bool bigEndian);
 
 // Appends the UTF-16 of a UTF-8 form to `out`: the inverse of Utf8FromUtf16, so a form it
 // made comes back unit for unit. A byte of no sequence (only an edit can leave one) becomes
