@@ -8,7 +8,9 @@
 //  - WriteString of a key and value reads back at once and changes no other entry; saved,
 //    it changes the file at one place only (one line replaced, or lines inserted), and
 //    reading that again gives a document that saves as it was read;
-//  - removing what the WriteString added saves the bytes as they were.
+//  - removing what the WriteString added saves the bytes as they were;
+//  - all of this again for the same bytes as UTF-16LE (each byte one unit, after the mark);
+//  - quoting: a typed text stored in a quoted file shows as typed, or is refused, never both.
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "langfile/Dialect.h"
 #include "langfile/TMemIniFile.h"
 
 using namespace langfile;
@@ -92,11 +95,44 @@ bool OnePlace(std::string_view before, std::string_view after) {
     return a.size() - head - tail <= 1;
 }
 
+// Every byte as one UTF-16LE unit after a byte-order mark: the same lines, kept as UTF-16.
+std::string Widened(const std::string& bytes) {
+    std::string wide = "\xFF\xFE";
+    for (const char c : bytes) wide += {c, '\0'};
+    return wide;
+}
+
+// A quoted file's values: what is stored for a typed text shows as that text again, and
+// the text shown of any stored value, typed back, is stored as a wrapped value.
+void CheckQuoting(const std::string& typed, const std::string& stored) {
+    for (const bool escape : {false, true}) {
+        const Dialect dialect{true, escape, false, FileEncoding::Bytes};
+        const std::optional<std::string> quoted = QuotedValue(dialect, typed);
+        if (quoted.has_value() == QuotedValueRefusal(dialect, typed).has_value()) {
+            Fail("a typed value neither stored nor refused, or both");
+        }
+        if (quoted && (!IsWrapped(*quoted) || ShownValue(dialect, *quoted) != typed)) {
+            Fail("a quoted value does not show as it was typed");
+        }
+        const std::optional<std::string> again = QuotedValue(dialect, ShownValue(dialect, stored));
+        if (again && !IsWrapped(*again)) Fail("a shown value is not stored wrapped");
+    }
+}
+
+int CheckDocument(const std::string& bytes, const std::uint8_t* data, std::size_t size);
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    CheckDocument(bytes, data, size);
+    CheckDocument(Widened(bytes), data, size);
+    return 0;
+}
 
+namespace {
+
+int CheckDocument(const std::string& bytes, const std::uint8_t* data, std::size_t size) {
     std::string first;
     try {
         first = Parse(bytes).Text();
@@ -165,5 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.WriteString(section, key, *loaded);
     }
     if (doc.Text() != bytes) Fail("undoing the edit does not give the file's bytes back");
+    CheckQuoting(value, loaded.value_or(""));
     return 0;
 }
+
+}  // namespace

@@ -10,7 +10,8 @@
 //                (processor time of the benchmark's thread, both)
 //   mem_ratio    bytes the three documents hold after loading / bytes of the three files
 //   peak_ratio   highest bytes held while loading / bytes of the three files
-//   utf16_ratio  (BM_LoadUtf16) median load of the set's UTF-16 copy / median load of the set
+//   utf16_ratio  (BM_LoadUtf16) median load of the set's UTF-16 copy / median load of the set;
+//                floor16_ratio the memchr floor of the UTF-16 copy / median load of the set
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -411,7 +412,9 @@ void BM_LoadUtf16(benchmark::State& state) {
     const FileSet& wide = Utf16Files(static_cast<int>(state.range(0)));
     std::vector<double> narrowTimes;
     std::vector<double> wideTimes;
+    double wideFloor = 1e9;
     for (auto _ : state) {
+        TimeFloor(state, wide, wideFloor);
         double t0 = Now();
         auto docs = Load(utf8);
         narrowTimes.push_back(Now() - t0);
@@ -428,6 +431,9 @@ void BM_LoadUtf16(benchmark::State& state) {
     state.counters["utf8_ms"] = Median(narrowTimes) * 1e3;
     state.counters["utf16_ms"] = Median(wideTimes) * 1e3;
     state.counters["utf16_ratio"] = Median(wideTimes) / Median(narrowTimes);
+    // Reading the UTF-16 copy's twice as many bytes alone, against the set's load.
+    state.counters["floor16_ms"] = wideFloor * 1e3;
+    state.counters["floor16_ratio"] = wideFloor / Median(narrowTimes);
     state.counters["MB16"] = static_cast<double>(wide.bytes) / 1e6;
     gHeld.store(0);
     gPeak.store(0);
