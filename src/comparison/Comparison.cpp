@@ -144,7 +144,7 @@ void Comparison::LoadFiles(ReadProgress* progress) {
             const TMemIniFile& document = *documents[f];
             codecs[f] =
                 DecideFileCodec({FileNames[f], document.Bytes(), document.HasByteOrderMark(),
-                                 Encodings.For(FileNames[f]), attributes[f]});
+                                 Encodings.For(FileNames[f]), attributes[f], document.Encoding()});
         } catch (...) {
             errors[f] = std::current_exception();
         }
@@ -183,7 +183,8 @@ void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
         std::string_view view = bytes;
         const bool mark = view.starts_with("\xEF\xBB\xBF");
         if (mark) view.remove_prefix(3);
-        codecs.push_back(DecideFileCodec({path, view, mark, Encodings.For(path), attributes[i]}));
+        codecs.push_back(DecideFileCodec(
+            {path, view, mark, Encodings.For(path), attributes[i], DetectFileEncoding(bytes)}));
     }
     PoolFolderCodecs(codecs);
     codecs.resize(opened);

@@ -99,10 +99,14 @@ std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,
 }
 
 CodecDecision TMemIniFile::Codec(std::optional<TextCodec> chosen) const {
-    return DecideCodec(d_->Bytes(), d_->HasByteOrderMark(), chosen);
+    return DecideCodec(d_->Bytes(), d_->HasByteOrderMark(), chosen, d_->Encoding());
 }
 
 bool TMemIniFile::HasByteOrderMark() const { return d_->HasByteOrderMark(); }
+
+FileEncoding TMemIniFile::Encoding() const { return d_->Encoding(); }
+
+bool TMemIniFile::Sectionless() const { return d_->Sectionless(); }
 
 std::string_view TMemIniFile::Bytes() const { return d_->Bytes(); }
 

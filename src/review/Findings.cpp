@@ -310,7 +310,8 @@ void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, 
     const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
     const bool translated = CompareText(
-        ref.codec, r.value, ref.profiles[ri], f.codec, e.value, disabled, ref.percentEscapes, sum,
+        ref.codec, ref.Text(r.value), ref.profiles[ri], f.codec, f.Text(e.value), disabled,
+        ref.percentEscapes, sum,
         [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
     if (translated && history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
@@ -352,6 +353,8 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     report.codecSource = f.codecSource;
     report.alternative = f.decision.decision.alternative;
     report.byteOrderMark = f.bom;
+    report.encoding = f.decision.decision.encoding;
+    report.dialect = f.dialect;
     std::vector<Problem> missing;
     Findings own(disabled, report.problems);
     Findings absent(disabled, missing);
@@ -376,13 +379,13 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             const std::size_t li = v ? EntryAt(f, f.sections[ls], v->data(), guess) : kNone;
             if (li == kNone) {
                 // A value the reference keeps empty needs none here either.
-                if (!NeedsTranslation(r.key, r.value)) {
+                if (!NeedsTranslation(r.key, ref.Text(r.value))) {
                     ++sum.translated;
                     continue;
                 }
                 ++sum.missing;
                 absent.Entry(Check::Missing, ref.name, r.line, ref, r,
-                             MissingMessage(ref.codec, r.value, f.name,
+                             MissingMessage(ref.codec, ref.Text(r.value), f.name,
                                             ls < f.sections.size()
                                                 ? std::nullopt
                                                 : std::optional<std::string_view>(rs.name)));

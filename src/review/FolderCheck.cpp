@@ -104,8 +104,9 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     if (noEntries) {
         // Nothing to compare with is no pass: a translator or CI would read it as all well.
         report.readErrors.push_back(
-            files[0].name + " has no entries: no line of it is a KEY=VALUE line under a " +
-            "[Section] header, so there is nothing to check the language files against");
+            files[0].name +
+            " has no entries (KEY=VALUE lines), so there is nothing to check the language files "
+            "against");
     }
 
     std::unique_ptr<FolderHistory> history;
@@ -139,6 +140,8 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     report.reference.codecSource = ref.codecSource;
     report.reference.alternative = ref.decision.decision.alternative;
     report.reference.byteOrderMark = ref.bom;
+    report.reference.encoding = ref.decision.decision.encoding;
+    report.reference.dialect = ref.dialect;
     report.referencePath = ref.path;
     report.pattern = listing.pattern;
     if (!ref.error.empty() || noEntries) return report;

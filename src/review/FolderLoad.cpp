@@ -83,8 +83,8 @@ FileCodecDecision EvidenceOf(const LanguageFolderFiles& folder, std::size_t inde
     const std::string name = FolderFileName(folder, index);
     try {
         const TMemIniFile doc(FolderFilePath(folder, index));
-        return DecideFileCodec(
-            {name, doc.Bytes(), doc.HasByteOrderMark(), encodings.For(name), attribute});
+        return DecideFileCodec({name, doc.Bytes(), doc.HasByteOrderMark(), encodings.For(name),
+                                attribute, doc.Encoding()});
     } catch (const std::exception&) {
         return {};
     }

@@ -14,6 +14,7 @@
 #include "History.h"
 #include "Wording.h"
 #include "langfile/CodecDecision.h"
+#include "langfile/Dialect.h"
 #include "langfile/TextCodec.h"
 
 namespace review {
@@ -66,7 +67,9 @@ struct FileReport {
     // decides.
     std::optional<langfile::TextCodec> alternative;
     bool byteOrderMark = false;
-    Summary summary;  // language files only
+    langfile::FileEncoding encoding = langfile::FileEncoding::Bytes;  // UTF-16 or bytes
+    langfile::Dialect dialect;                                        // quoted, sectionless
+    Summary summary;                                                  // language files only
     std::vector<Problem> problems;
 };
 

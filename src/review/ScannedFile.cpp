@@ -125,8 +125,9 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         return;
     }
     f.bom = f.doc->HasByteOrderMark();
-    f.decision =
-        DecideFileCodec({f.name, f.doc->Bytes(), f.bom, encodings.For(f.name), f.attribute});
+    f.dialect = DetectDialect(*f.doc);
+    f.decision = DecideFileCodec(
+        {f.name, f.doc->Bytes(), f.bom, encodings.For(f.name), f.attribute, f.doc->Encoding()});
     if (!scan) return;
     // The document's own lines, with their numbers: the file is parsed once, by the document.
     const TMemIniFile& doc = *f.doc;
@@ -170,10 +171,11 @@ void ApplyCodec(ScannedFile& f, bool isReference) {
     f.profiles.resize(f.entries.size());
     for (std::size_t e = 0; e < f.entries.size(); ++e) {
         if (!f.Reachable(f.entries[e])) continue;
-        f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
+        const std::string_view text = f.Text(f.entries[e].value);
+        f.profiles[e] = ProfileOf(f.codec, text);
         if (f.profiles[e].mayHavePlaceholders && !f.percentEscapes) {
             std::string scratch;
-            f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, f.entries[e].value, scratch));
+            f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, text, scratch));
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include "ValueChecks.h"
 #include "langfile/CodecDecision.h"
+#include "langfile/Dialect.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
@@ -53,6 +54,9 @@ struct ScannedFile {
     std::optional<langfile::TextCodec> attribute;
     langfile::FileCodecDecision decision;
     bool bom = false;
+    // Quoted values, no sections, UTF-16: decided once, where the file is read. The checks
+    // read a quoted file's values inside their quotes (Text).
+    langfile::Dialect dialect;
     std::vector<SectionInfo> sections;
     std::vector<EntryInfo> entries;
     std::vector<ValueProfile> profiles;  // the reference only: one per entry
@@ -60,6 +64,10 @@ struct ScannedFile {
     // Setup), so these are text in every file, not placeholders.
     bool percentEscapes = false;
 
+    // The text of a value that the checks read: inside its quotes in a quoted file.
+    std::string_view Text(std::string_view value) const {
+        return langfile::UnquotedValue(dialect, value);
+    }
     bool Reachable(const EntryInfo& e) const {
         return e.hiddenBy == kNone && sections[e.section].hiddenBy == kNone;
     }

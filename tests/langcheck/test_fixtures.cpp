@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"punctuation", 0}, FixtureCase{"encoding", 0},
                                          FixtureCase{"innosetup", 1}, FixtureCase{"en_us", 1},
                                          FixtureCase{"isl/Languages", 1}, FixtureCase{"named", 1},
-                                         FixtureCase{"keptempty", 0}, FixtureCase{"disabled", 0}),
+                                         FixtureCase{"keptempty", 0}, FixtureCase{"disabled", 0},
+                                         FixtureCase{"quoted", 1}, FixtureCase{"sectionless", 1}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              std::string name = info.param.folder;
                              std::replace(name.begin(), name.end(), '/', '_');
@@ -67,8 +68,8 @@ TEST_P(LangcheckFixtureJsonTest, GivesTheExpectedJson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LangcheckFixtureJsonTest,
-                         testing::Values("en_us", "isl/Languages", "named", "keptempty",
-                                         "disabled"),
+                         testing::Values("en_us", "isl/Languages", "named", "keptempty", "disabled",
+                                         "quoted", "sectionless"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '/', '_');
@@ -83,8 +84,8 @@ TEST(LangcheckFixtures, ReferenceWithoutEntriesIsAnError) {
         const RunResult r = RunCheck({"--format", format, folder});
         EXPECT_EQ(r.status, 2) << format;
         EXPECT_EQ(r.err,
-                  "English.ini has no entries: no line of it is a KEY=VALUE line under a "
-                  "[Section] header, so there is nothing to check the language files against\n");
+                  "English.ini has no entries (KEY=VALUE lines), so there is nothing to check "
+                  "the language files against\n");
         EXPECT_EQ(r.out.find("0 entries"), std::string::npos) << r.out;
     }
 }

@@ -114,6 +114,8 @@ void ExpectSameDecisions(const std::string& folder) {
             EXPECT_EQ(seen.codec, checked.codec) << seen.path;
             EXPECT_EQ(seen.codecSource, checked.codecSource) << seen.path;
             EXPECT_EQ(seen.bom, checked.bom) << seen.path;
+            EXPECT_EQ(seen.decision.decision.encoding, checked.decision.decision.encoding);
+            EXPECT_EQ(seen.dialect, checked.dialect) << seen.path;
             EXPECT_TRUE(seen.entries.empty());
         }
     }

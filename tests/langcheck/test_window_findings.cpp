@@ -76,10 +76,10 @@ Findings FromWindow(const std::string& folder, const std::string& file) {
     return out;
 }
 
-// Fixtures of rules the window does not apply yet to its missing marks (an empty reference
-// value, a "#" key: review::NeedsTranslation); they join once the window loads through
-// review::LoadFolderFiles.
-const std::set<std::string> kNotInTheWindowYet = {"keptempty", "disabled"};
+// Fixtures of rules the window does not apply yet: to its missing marks (an empty reference
+// value, a "#" key: review::NeedsTranslation), and the checks inside quotes (a quoted file's
+// values, ScannedFile::Text); they join once the window loads through review::LoadFolderFiles.
+const std::set<std::string> kNotInTheWindowYet = {"keptempty", "disabled", "quoted"};
 
 TEST(WindowFindings, AgreeWithLangchecksJsonOnEveryFixture) {
     std::size_t compared = 0;
