@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -20,16 +21,33 @@ using namespace langfile;
 
 namespace review {
 
+LineNumbers::LineNumbers(std::string_view bytes)
+    : begin_(bytes.data()), end_(bytes.data() + bytes.size()), pos_(begin_) {
+    // A CR alone ends a line too; most files have none, and their line ends are counted as
+    // LF bytes alone.
+    for (const char* p = begin_; p < end_; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end_ - p)));
+        if (p == nullptr) break;
+        if (p + 1 == end_ || p[1] != '\n') {
+            loneCr_ = true;
+            break;
+        }
+    }
+}
+
 std::size_t LineNumbers::Of(const char* at) {
     if (at < begin_ || at > end_) return 0;  // not read from the file: a section of no header
-    // Each CR LF, CR and LF ends one line, as the document reads them.
-    std::size_t ends = 0;
-    for (const char* p = pos_; p < at; ++p) {
-        ends += static_cast<std::size_t>(*p == '\n') +
-                static_cast<std::size_t>(*p == '\r' && (p + 1 == end_ || p[1] != '\n'));
+    if (at <= pos_) return line_;
+    if (!loneCr_) {
+        line_ += static_cast<std::size_t>(std::count(pos_, at, '\n'));
+    } else {
+        // Each CR LF, CR and LF ends one line, as the document reads them.
+        for (const char* p = pos_; p < at; ++p) {
+            line_ += static_cast<std::size_t>(*p == '\n') +
+                     static_cast<std::size_t>(*p == '\r' && (p + 1 == end_ || p[1] != '\n'));
+        }
     }
-    pos_ = std::max(pos_, at);
-    line_ += ends;
+    pos_ = at;
     return line_;
 }
 
@@ -139,7 +157,8 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
     for (std::size_t i = 0; i < doc.SectionCount(); ++i) {
         const std::string_view name = doc.SectionName(i);
         f.sections.push_back({name, numbers.Of(name.data()), f.entries.size(), 0, kNone});
-        for (std::size_t l = 0; l < doc.LineCount(i); ++l) {
+        const std::size_t count = doc.LineCount(i);
+        for (std::size_t l = 0; l < count; ++l) {
             const std::optional<std::string_view> value = doc.LineValue(i, l);
             if (!value) continue;
             const std::string_view key = doc.LineKey(i, l);

@@ -77,8 +77,7 @@ struct ScannedFile {
 // for in ascending order: the line ends between two places are counted once.
 class LineNumbers {
 public:
-    explicit LineNumbers(std::string_view bytes)
-        : begin_(bytes.data()), end_(bytes.data() + bytes.size()), pos_(begin_) {}
+    explicit LineNumbers(std::string_view bytes);
     // 0 for a place outside the bytes.
     std::size_t Of(const char* at);
 
@@ -87,6 +86,7 @@ private:
     const char* end_;
     const char* pos_;
     std::size_t line_ = 1;
+    bool loneCr_ = false;
 };
 
 // Loads f.path and, with scan, lists its sections and entries from the document's own lines

@@ -49,10 +49,15 @@ std::uint32_t MarkBits(const char* p, std::size_t avail) {
 }
 
 // The first "%" or "{" (and "[" with brackets) at or after i, or s.size().
-std::size_t NextPlaceholderStart(std::string_view s, std::size_t i, bool brackets) {
+template <bool Brackets>
+std::size_t NextPlaceholderStart(std::string_view s, std::size_t i) {
     for (; i < s.size(); i += 16) {
-        const std::uint32_t bits = brackets ? MarkBits<'%', '{', '['>(s.data() + i, s.size() - i)
-                                            : MarkBits<'%', '{'>(s.data() + i, s.size() - i);
+        std::uint32_t bits = 0;
+        if constexpr (Brackets) {
+            bits = MarkBits<'%', '{', '['>(s.data() + i, s.size() - i);
+        } else {
+            bits = MarkBits<'%', '{'>(s.data() + i, s.size() - i);
+        }
         if (bits != 0)
             return std::min(s.size(), i + static_cast<std::size_t>(std::countr_zero(bits)));
     }
@@ -115,11 +120,11 @@ std::size_t NamedPlaceholderLength(std::string_view s, std::size_t i) {
 namespace {
 
 // Calls found(placeholder) for each placeholder of s, in order.
-template <class Found>
-void ForEachPlaceholder(std::string_view s, bool percentEscapes, Found&& found) {
+template <bool Brackets, class Found>
+void ForEachPlaceholderOf(std::string_view s, bool percentEscapes, Found&& found) {
     const std::size_t n = s.size();
     std::size_t i = 0;
-    while ((i = NextPlaceholderStart(s, i, percentEscapes)) < n) {
+    while ((i = NextPlaceholderStart<Brackets>(s, i)) < n) {
         const char c = s[i];
         if (c == '[') {
             if (const std::size_t len = NamedPlaceholderLength(s, i)) {
@@ -171,6 +176,17 @@ void ForEachPlaceholder(std::string_view s, bool percentEscapes, Found&& found) 
             }
         }
         ++i;
+    }
+}
+
+// The brackets of named placeholders count only with percent escapes: chosen once per value,
+// so that the scan of the usual value stays as it was.
+template <class Found>
+void ForEachPlaceholder(std::string_view s, bool percentEscapes, Found&& found) {
+    if (percentEscapes) {
+        ForEachPlaceholderOf<true>(s, percentEscapes, found);
+    } else {
+        ForEachPlaceholderOf<false>(s, percentEscapes, found);
     }
 }
 
