@@ -121,7 +121,8 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
     WarnOfUnusedEncodings(a.encodings, options, err);
     const std::string& named =
         options.reference.empty() ? std::string(kReferenceFileName) : options.reference;
-    for (const std::string& saving : InterruptedSaves(options.folder, named)) {
+    if (const std::string saving = InterruptedSavesMessage(options.folder, named);
+        !saving.empty()) {
         err << "langcheck: " << VisibleText(saving) << '\n';
     }
     // The baseline is read before the check, so that a wrong name fails at once.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Options {
     CheckSet disabled;
     unsigned threads = 0;                // 0: one per core
     langfile::EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
+    std::stop_token stop = {};           // ends the history's walk at its next commit
     std::string files;  // the language files' pattern; empty: "*." and the reference's extension
 };
 

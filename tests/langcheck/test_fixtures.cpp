@@ -43,10 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"accelerator", 1},
                                          FixtureCase{"linebreaks", 1},
                                          FixtureCase{"punctuation", 0}, FixtureCase{"encoding", 0},
-                                         FixtureCase{"innosetup", 1}, FixtureCase{"en_us", 1},
-                                         FixtureCase{"isl/Languages", 1}, FixtureCase{"named", 1},
-                                         FixtureCase{"keptempty", 0}, FixtureCase{"disabled", 0},
-                                         FixtureCase{"quoted", 1}, FixtureCase{"sectionless", 1}),
+                                         FixtureCase{"innosetup", 1}, FixtureCase{"declared", 0},
+                                         FixtureCase{"en_us", 1}, FixtureCase{"isl/Languages", 1},
+                                         FixtureCase{"named", 1}, FixtureCase{"keptempty", 0},
+                                         FixtureCase{"disabled", 0}, FixtureCase{"quoted", 1},
+                                         FixtureCase{"sectionless", 1}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              std::string name = info.param.folder;
                              std::replace(name.begin(), name.end(), '/', '_');
