@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -14,7 +13,7 @@
 #include "langfile/FileStatus.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
-#include "review/AttributeCodecs.h"
+#include "review/FolderLoad.h"
 
 using namespace langfile;
 
@@ -58,35 +57,6 @@ void RunInParallel(std::size_t count, const Task& task) {
     if (count > 0) task(0);
 }
 
-// How much of a language file that is not opened is read as evidence of the folder's code
-// pages: detection samples the first lines that hold letters beyond ASCII.
-constexpr std::size_t kEvidenceBytes = std::size_t{1} << 20;
-
-std::string ReadStart(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(kEvidenceBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return bytes;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-// The names of the files in their folder (FolderOf the first), for git's attributes.
-std::vector<std::string> BaseNames(const std::vector<std::string>& paths) {
-    const std::string folder = FolderOf(paths.front());
-    std::vector<std::string> names;
-    names.reserve(paths.size());
-    for (const std::string& path : paths)
-        names.push_back(!folder.empty() && path.starts_with(folder + "/")
-                            ? path.substr(folder.size() + 1)
-                            : path);
-    return names;
-}
-
 // True when both names name one file: the same name, or two names (links) of one file.
 bool SameFile(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
@@ -99,23 +69,49 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 Comparison::~Comparison() = default;
 
-std::vector<std::string> Comparison::NamesToLoad(const LoadRequest& request) {
-    // The reference in any letter case: the chooser leaves it out so, and langcheck finds it.
-    const std::string_view reference =
-        request.reference.empty() ? std::string_view(kReferenceFileName) : request.reference;
-    const auto inFolder = [&](const std::string& name) {
-        return request.folder.empty() || name.starts_with('/') ? name
-                                                               : JoinPath(request.folder, name);
-    };
-    std::vector<std::string> names = {inFolder(ReferenceFileName(request.folder, reference)),
-                                      inFolder(request.firstLanguage)};
-    if (!request.secondLanguage.empty()) names.push_back(inFolder(request.secondLanguage));
-    return names;
+namespace {
+
+// The language file `name` of a request, as a path: in the request's folder unless absolute.
+std::string InFolder(const LoadRequest& request, const std::string& name) {
+    return request.folder.empty() || name.starts_with('/') ? name : JoinPath(request.folder, name);
+}
+
+// The reference rule's failure, as the window says it: the English.ini family keeps the
+// window's own message; a named reference is named; else what was looked for.
+[[noreturn]] void ThrowNoReference(const LoadRequest& request, const LanguageFolderFiles& found) {
+    if (!request.reference.empty())
+        throw EFOpenError("Cannot open file " + InFolder(request, request.reference));
+    if (request.files.empty() || request.files == kDefaultFilePattern)
+        throw EFOpenError("Cannot open file " + JoinPath(request.folder, kReferenceFileName));
+    throw EFOpenError(found.error);
+}
+
+}  // namespace
+
+Comparison::FolderPlan Comparison::PlanLoad(const LoadRequest& request) {
+    FolderPlan plan;
+    plan.folder = FindLanguageFolderFiles(request.folder, request.reference, request.files);
+    if (!plan.folder.error.empty()) return plan;
+    std::vector<std::string> names = {request.firstLanguage};
+    if (!request.secondLanguage.empty()) names.push_back(request.secondLanguage);
+    plan.load.push_back(0);
+    for (const std::string& name : names) {
+        std::size_t index = review::FolderFileIndex(plan.folder, name);
+        // A file the pattern does not list still opens: it joins the folder's evidence.
+        if (index == review::kNone) {
+            plan.folder.languages.push_back(name);
+            index = plan.folder.languages.size();
+        }
+        plan.load.push_back(index);
+    }
+    plan.paths.push_back(plan.folder.referencePath);
+    for (const std::string& name : names) plan.paths.push_back(InFolder(request, name));
+    return plan;
 }
 
 std::uint64_t Comparison::BytesToLoad(const LoadRequest& request) {
     std::uint64_t bytes = 0;
-    for (const std::string& name : NamesToLoad(request)) bytes += LanguageFileSize(name);
+    for (const std::string& path : PlanLoad(request).paths) bytes += LanguageFileSize(path);
     return bytes;
 }
 
@@ -152,80 +148,54 @@ void Comparison::LoadFiles(const LoadRequest& request, ReadProgress* progress) {
     request_ = request;
     // One file in both languages would be two documents of it, and the second save would
     // overwrite the first one's edits: it opens as one language.
-    if (SameFile(request_.firstLanguage, request_.secondLanguage)) request_.secondLanguage.clear();
+    if (SameFile(InFolder(request_, request_.firstLanguage),
+                 InFolder(request_, request_.secondLanguage)))
+        request_.secondLanguage.clear();
     history_ = EditHistory();
     recoveredNotApplied_.clear();
-    const std::vector<std::string> names = NamesToLoad(request_);
-    files_.resize(names.size());
-    for (std::size_t f = 0; f < names.size(); ++f) files_[f].name = names[f];
+    // The one folder loader of langcheck: the same reference, pages, encodings and dialects.
+    FolderPlan plan = PlanLoad(request_);
     // Without the reference there is nothing to compare with: an empty table would say
     // nothing of why.
-    if (!FileExists(names[0])) throw EFOpenError("Cannot open file " + names[0]);
-
-    // The files load side by side, each with its code page decided where it was read.
+    if (!plan.folder.error.empty()) ThrowNoReference(request_, plan.folder);
+    reference_ = plan.folder.reference;
+    files_.resize(plan.paths.size());
+    for (std::size_t f = 0; f < plan.paths.size(); ++f) files_[f].name = plan.paths[f];
+    std::vector<review::ScannedFile> loaded = review::FilesToLoad(plan.folder, plan.load);
+    for (std::size_t f = 0; f < loaded.size(); ++f) loaded[f].path = plan.paths[f];
+    review::LoadOptions options;
+    options.encodings = request_.encodings;
+    options.threads = static_cast<unsigned>(loaded.size());
+    options.scan = false;
+    options.progress = progress;
+    review::LoadFolderFiles(plan.folder, loaded, options);
     // Every file is read, but only the first in file-index order that fails is reported,
     // as if they had been read one after the other.
-    const std::size_t files = names.size();
-    std::vector<std::unique_ptr<TMemIniFile>> documents(files);
-    std::vector<FileCodecDecision> codecs(files);
-    std::vector<std::exception_ptr> errors(files);
-    // The .gitattributes pages first: git's answers come from one repository, on one thread.
-    const std::vector<std::optional<TextCodec>> attributes =
-        review::AttributeCodecs(FolderOf(names[0]), BaseNames(names));
-    RunInParallel(files, [&](std::size_t f) {
+    for (std::size_t f = 0; f < loaded.size(); ++f) {
+        review::ScannedFile& file = loaded[f];
+        if (file.error.empty()) continue;
         try {
-            documents[f] = std::make_unique<TMemIniFile>(names[f], progress);
-            const TMemIniFile& document = *documents[f];
-            codecs[f] = DecideFileCodec({names[f], document.Bytes(), document.HasByteOrderMark(),
-                                         request_.encodings.For(names[f]), attributes[f],
-                                         document.Encoding()});
-        } catch (...) {
-            errors[f] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& error : errors) {
-        if (!error) continue;
-        try {
-            std::rethrow_exception(error);
+            if (file.failure) std::rethrow_exception(file.failure);
+            // Refused by langcheck before reading (a link to nothing, which the window opens
+            // as an empty file to be created): the window's own reader decides.
+            file.doc = std::make_unique<TMemIniFile>(file.path, progress);
+            file.decision = DecideFileCodec({file.path, file.doc->Bytes(),
+                                             file.doc->HasByteOrderMark(),
+                                             request_.encodings.For(file.path), file.attribute,
+                                             file.doc->Encoding()});
+            file.dialect = DetectDialect(*file.doc);
+            file.error.clear();
         } catch (...) {
             RethrowForDialog();
         }
     }
-    PoolWithFolder(codecs);
-    for (std::size_t f = 0; f < files; ++f) {
-        files_[f].document = std::move(documents[f]);
-        files_[f].codec = codecs[f].decision;
+    for (std::size_t f = 0; f < loaded.size(); ++f) {
+        files_[f].document = std::move(loaded[f].doc);
+        files_[f].codec = loaded[f].decision.decision;
+        files_[f].dialect = loaded[f].dialect;
     }
     documentsOpen_ = true;
     FillTable();
-}
-
-void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
-    // The folder's other language files lend their pages to an opened file that detection
-    // leaves undecided, as in langcheck: the start of each is read for it.
-    if (std::none_of(codecs.begin(), codecs.end(), [](const auto& c) { return c.undecided; }))
-        return;
-    const std::vector<std::string> opened_names = FileNames();
-    const std::string folder = FolderOf(opened_names[0]);
-    const std::size_t opened = codecs.size();
-    const std::string prefix = folder.empty() ? folder : folder + "/";
-    std::vector<std::string> names;
-    for (const std::string& name : ListLanguageFiles(folder).languages)
-        if (std::find(opened_names.begin(), opened_names.end(), prefix + name) ==
-            opened_names.end())
-            names.push_back(name);
-    const std::vector<std::optional<TextCodec>> attributes = review::AttributeCodecs(folder, names);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string path = prefix + names[i];
-        const std::string bytes = ReadStart(path);
-        std::string_view view = bytes;
-        const bool mark = view.starts_with("\xEF\xBB\xBF");
-        if (mark) view.remove_prefix(3);
-        codecs.push_back(DecideFileCodec({path, view, mark, request_.encodings.For(path),
-                                          attributes[i], DetectFileEncoding(bytes)}));
-    }
-    PoolFolderCodecs(codecs);
-    codecs.resize(opened);
 }
 
 void Comparison::FillTable() {

@@ -20,7 +20,9 @@
 #include "comparison/EditHistory.h"
 #include "comparison/SessionJournal.h"
 #include "langfile/CodecDecision.h"
+#include "langfile/Dialect.h"
 #include "langfile/EncodingChoice.h"
+#include "langfile/LanguageFolder.h"
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
@@ -71,13 +73,16 @@ struct CellPosition {
 struct LoadRequest {
     // Where the files are; empty for the current folder. Names below are in it.
     std::string folder = {};
-    // The reference's name; empty for the folder's own (English.ini in any letter case).
+    // The reference's name or path ("../Default.isl"); empty for the folder's own: English.ini
+    // in any letter case, else the common English names langcheck takes (LanguageFolder.h).
     std::string reference = {};
     std::string firstLanguage = {};
     // Empty in one-language mode.
     std::string secondLanguage = {};
     // The code pages the user chose, for files that are not UTF-8.
     langfile::EncodingChoice encodings = {};
+    // The language files' pattern ("*.isl"); empty: "*.ini", or the reference's extension.
+    std::string files = {};
 };
 
 // One cell for WriteCells: the text for (col, row).
@@ -103,7 +108,9 @@ public:
     Comparison(const Comparison&) = delete;
     Comparison& operator=(const Comparison&) = delete;
 
-    // Opens one document per file and fills the table. The files are read in parallel; of
+    // Opens one document per file and fills the table, through langcheck's folder loader
+    // (review::LoadFolderFiles): the reference by its rule, each file's page pooled from the
+    // whole folder, its encoding and dialect. The files are read in parallel; of
     // several that cannot be opened, the first in file-index order is reported, by an
     // EFOpenError that leaves as it is. A folder without the reference (in any letter case)
     // is refused first: EFOpenError "Cannot open file English.ini". A second language that
@@ -128,6 +135,10 @@ public:
     std::vector<bool> Modified() const;
     // A file's code page and where it came from.
     const langfile::CodecDecision& Codec(std::size_t file) const { return files_[file].codec; }
+    // A file's layout: quoted values, no sections, UTF-16.
+    const langfile::Dialect& DialectOf(std::size_t file) const { return files_[file].dialect; }
+    // The reference as the folder's rule found it ("en_US.ini", "../Default.isl").
+    const std::string& Reference() const { return reference_; }
 
     // The edit target: section and key named by the label of the row being edited. Edits go
     // to the row's own entry (Table().EntryOfRow), which the label may not give back.
@@ -273,6 +284,7 @@ private:
         // Written by Ctrl+S: a report that changes nothing does not mark it modified.
         bool savedNow = false;
         langfile::CodecDecision codec;
+        langfile::Dialect dialect;
     };
     // One change for the store: an entry of a file into a state, shown in `rows`.
     struct StoreChange {
@@ -293,6 +305,7 @@ private:
     void ReviewEditedCell(int col, int row);
 
     LoadRequest request_;
+    std::string reference_;
     std::vector<LanguageFile> files_;
     bool documentsOpen_ = false;
     CellTable table_{0, 2};
@@ -317,12 +330,15 @@ private:
     mutable std::optional<TextCheck> lastCheck_;
     mutable std::uint64_t textChecks_ = 0;
 
-    // The reference, the first language, then the second when there is one.
-    static std::vector<std::string> NamesToLoad(const LoadRequest& request);
+    // What a request loads: the folder's files by the reference rule, the folder indexes of
+    // the reference, the first language and the second, and their paths (in that order).
+    struct FolderPlan {
+        langfile::LanguageFolderFiles folder;
+        std::vector<std::size_t> load;
+        std::vector<std::string> paths;
+    };
+    static FolderPlan PlanLoad(const LoadRequest& request);
     std::vector<langfile::TMemIniFile*> Documents() const;
-    // Gives the opened files' code pages that detection left undecided the evidence of the
-    // folder's other language files.
-    void PoolWithFolder(std::vector<langfile::FileCodecDecision>& codecs) const;
     void FillTable();
 };
 

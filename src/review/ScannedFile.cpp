@@ -140,6 +140,7 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         return;
     } catch (const std::exception& e) {
         f.error = e.what();
+        f.failure = std::current_exception();
         return;
     }
     f.bom = f.doc->HasByteOrderMark();

@@ -7,6 +7,7 @@
 // which copies of duplicates the document's look-ups reach.
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct ScannedFile {
     std::string path;
     std::unique_ptr<langfile::TMemIniFile> doc;
     std::string error;  // not empty: the file could not be read, with the reader's message
+    // What the reader threw, when it threw (the window shows it as the reader said it).
+    std::exception_ptr failure;
     std::size_t folderIndex = 0;  // 0 the reference, i the folder's language file i - 1
     langfile::TextCodec codec = langfile::TextCodec::Utf8;
     langfile::CodecSource codecSource = langfile::CodecSource::Utf8;

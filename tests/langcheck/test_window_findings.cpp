@@ -15,10 +15,12 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "RunCheck.h"
 #include "comparison/Comparison.h"
+#include "review/FolderLoad.h"
 
 using namespace comparison;
 
@@ -99,6 +101,51 @@ TEST(WindowFindings, AgreeWithLangchecksJsonOnEveryFixture) {
         }
     }
     EXPECT_GT(compared, 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every folder of fixtures that holds a reference by the folder rule (isl's in Languages/).
+std::vector<std::string> FixtureFolders() {
+    std::vector<std::string> folders;
+    for (const auto& dir : std::filesystem::directory_iterator(LANGCHECK_FIXTURES))
+        if (dir.is_directory()) folders.push_back(dir.path().string());
+    folders.push_back(std::string(LANGCHECK_FIXTURES) + "/isl/Languages");
+    return folders;
+}
+
+// The window loads the reference and one language through the folder loader; langcheck loads
+// the whole folder: each file is read in the same page, from the same source, in the same
+// encoding and dialect.
+TEST(WindowFindings, WindowAndLangcheckDecideTheSamePageEncodingAndDialect) {
+    std::size_t compared = 0;
+    for (const std::string& folder : FixtureFolders()) {
+        const langfile::LanguageFolderFiles listing =
+            langfile::FindLanguageFolderFiles(folder, "", "");
+        if (!listing.error.empty()) continue;  // isl itself: its languages are in Languages/
+        std::vector<review::ScannedFile> all =
+            review::FilesToLoad(listing, review::AllFolderFiles(listing));
+        review::LoadFolderFiles(listing, all, review::LoadOptions{});
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            SCOPED_TRACE(all[i].path);
+            Comparison c;
+            c.LoadFiles({.folder = folder, .firstLanguage = listing.languages[i - 1]});
+            EXPECT_EQ(c.Reference(), listing.reference);
+            for (std::size_t k = 0; k < 2; ++k) {
+                const review::ScannedFile& checked = all[k == 0 ? 0 : i];
+                const langfile::CodecDecision& seen = c.Codec(k);
+                EXPECT_EQ(seen.codec, checked.codec);
+                EXPECT_EQ(seen.source, checked.codecSource);
+                EXPECT_EQ(seen.alternative, checked.decision.decision.alternative);
+                EXPECT_EQ(seen.encoding, checked.decision.decision.encoding);
+                EXPECT_EQ(c.DialectOf(k), checked.dialect);
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 40u);
 }
 
 }  // namespace
