@@ -12,9 +12,20 @@ using namespace langfile;
 
 namespace comparison {
 
-std::vector<std::string> CandidateLanguageFiles(const std::string& folder) {
+std::vector<std::string> CandidateLanguageFiles(const std::string& folder,
+                                                const std::string& reference,
+                                                const std::string& pattern) {
+    FolderListing listing = ListFolder(folder);
+    const bool englishFamily =
+        reference.empty() && (pattern.empty() || pattern == kDefaultFilePattern);
+    if (!englishFamily || !FindReferenceEntry(listing.names)) {
+        LanguageFolderFiles found = FindLanguageFolderFiles(folder, reference, pattern);
+        if (found.error.empty()) return std::move(found.languages);
+        // Nothing to compare with: the *.ini files are offered, and opening one says why.
+        if (!englishFamily) return {};
+    }
     std::vector<std::string> names;
-    std::ranges::copy_if(ListFolder(folder).names, std::back_inserter(names),
+    std::ranges::copy_if(listing.names, std::back_inserter(names),
                          [](const std::string& name) { return IsLanguageFileName(name); });
     return names;
 }

@@ -13,6 +13,13 @@ namespace comparison {
 // letter case; see langfile/LanguageFolder.h). Entries come in the order the directory
 // listing gives them, unsorted; directories and hidden entries are offered like files. An
 // unreadable folder offers nothing.
-std::vector<std::string> CandidateLanguageFiles(const std::string& folder);
+//
+// With a reference or a pattern given, or a folder without English.ini whose reference the
+// folder rule finds (en_US.ini, Default.isl, the parent folder's; langfile::
+// FindLanguageFolderFiles), the folder's files of that pattern (the reference's extension by
+// default), sorted, the reference left out: the files the window then compares.
+std::vector<std::string> CandidateLanguageFiles(const std::string& folder,
+                                                const std::string& reference = {},
+                                                const std::string& pattern = {});
 
 }  // namespace comparison

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "comparison/Comparison.h"
+#include "langfile/LanguageFolder.h"
+#include "langfile/VisibleText.h"
 #include "review/Findings.h"
 #include "review/ValueChecks.h"
 
@@ -141,14 +143,22 @@ bool Comparison::CellNeedsWork(int col, int row) const {
     return review_.Flags(file, row) != 0 || CellValueMissing(col, row);
 }
 
+bool Comparison::RowAsksTranslation(int row) const {
+    const std::optional<RowEntry> entry = table_.EntryOfRow(row);
+    // The reference column shows the reference's text: empty when it keeps the value empty.
+    return entry && !review::IsDisabledKey(entry->key) && !table_.CellIsEmpty(1, row);
+}
+
 bool Comparison::CellValueMissing(int col, int row) const {
     const int file = FileOfColumn(col);
     if (file <= 0 || !table_.CellIsEmpty(col, row)) return false;
-    const std::optional<RowEntry> entry = table_.EntryOfRow(row);
-    if (!entry) return false;
-    // An empty value needs work where the reference has one; an absent one always.
-    if (!table_.CellIsEmpty(1, row)) return true;
-    return !files_[static_cast<std::size_t>(file)].document->FindValue(entry->section, entry->key);
+    // An empty or absent value needs work where the reference asks for one, as langcheck
+    // counts it (review::NeedsTranslation): not for a "#" key or a value kept empty.
+    return RowAsksTranslation(row);
+}
+
+std::string_view Comparison::TextOf(std::size_t file, std::string_view stored) const {
+    return UnquotedValue(files_[file].dialect, stored);
 }
 
 std::optional<std::pair<int, int>> Comparison::NextCellNeedingWork(int col, int row,
@@ -179,9 +189,13 @@ QStringList Comparison::CellFindings(int col, int row) const {
     const TMemIniFile& reference = *files_[0].document;
     const TMemIniFile& document = *files_[static_cast<std::size_t>(file)].document;
     const TextCodec refCodec = files_[0].codec.codec;
+    // A "#" key is switched off: langcheck reports nothing of it.
+    if (review::IsDisabledKey(entry->key)) return lines;
     const std::string_view refValue =
-        reference.FindValue(entry->section, entry->key).value_or(std::string_view());
-    const std::optional<std::string_view> value = document.FindValue(entry->section, entry->key);
+        TextOf(0, reference.FindValue(entry->section, entry->key).value_or(std::string_view()));
+    std::optional<std::string_view> value = document.FindValue(entry->section, entry->key);
+    if (value) value = TextOf(static_cast<std::size_t>(file), *value);
+    if (!value && refValue.empty()) return lines;  // the reference keeps it empty
     if (!value) {
         const bool noSection = document.FindSection(entry->section) == TMemIniFile::npos;
         const review::Message words = review::MissingMessage(
@@ -216,9 +230,29 @@ ReviewCounts Comparison::CountsOfColumn(int col) const {
 
 QString Comparison::ColumnHeaderText(int col) const {
     QString text = ColumnCodecText(col);
-    if (text.isEmpty() || FileOfColumn(col) <= 0) return text;
+    if (text.isEmpty()) return text;
+    if (FileOfColumn(col) == 0) {
+        // Which reference the folder's rule took, when it is not the folder's English.ini.
+        if (!request_.reference.empty())
+            text += QStringLiteral(". The reference, as asked for: %1")
+                        .arg(QString::fromStdString(VisibleText(reference_)));
+        else if (!IsReferenceName(reference_))
+            text += QStringLiteral(". The reference, found by its name (no English.ini%1): %2")
+                        .arg(reference_.starts_with("../") ? QStringLiteral(" in the folder")
+                                                           : QString(),
+                             QString::fromStdString(VisibleText(reference_)));
+        return text;
+    }
+    if (FileOfColumn(col) < 0) return text;
     const ReviewCounts counts = CountsOfColumn(col);
-    text += QStringLiteral(". %1 missing").arg(counts.missing);
+    // A file of another layout names it in the same list: "UTF-16LE with byte-order mark,
+    // quoted values, 226 missing".
+    const auto file = static_cast<std::size_t>(FileOfColumn(col));
+    const bool layout = files_[file].codec.encoding != FileEncoding::Bytes ||
+                        !DialectText(files_[file].dialect).empty();
+    text += QStringLiteral("%1%2 missing")
+                .arg(layout ? QStringLiteral(", ") : QStringLiteral(". "))
+                .arg(counts.missing);
     if (review_.historyRead) text += QStringLiteral(", %1 stale").arg(counts.stale);
     if (review_.checksDone) text += QStringLiteral(", %1 to check").arg(counts.toCheck);
     if (!review_.historyNotRead.isEmpty())
@@ -230,15 +264,15 @@ void Comparison::ReviewEditedCell(int col, int row) {
     const int file = FileOfColumn(col);
     const std::optional<RowEntry> entry = table_.EntryOfRow(row);
     if (file <= 0 || !entry) return;
-    const std::string_view refValue =
-        files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view());
-    const std::string_view value = files_[static_cast<std::size_t>(file)]
-                                       .document->FindValue(entry->section, entry->key)
-                                       .value_or(std::string_view());
+    const std::string_view refValue = TextOf(
+        0, files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view()));
+    const auto f = static_cast<std::size_t>(file);
+    const std::string_view value = TextOf(
+        f, files_[f].document->FindValue(entry->section, entry->key).value_or(std::string_view()));
     review_.SetFlag(file, row, CellReview::Failing,
-                    FailsCheck(files_[0].codec.codec, refValue,
-                               files_[static_cast<std::size_t>(file)].codec.codec, value,
-                               review_.percentEscapes));
+                    !review::IsDisabledKey(entry->key) &&
+                        FailsCheck(files_[0].codec.codec, refValue, files_[f].codec.codec, value,
+                                   review_.percentEscapes));
     // A translation typed now is newer than every change of the reference.
     review_.SetFlag(file, row, CellReview::Stale, false);
 }
@@ -264,6 +298,12 @@ void Comparison::ApplyValueChecks(ValueCheckFlags flags) {
         const std::vector<char>& failing = flags.failing[l];
         for (std::size_t row = 0; row < failing.size(); ++row)
             review_.SetFlag(file, static_cast<int>(row), CellReview::Failing, failing[row] != 0);
+    }
+    // A "#" key is switched off: nothing of it is checked.
+    for (int row = 1; row < table_.RowCount(); ++row) {
+        const std::optional<RowEntry> entry = table_.EntryOfRow(row);
+        if (!entry || !review::IsDisabledKey(entry->key)) continue;
+        for (const int file : flags.files) review_.SetFlag(file, row, CellReview::Failing, false);
     }
     // Cells typed into while the checks ran were checked with their loaded bytes.
     for (int col = FixedColCount; col < table_.ColCount(); ++col) {

@@ -4,6 +4,7 @@
 #include "comparison/Comparison.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -140,6 +141,7 @@ void Comparison::CloseFiles() {
     // The table refers into the documents' bytes: it goes with them.
     table_ = CellTable(0, 2);
     files_.clear();
+    reference_.clear();
     documentsOpen_ = false;
 }
 
@@ -179,10 +181,9 @@ void Comparison::LoadFiles(const LoadRequest& request, ReadProgress* progress) {
             // Refused by langcheck before reading (a link to nothing, which the window opens
             // as an empty file to be created): the window's own reader decides.
             file.doc = std::make_unique<TMemIniFile>(file.path, progress);
-            file.decision = DecideFileCodec({file.path, file.doc->Bytes(),
-                                             file.doc->HasByteOrderMark(),
-                                             request_.encodings.For(file.path), file.attribute,
-                                             file.doc->Encoding()});
+            file.decision = DecideFileCodec(
+                {file.path, file.doc->Bytes(), file.doc->HasByteOrderMark(),
+                 request_.encodings.For(file.path), file.attribute, file.doc->Encoding()});
             file.dialect = DetectDialect(*file.doc);
             file.error.clear();
         } catch (...) {
@@ -240,12 +241,19 @@ void Comparison::FillTable() {
     const int rowCount = Table.RowCount();
     RunInParallel(static_cast<std::size_t>(files), [&](std::size_t f) {
         const TMemIniFile& document = *files_[f].document;
+        const Dialect& dialect = files_[f].dialect;
+        std::deque<std::string>& shown = files_[f].shownValues;
         const int col = static_cast<int>(f) + 1;
         for (int row = 2; row < rowCount; ++row) {
             const std::optional<RowEntry> entry = Table.EntryOfRow(row);
             if (!entry) continue;
             const auto value = document.FindValue(entry->section, entry->key);
-            if (value && !value->empty()) Table.SetLoadedText(col, row, *value);
+            if (!value) continue;
+            // A quoted file's cells show the text inside the quotes; an escaped quote as ".
+            std::string_view text = UnquotedValue(dialect, *value);
+            if (dialect.quoteEscape && text.find("\\\"") != std::string_view::npos)
+                text = shown.emplace_back(ShownValue(dialect, *value));
+            if (!text.empty()) Table.SetLoadedText(col, row, text);
         }
     });
     review_.Reset(files_.size(), Table.RowCount());
@@ -256,12 +264,15 @@ QString Comparison::ColumnCodecText(int col) const {
     if (file < 0 || static_cast<std::size_t>(file) >= FileCount()) return {};
     const LanguageFile& shown = files_[static_cast<std::size_t>(file)];
     const CodecDecision& decision = shown.codec;
+    // A UTF-16 file by its byte order and mark; any other by its code page.
     QString text = QStringLiteral("%1: %2").arg(DisplayFileName(shown.name),
-                                                QString::fromLatin1(CodecName(decision.codec)));
+                                                QString::fromStdString(EncodingText(decision)));
     if (decision.alternative)
         text += QStringLiteral(" or ") + QString::fromLatin1(CodecName(*decision.alternative));
     if (decision.source != CodecSource::Utf8)
         text += QStringLiteral(", ") + QString::fromLatin1(CodecSourceText(decision.source));
+    if (const std::string layout = DialectText(shown.dialect); !layout.empty())
+        text += QStringLiteral(", ") + QString::fromStdString(layout);
     return text;
 }
 
@@ -272,7 +283,11 @@ void Comparison::TakeEditTarget(int row) {
 }
 
 bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
-    if (SplitRowLabel(table_.Cells(0, row)).size() < 2) {
+    // A reference without any header gives labels ".KEY", which name no entry by the label
+    // rule: its entry rows take the cell by their own entry.
+    const bool headerless =
+        FileCount() > 0 && files_[0].document->Sectionless() && table_.EntryOfRow(row).has_value();
+    if (!headerless && SplitRowLabel(table_.Cells(0, row)).size() < 2) {
         curSection_.clear();
         curKey_.clear();
         return false;
@@ -333,6 +348,15 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
         return lastCheck_->refusal;
     ++textChecks_;
     QString refusal = TextRefusal(fileName, codec, text);
+    if (refusal.isEmpty()) {
+        if (const std::optional<std::string> quote =
+                QuotedValueRefusal(files_[file].dialect, EncodeText(codec, text))) {
+            QString reason = QString::fromStdString(*quote);
+            reason[0] = reason[0].toLower();
+            refusal = QStringLiteral("The text cannot be saved in %1: %2")
+                          .arg(DisplayFileName(fileName), reason);
+        }
+    }
     lastCheck_ = TextCheck{fileName, codec, text, refusal};
     return refusal;
 }
@@ -358,7 +382,9 @@ void Comparison::Store(const StoreChange& change) {
                     state.value);
     const int col = ColumnOfFile(change.file);
     if (col >= 0) {
-        const QString text = state.hasKey ? DecodeText(file.codec.codec, state.value) : QString();
+        const QString text =
+            state.hasKey ? DecodeText(file.codec.codec, ShownValue(file.dialect, state.value))
+                         : QString();
         for (const int row : change.rows) table_.SetCells(col, row, text);
     }
     if (!same) {
@@ -383,7 +409,9 @@ std::optional<EntryState> Comparison::TypedEdit(int col, int row, const QString&
     }
     result = {EditResult::Status::Written, {}};
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
-    return EntryState{true, true, EncodeText(files_[file].codec.codec, text)};
+    const std::string bytes = EncodeText(files_[file].codec.codec, text);
+    // Inside quotes in a quoted file (CheckEditText refused what cannot be so written).
+    return EntryState{true, true, QuotedValue(files_[file].dialect, bytes).value_or(bytes)};
 }
 
 EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -199,6 +200,9 @@ public:
     CellMark StringGrid1DrawCell(int col, int row) const {
         return MarkOfCell(table_, col, row, TwoLanguages());
     }
+    // Whether an entry row asks for a translation, as langcheck's review::NeedsTranslation:
+    // its key does not start with "#" and the reference's value (its text) is not empty.
+    bool RowAsksTranslation(int row) const;
 
     // OnFind: the next matching row below topRow, with the edit target taken from it; none
     // when the window is to show SearchDoneText, changing nothing.
@@ -285,6 +289,9 @@ private:
         bool savedNow = false;
         langfile::CodecDecision codec;
         langfile::Dialect dialect;
+        // Shown values that are not the file's bytes (an escaped quote read as "), which
+        // the table's loaded cells point into.
+        std::deque<std::string> shownValues;
     };
     // One change for the store: an entry of a file into a state, shown in `rows`.
     struct StoreChange {
@@ -301,6 +308,8 @@ private:
     std::optional<EntryState> TypedEdit(int col, int row, const QString& text, EditResult& result);
     // Puts the cells of a step into their before (undo) or after (redo) states.
     std::optional<CellPosition> ApplyStep(const EditStep& step, bool undo);
+    // The text of a stored value of a file that checks read (inside its quotes).
+    std::string_view TextOf(std::size_t file, std::string_view stored) const;
     // A typed value: its cell's findings follow at once.
     void ReviewEditedCell(int col, int row);
 

@@ -85,7 +85,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
 TForm2::~TForm2() = default;
 
 void TForm2::FormCreate() {
-    for (const std::string& name : CandidateLanguageFiles(".")) {
+    for (const std::string& name : CandidateLanguageFiles(".", reference_, pattern_)) {
         // The whole name, with a line break or other control character shown as its escape (as
         // in the column headers), so that each name is one line of the list.
         const QString shown = QString::fromStdString(VisibleText(name));
@@ -95,6 +95,14 @@ void TForm2::FormCreate() {
     }
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     ComboBox2->setCurrentIndex(-1);
+}
+
+void TForm2::SetLanguageFiles(const std::string& reference, const std::string& pattern) {
+    reference_ = reference;
+    pattern_ = pattern;
+    ComboBox1->clear();
+    ComboBox2->clear();
+    FormCreate();
 }
 
 void TForm2::PickFirstLanguage(const QByteArray& fileName) {
@@ -108,6 +116,8 @@ void TForm2::Button1Click() {
     request.firstLanguage = ChosenFileName(ComboBox1);
     request.secondLanguage = ChosenFileName(ComboBox2);
     request.encodings = Encodings;
+    request.reference = reference_;
+    request.files = pattern_;
     form1_->LoadProgressPolicy = LoadProgressPolicy;
     hide();
     if (!RunHandler([this, &request] { form1_->LoadFiles(request); })) {

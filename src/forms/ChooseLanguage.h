@@ -42,6 +42,8 @@ public:
 
     // The code pages the user chose at start, for the files the comparison opens.
     langfile::EncodingChoice Encodings;
+    // --reference and --files: offers the files of that reference and pattern instead.
+    void SetLanguageFiles(const std::string& reference, const std::string& pattern);
     // When loading the comparison's files shows a progress window.
     toolkit::ProgressPolicy LoadProgressPolicy;
 
@@ -66,6 +68,8 @@ private:
     bool enterOrEscape(const QKeyEvent* event);
 
     std::unique_ptr<TForm1> form1_;
+    std::string reference_;
+    std::string pattern_;
     std::unique_ptr<comparison::RecoveryOffer> recovery_;
 };
 

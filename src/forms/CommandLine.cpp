@@ -46,6 +46,17 @@ struct Parser {
                        "is detected. LANGCOMPARE_ENCODING holds the same, separated by \";\", "
                        "for a start from the desktop."),
         QStringLiteral("NAME | FILE=NAME")};
+    QCommandLineOption reference{
+        QStringLiteral("reference"),
+        QStringLiteral("The reference file: a name in the folder, or a path (../Default.isl). "
+                       "Without it, English.ini, else en_US, en-US, en, en_GB, en-GB, "
+                       "English (United States) or Default.isl, in the folder or its parent."),
+        QStringLiteral("NAME | PATH")};
+    QCommandLineOption files{
+        QStringLiteral("files"),
+        QStringLiteral("The language files to offer (default *.ini, or the reference's "
+                       "extension: *.isl)."),
+        QStringLiteral("GLOB")};
 
     Parser() {
         // A single-dash word is one option, never letters bundled: Qt's own options
@@ -59,6 +70,8 @@ struct Parser {
         parser.addOption(version);
         parser.addOption(chooseFolder);
         parser.addOption(encoding);
+        parser.addOption(reference);
+        parser.addOption(files);
         parser.addPositionalArgument(
             QStringLiteral("FOLDER"),
             QStringLiteral("The folder of language files to work in, or a language file\n"
@@ -97,8 +110,16 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
             if (encodingError.empty()) encodingError = check.Add(options.encodings.back());
         }
     }
+    if (parsed) {
+        options.reference = ToBytes(p.parser.value(p.reference)).toStdString();
+        options.files = ToBytes(p.parser.value(p.files)).toStdString();
+    }
     if (!parsed) {
         options.error = p.parser.errorText();
+    } else if (p.parser.isSet(p.reference) && p.parser.value(p.reference).isEmpty()) {
+        options.error = QStringLiteral("--reference: the name is empty");
+    } else if (p.parser.isSet(p.files) && p.parser.value(p.files).isEmpty()) {
+        options.error = QStringLiteral("--files: the pattern is empty");
     } else if (!encodingError.empty()) {
         options.error = QStringLiteral("--encoding: ") + QString::fromStdString(encodingError);
     } else if (positional.size() > 1) {
@@ -119,7 +140,7 @@ QString VersionText() {
     return QStringLiteral("langcompare ") + QStringLiteral(LANGCOMPARE_VERSION) + u'\n';
 }
 
-StartFolder LocateStartFolder(const QByteArray& path) {
+StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern) {
     StartFolder start;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(Native(path), error);
@@ -140,7 +161,8 @@ StartFolder LocateStartFolder(const QByteArray& path) {
     const QByteArray name = path.mid(slash + 1);
     const std::string_view bareName(name.constData(), static_cast<std::size_t>(name.size()));
     const bool reference = IsReferenceName(bareName);
-    if (!reference && !IsLanguageFileName(bareName)) {
+    if (!reference && !IsLanguageFileName(bareName) &&
+        (pattern.empty() || !MatchesFilePattern(bareName, pattern))) {
         start.error = QStringLiteral(
                           "\"%1\" is not a language file (*.ini): give its folder, or a "
                           "language file in it")

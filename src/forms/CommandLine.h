@@ -12,7 +12,8 @@
 namespace forms {
 
 // What the command line asks for:
-// `langcompare [--choose-folder] [--encoding NAME | --encoding FILE=NAME]... [FOLDER | FILE.ini]`.
+// `langcompare [--choose-folder] [--encoding NAME | --encoding FILE=NAME]... [--reference NAME |
+// --reference PATH] [--files GLOB] [FOLDER | FILE.ini]`.
 // Arguments are taken as bytes, so a path reaches the file system exactly as typed, whatever
 // the locale's encoding.
 struct StartOptions {
@@ -21,6 +22,10 @@ struct StartOptions {
     // The values of --encoding, each a code page for every file that is not UTF-8 (NAME) or
     // for one file (FILE=NAME); known to name code pages when there is no error.
     std::vector<std::string> encodings;
+    // --reference and --files: the reference (a name in the folder or a path) and the
+    // language files' pattern; empty: the folder rule, "*.ini" or the reference's extension.
+    std::string reference;
+    std::string files;
     bool help = false;
     bool version = false;
     QString error;  // not empty: the arguments were refused, for this reason
@@ -42,7 +47,8 @@ struct StartFolder {
 
 // A folder is worked in; a language file's folder is worked in with that file picked first.
 // Nothing is entered yet.
-StartFolder LocateStartFolder(const QByteArray& path);
+// A file is a language file by its name: "*.ini", or `pattern` when one is given.
+StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern = {});
 
 // Makes the folder the current one, as if the program had been started there, once it is
 // known to be listable. Gives the reason when it is not; the current folder is then unchanged.

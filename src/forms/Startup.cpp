@@ -44,7 +44,7 @@ Startup StartFromCommandLine(const StartOptions& options) {
 
     QByteArray firstLanguage;
     if (!path.isEmpty()) {
-        const StartFolder folder = LocateStartFolder(path);
+        const StartFolder folder = LocateStartFolder(path, options.files);
         if (!folder.error.isEmpty()) return Refused(options, folder.error);
         if (const QString error = EnterFolder(folder.folder); !error.isEmpty())
             return Refused(options, error);
@@ -58,6 +58,8 @@ Startup StartFromCommandLine(const StartOptions& options) {
 
     Startup start;
     start.chooser = std::make_unique<TForm2>();
+    if (!options.reference.empty() || !options.files.empty())
+        start.chooser->SetLanguageFiles(options.reference, options.files);
     if (!firstLanguage.isEmpty()) start.chooser->PickFirstLanguage(firstLanguage);
     // The options' code pages, else the environment's (a desktop start has no other way to
     // say them), and the locale's where a legacy one is its character map. The options were

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "RunCheck.h"
 #include "comparison/Comparison.h"
@@ -76,22 +76,18 @@ Findings FromWindow(const std::string& folder, const std::string& file) {
     return out;
 }
 
-// Fixtures of rules the window does not apply yet: to its missing marks (an empty reference
-// value, a "#" key: review::NeedsTranslation), and the checks inside quotes (a quoted file's
-// values, ScannedFile::Text); they join once the window loads through review::LoadFolderFiles.
-const std::set<std::string> kNotInTheWindowYet = {"keptempty", "disabled", "quoted"};
-
 TEST(WindowFindings, AgreeWithLangchecksJsonOnEveryFixture) {
     std::size_t compared = 0;
     for (const auto& dir : std::filesystem::directory_iterator(LANGCHECK_FIXTURES)) {
-        const std::string folder = dir.path().string();
-        if (kNotInTheWindowYet.count(dir.path().filename().string())) continue;
-        // The window opens a folder by English.ini for now (en_us, isl: other references).
-        if (!std::filesystem::exists(dir.path() / "English.ini")) continue;
+        if (!dir.is_directory()) continue;
+        // The installer layout's languages are in Languages/, its reference beside it.
+        const std::string folder =
+            dir.path().string() + (dir.path().filename() == "isl" ? "/Languages" : "");
+        const langfile::LanguageFolderFiles listing =
+            langfile::FindLanguageFolderFiles(folder, "", "");
+        if (!listing.error.empty()) continue;
         const RunResult r = RunCheck({"--format=json", "--disable=outdated", folder});
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.path().extension() != ".ini" || name == "English.ini") continue;
+        for (const std::string& name : listing.languages) {
             SCOPED_TRACE(folder + "/" + name);
             const Findings window = FromWindow(folder, name);
             // The window checks values as they are read; every one of its cells names the
