@@ -4,7 +4,9 @@
 #include "CandidateFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
 #include "langfile/LanguageFolder.h"
 
@@ -28,6 +30,24 @@ std::vector<std::string> CandidateLanguageFiles(const std::string& folder,
     std::ranges::copy_if(listing.names, std::back_inserter(names),
                          [](const std::string& name) { return IsLanguageFileName(name); });
     return names;
+}
+
+std::string LanguageSubfolder(const std::string& folder) {
+    const LanguageFolderFiles here = FindLanguageFolderFiles(folder, {}, {});
+    if (!here.error.empty() || !here.languages.empty() ||
+        here.reference.find('/') != std::string::npos)
+        return {};
+    for (const std::string& name : ListFolder(folder).names) {
+        if (!IsReferenceName(name, "Languages") && !IsReferenceName(name, "lang")) continue;
+        const std::string path = JoinPath(folder, name);
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) continue;
+        const LanguageFolderFiles inside = FindLanguageFolderFiles(path, {}, {});
+        if (inside.error.empty() && !inside.languages.empty() &&
+            inside.reference == "../" + here.reference)
+            return name;
+    }
+    return {};
 }
 
 }  // namespace comparison

@@ -22,4 +22,11 @@ std::vector<std::string> CandidateLanguageFiles(const std::string& folder,
                                                 const std::string& reference = {},
                                                 const std::string& pattern = {});
 
+// The folder's subfolder that holds its language files, when the folder holds a reference
+// (by the folder rule) and none of its language files itself: a subfolder named "Languages"
+// or "lang" (in any letter case) with files of the reference's extension, as an installer
+// builder keeps Default.isl beside Languages/. Empty when there is none. Worked in, the
+// folder rule takes the reference from its parent folder, as langcheck does for it.
+std::string LanguageSubfolder(const std::string& folder);
+
 }  // namespace comparison

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <cstdlib>
 
+#include "comparison/CandidateFiles.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 #include "toolkit/Dialogs.h"
@@ -49,6 +50,15 @@ Startup StartFromCommandLine(const StartOptions& options) {
         if (const QString error = EnterFolder(folder.folder); !error.isEmpty())
             return Refused(options, error);
         firstLanguage = folder.firstLanguage;
+    }
+
+    // An installer builder's folder: its translations are in Languages/ beside the reference.
+    if (options.reference.empty() && options.files.empty() && firstLanguage.isEmpty()) {
+        if (const std::string inside = comparison::LanguageSubfolder({}); !inside.empty()) {
+            if (const QString error = EnterFolder(QByteArray::fromStdString(inside));
+                !error.isEmpty())
+                return Refused(options, error);
+        }
     }
 
     // A save killed while it wrote a file in place: the file may be torn, its text is whole

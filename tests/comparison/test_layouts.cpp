@@ -14,6 +14,7 @@
 
 #include "Lines.h"
 #include "common/TempFolder.h"
+#include "comparison/CandidateFiles.h"
 #include "comparison/Comparison.h"
 
 using namespace comparison;
@@ -156,6 +157,13 @@ TEST_P(LayoutTest, ShowsStopsAndSavesOnlyTheTypedLines) {
          at = comparison.NextCellNeedingWork(at->first, at->second, false))
         stops.push_back(table.Cells(0, at->second).toStdString());
     EXPECT_EQ(stops, c.stops);
+    // The shown text is searched (a UTF-16 file's too): the Title row by its translation.
+    if (!c.cells[1].ends_with('=')) {
+        const QString title = table.Cells(2, 3);
+        const std::optional<SearchHit> hit = comparison.FindDialog1Find(1, title.toLower());
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->row, 3);
+    }
     EXPECT_TRUE(comparison.ColumnHeaderText(2).startsWith(QString::fromUtf8(c.tooltip)))
         << comparison.ColumnHeaderText(2).toStdString();
 
@@ -216,6 +224,10 @@ TEST(Layouts, ParentReferenceAndNoReference) {
     EXPECT_EQ(comparison.Table().Cells(2, RowOfLabel(comparison.Table(), "Messages.Title")),
               "Installation");
     EXPECT_NE(comparison.ColumnHeaderText(1).indexOf("../Default.isl"), -1);
+    // Opened beside Languages/, the window works in it; the chooser offers its .isl files.
+    EXPECT_EQ(LanguageSubfolder({}), "Languages");
+    EXPECT_EQ(CandidateLanguageFiles("Languages"), std::vector<std::string>{"German.isl"});
+    EXPECT_EQ(LanguageSubfolder("Languages"), "");
 
     const auto message = [&](const LoadRequest& request) {
         try {

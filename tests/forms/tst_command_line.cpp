@@ -352,6 +352,13 @@ private slots:
         QCOMPARE(value, QStringLiteral("Setup"));
         QVERIFY2(tooltip.contains(QLatin1String("as asked for: ../Default.isl")),
                  qPrintable(tooltip));
+        // Without options, the folder of Default.isl is worked in through its Languages/.
+        QVERIFY(QDir::setCurrent(place.root.path()));
+        const Startup beside = StartFromCommandLine(
+            ParseCommandLine({"langcompare", QFile::encodeName(place.root.path())}));
+        QVERIFY2(beside.chooser, qPrintable(beside.error));
+        QCOMPARE(QDir::current().dirName(), QStringLiteral("Languages"));
+        QCOMPARE(beside.chooser->ComboBox1->count(), 2);
     }
 
     // Started from the desktop with nothing: a folder dialog first; Cancel ends quietly.
