@@ -121,8 +121,9 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         if (l.kind == LineKind::Header) {
             f.sections.push_back({l.name, l.number, f.entries.size(), 0, kNone});
         } else if (l.kind == LineKind::Entry) {
-            // A file without headers: its one section has no name and no header line.
-            if (f.sections.empty()) f.sections.push_back({{}, 0, 0, 0, kNone});
+            // A file without headers: its one section has no name and no header line; it
+            // is found at its first entry.
+            if (f.sections.empty()) f.sections.push_back({{}, l.number, 0, 0, kNone});
             f.entries.push_back({l.name, l.value, l.number, l.section, kNone});
             ++f.sections[l.section].entryCount;
         }
