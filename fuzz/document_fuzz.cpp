@@ -186,14 +186,16 @@ int CheckDocument(const std::string& bytes, const std::uint8_t* data, std::size_
     if (again.Text() != edited) Fail("saving what an edit saved is not stable");
     // Lines are compared as the document reads them: a UTF-16 file's in their UTF-8 form.
     // Only UTF-16 without a mark is known by its text, which the edit may change (an odd
-    // size made even, less ASCII, more NUL).
+    // size made even, less ASCII, more NUL); and an edit of the first line of an 8-bit
+    // file drops its blanks, which may leave its key's bytes FE FF at the start.
     if (again.Encoding() == doc.Encoding()) {
         const std::string readBefore(Parse(bytes).Bytes());
         const std::string readAfter(again.Bytes());
         if (!OnePlace(readBefore, readAfter)) {
             Fail("one edit changed the file at more than one place");
         }
-    } else if (!KnownByText(doc.Encoding()) && !KnownByText(again.Encoding())) {
+    } else if (!KnownByText(doc.Encoding()) && !KnownByText(again.Encoding()) &&
+               edited.compare(0, 4, bytes, 0, 4) == 0) {
         Fail("a save changed the file's encoding");
     }
 

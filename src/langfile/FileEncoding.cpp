@@ -110,9 +110,12 @@ std::size_t MeasureUtf8(const unsigned char* p, std::size_t i, std::size_t n, bo
             if (ascii == kRun) continue;
         }
 #endif
-        std::size_t units = 1;
-        length += Utf8Length(CodePointAt(p, i, n, bigEndian, units));
-        i += units;
+        // The rest of a word of other characters, before looking for ASCII again.
+        do {
+            std::size_t units = 1;
+            length += Utf8Length(CodePointAt(p, i, n, bigEndian, units));
+            i += units;
+        } while (i < n && UnitAt(p + 2 * i, bigEndian) >= 0x80);
     }
     return length;
 }
@@ -141,11 +144,16 @@ std::pair<std::size_t, char*> WriteUtf8(const unsigned char* p, std::size_t i, s
             }
         }
 #endif
-        std::size_t units = 1;
-        const char32_t c = CodePointAt(p, i, n, bigEndian, units);
-        if (inPlace && c >= 0x800 && c < 0x10000 && at(out) + 3 > at(p + 2 * i) + 2) break;
-        out = PutUtf8(c, out);
-        i += units;
+        // The rest of a word of other characters, before looking for ASCII again.
+        do {
+            std::size_t units = 1;
+            const char32_t c = CodePointAt(p, i, n, bigEndian, units);
+            if (inPlace && c >= 0x800 && c < 0x10000 && at(out) + 3 > at(p + 2 * i) + 2) {
+                return {i, out};
+            }
+            out = PutUtf8(c, out);
+            i += units;
+        } while (i < n && UnitAt(p + 2 * i, bigEndian) >= 0x80);
     }
     return {i, out};
 }
