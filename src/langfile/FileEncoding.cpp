@@ -214,6 +214,9 @@ FileEncoding DetectFileEncoding(std::string_view bytes) {
     if (size >= 2 && u[0] == 0xFF && u[1] == 0xFE) return FileEncoding::Utf16LeBom;
     if (size >= 2 && u[0] == 0xFE && u[1] == 0xFF) return FileEncoding::Utf16BeBom;
     if (size < 4 || size % 2 != 0) return FileEncoding::Bytes;
+    // Such a file starts with ASCII (a header, a comment, a key) or soon has some: 8-bit
+    // text, which has no NUL there, is told at once.
+    if (!std::memchr(bytes.data(), 0, std::min<std::size_t>(size, 16))) return FileEncoding::Bytes;
     // Without a mark: ASCII text in UTF-16 has a NUL beside nearly every character, always on
     // the same side; 8-bit text has hardly any NUL at all.
     const std::size_t n = std::min<std::size_t>(size, 65536) / 2;
