@@ -95,6 +95,10 @@ bool OnePlace(std::string_view before, std::string_view after) {
     return a.size() - head - tail <= 1;
 }
 
+bool KnownByText(FileEncoding e) {
+    return e == FileEncoding::Utf16Le || e == FileEncoding::Utf16Be;
+}
+
 // Every byte as one UTF-16LE unit after a byte-order mark: the same lines, kept as UTF-16.
 std::string Widened(const std::string& bytes) {
     std::string wide = "\xFF\xFE";
@@ -181,14 +185,17 @@ int CheckDocument(const std::string& bytes, const std::uint8_t* data, std::size_
     const TMemIniFile again = Parse(edited);
     if (again.Text() != edited) Fail("saving what an edit saved is not stable");
     // Lines are compared as the document reads them: a UTF-16 file's in their UTF-8 form.
-    // Only UTF-16 without a mark is known by its text, which the edit may change.
+    // Only UTF-16 without a mark is known by its text, which the edit may change (an odd
+    // size made even, less ASCII, more NUL); and an edit of the first line of an 8-bit
+    // file drops its blanks, which may leave its key's bytes FE FF at the start.
     if (again.Encoding() == doc.Encoding()) {
         const std::string readBefore(Parse(bytes).Bytes());
         const std::string readAfter(again.Bytes());
         if (!OnePlace(readBefore, readAfter)) {
             Fail("one edit changed the file at more than one place");
         }
-    } else if (doc.Encoding() != FileEncoding::Utf16Le && doc.Encoding() != FileEncoding::Utf16Be) {
+    } else if (!KnownByText(doc.Encoding()) && !KnownByText(again.Encoding()) &&
+               edited.compare(0, 4, bytes, 0, 4) == 0) {
         Fail("a save changed the file's encoding");
     }
 

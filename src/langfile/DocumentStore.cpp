@@ -180,7 +180,7 @@ struct DocumentStore::Loader {
                 return;
             }
             Section& section = doc.sections_.emplace_back();
-            section.name = std::string_view("");
+            section.name = {};  // no header: no bytes of the file name it
             section.headerless = true;
             current = 0;
         }

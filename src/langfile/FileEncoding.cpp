@@ -110,9 +110,12 @@ std::size_t MeasureUtf8(const unsigned char* p, std::size_t i, std::size_t n, bo
             if (ascii == kRun) continue;
         }
 #endif
-        std::size_t units = 1;
-        length += Utf8Length(CodePointAt(p, i, n, bigEndian, units));
-        i += units;
+        // The rest of a word of other characters, before looking for ASCII again.
+        do {
+            std::size_t units = 1;
+            length += Utf8Length(CodePointAt(p, i, n, bigEndian, units));
+            i += units;
+        } while (i < n && UnitAt(p + 2 * i, bigEndian) >= 0x80);
     }
     return length;
 }
@@ -141,11 +144,16 @@ std::pair<std::size_t, char*> WriteUtf8(const unsigned char* p, std::size_t i, s
             }
         }
 #endif
-        std::size_t units = 1;
-        const char32_t c = CodePointAt(p, i, n, bigEndian, units);
-        if (inPlace && c >= 0x800 && c < 0x10000 && at(out) + 3 > at(p + 2 * i) + 2) break;
-        out = PutUtf8(c, out);
-        i += units;
+        // The rest of a word of other characters, before looking for ASCII again.
+        do {
+            std::size_t units = 1;
+            const char32_t c = CodePointAt(p, i, n, bigEndian, units);
+            if (inPlace && c >= 0x800 && c < 0x10000 && at(out) + 3 > at(p + 2 * i) + 2) {
+                return {i, out};
+            }
+            out = PutUtf8(c, out);
+            i += units;
+        } while (i < n && UnitAt(p + 2 * i, bigEndian) >= 0x80);
     }
     return {i, out};
 }
@@ -206,6 +214,9 @@ FileEncoding DetectFileEncoding(std::string_view bytes) {
     if (size >= 2 && u[0] == 0xFF && u[1] == 0xFE) return FileEncoding::Utf16LeBom;
     if (size >= 2 && u[0] == 0xFE && u[1] == 0xFF) return FileEncoding::Utf16BeBom;
     if (size < 4 || size % 2 != 0) return FileEncoding::Bytes;
+    // Such a file starts with ASCII (a header, a comment, a key) or soon has some: 8-bit
+    // text, which has no NUL there, is told at once.
+    if (!std::memchr(bytes.data(), 0, std::min<std::size_t>(size, 16))) return FileEncoding::Bytes;
     // Without a mark: ASCII text in UTF-16 has a NUL beside nearly every character, always on
     // the same side; 8-bit text has hardly any NUL at all.
     const std::size_t n = std::min<std::size_t>(size, 65536) / 2;

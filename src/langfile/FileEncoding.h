@@ -42,12 +42,13 @@ const char* FileEncodingName(FileEncoding e);
 
 // How the bytes of a whole file are stored: a UTF-16 byte-order mark (FF FE, FE FF, but not
 // the UTF-32 marks FF FE 00 00 and 00 00 FE FF, which stay refused); else UTF-16 without a
-// mark only when the NUL pattern leaves no doubt: an even size, and in the first 64 KiB a
-// NUL byte beside at least every fourth character on the same side (the high byte of ASCII
-// text), "=" or "[" among them, at most one unit with the NUL on the other side for every
-// eight, and at most one unit in sixteen 00 00; else Bytes. A UTF-8 byte-order mark is
-// Bytes. Without a mark the answer rests on the text: a save that leaves little ASCII at
-// the start of such a file (or many U+0000) can make it read as 8-bit text next time.
+// mark only when the NUL pattern leaves no doubt: an even size, a NUL among the first 16
+// bytes, and in the first 64 KiB a NUL byte beside at least every fourth character on the
+// same side (the high byte of ASCII text), "=" or "[" among them, at most one unit with the
+// NUL on the other side for every eight, and at most one unit in sixteen 00 00; else Bytes.
+// A UTF-8 byte-order mark is Bytes. Without a mark the answer rests on the text: a save
+// that leaves little ASCII at the start of such a file (or many U+0000) can make it read as
+// 8-bit text next time.
 FileEncoding DetectFileEncoding(std::string_view bytes);
 
 }  // namespace langfile

@@ -165,7 +165,12 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
             const std::string_view key = doc.LineKey(i, l);
             f.entries.push_back({key, *value, numbers.Of(key.data()), i, kNone});
         }
-        f.sections.back().entryCount = f.entries.size() - f.sections.back().firstEntry;
+        SectionInfo& section = f.sections.back();
+        section.entryCount = f.entries.size() - section.firstEntry;
+        // A file without headers: its one section has no header line; it is found at its
+        // first entry.
+        if (section.line == 0 && section.entryCount > 0)
+            section.line = f.entries[section.firstEntry].line;
     }
 
     // Which copies the look-ups reach: the document's own answer, so the rules cannot drift.
