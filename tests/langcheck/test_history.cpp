@@ -111,6 +111,55 @@ TEST_F(HistoryTest, AValueChangesWhenItsTextDoesNotWhenItsLineDoes) {
     EXPECT_EQ(Change(0, "Menu", "Quit").date, "2025-11-23");
 }
 
+// Values are read only for the names on lines a diff of the two versions tells apart, and
+// every rule of the document's look-up still decides: duplicates, sections of one name, lines
+// moved, lines before the first header, line ends and letter case.
+TEST_F(HistoryTest, ChangedLinesAreReadAsTheDocumentReadsThem) {
+    std::string filler;
+    for (int i = 0; i < 100; ++i) filler += "F" + std::to_string(i) + "=f\n";
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+        std::vector<std::pair<std::string, bool>> entries;  // Section.Key, changed by `after`
+    };
+    const std::vector<Case> cases = {
+        {"a duplicate gone", "[S]\nA=1\nB=2\nA=old\n", "[S]\nA=1\nB=2\n",
+         {{"S.A", true}, {"S.B", false}}},
+        {"a duplicate commented out", "[S]\nA=1\nB=2\n", "[S]\nA=1\n;A=9\nB=2\n",
+         {{"S.A", false}, {"S.B", false}}},
+        {"a later section of the name", "[S]\nA=1\nB=2\n[T]\nC=3\n",
+         "[S]\nA=1\nB=2\n[T]\nC=3\n[S]\nB=2\n", {{"S.B", false}, {"T.C", false}}},
+        {"moved to another section", "[S]\nA=1\n[T]\nB=2\n", "[S]\n[T]\nB=2\nA=1\n",
+         {{"T.A", true}, {"T.B", false}}},
+        {"moved far", "[S]\n" + filler + "K=v\n", "[S]\nK=v\n" + filler,
+         {{"S.K", false}, {"S.F7", false}}},
+        {"line ends and letter case", "[S]\rA=1\rB=2\r", "[s]\na=1\nB=3\n",
+         {{"S.A", false}, {"S.B", true}}},
+        {"before the first header", "A=0\n[S]\nA=1\n", "A=5\n[S]\nA=1\nB=2\n",
+         {{"S.A", false}, {"S.B", true}}},
+        {"an entry becomes a comment", "[S]\nA=1\n;B=2\nB=3\n", "[S]\nA=1\nB=2\n;B=3\n",
+         {{"S.A", false}, {"S.B", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TestRepository repo(folder.path());
+        repo.Write("English.ini", c.before);
+        const git_oid first = repo.Commit("before", Day(0));
+        repo.Write("English.ini", c.after);
+        const git_oid second = repo.Commit("after", Day(1));
+        loaded = Load(folder.path(), {"English.ini"});
+        history = FolderHistory::Read(folder.path(), loaded, 0, 1, why);
+        ASSERT_TRUE(history);
+        for (const auto& [name, changed] : c.entries) {
+            const std::size_t dot = name.find('.');
+            ExpectCommit(Change(0, name.substr(0, dot), name.substr(dot + 1)),
+                         changed ? second : first);
+        }
+    }
+}
+
 // Merges are followed into every parent: a change keeps the commit that made it, on its
 // branch; a value that differs from both parents' was made by the merge.
 TEST_F(HistoryTest, FollowsEveryParentOfAMerge) {
