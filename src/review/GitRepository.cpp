@@ -231,7 +231,8 @@ std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
         }
     }
     Check(git_repository_odb(&repo->odb_, repo->repo_));
-    Check(GuardLooseObjects(repo->odb_, ObjectDirs(repo->repo_)));
+    repo->objectDirs_ = ObjectDirs(repo->repo_);
+    Check(GuardLooseObjects(repo->odb_, repo->objectDirs_));
     return repo;
 }
 

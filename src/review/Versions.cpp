@@ -51,9 +51,19 @@ void VersionCache::DropLast() {
 }
 
 Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {
-    BlobPtr read = repo_.Blob(blob);
-    const std::size_t size = static_cast<std::size_t>(git_blob_rawsize(read.get()));
-    const char* data = static_cast<const char*>(git_blob_rawcontent(read.get()));
+    std::shared_ptr<const void> owner;
+    const char* data = nullptr;
+    std::size_t size = 0;
+    if (SharedBytes packed = packs_.Read(blob)) {
+        data = packed->data.get();
+        size = packed->size;
+        owner = std::move(packed);
+    } else {
+        BlobPtr read = repo_.Blob(blob);
+        size = static_cast<std::size_t>(git_blob_rawsize(read.get()));
+        data = static_cast<const char*>(git_blob_rawcontent(read.get()));
+        owner = std::shared_ptr<git_blob>(read.release(), BlobPtrFree());
+    }
     bytes = size;
     // As the document: wide text has no values to compare, and a UTF-8 mark is no text.
     const auto* u = reinterpret_cast<const unsigned char*>(data);
@@ -64,7 +74,7 @@ Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {
     const bool bom = size >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF;
     const std::string_view text = bom ? std::string_view(data + 3, size - 3)
                                       : std::string_view(data, size);
-    return std::make_shared<const VersionText>(std::move(read), text, bom);
+    return std::make_shared<const VersionText>(std::move(owner), text, bom);
 }
 
 std::vector<LineSpan> SplitLines(std::string_view bytes) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "GitRepository.h"
+#include "PackedBlobs.h"
 #include "ScannedFile.h"
 #include "langfile/LineScan.h"
 
@@ -39,8 +40,9 @@ std::vector<LineSpan> SplitLines(std::string_view bytes);
 // asks for them, and its code page once it is decided.
 class VersionText {
 public:
-    VersionText(BlobPtr blob, std::string_view bytes, bool bom)
-        : blob_(std::move(blob)), bytes_(bytes), bom_(bom) {}
+    // `owner` holds the bytes: libgit2's blob or the pack reader's.
+    VersionText(std::shared_ptr<const void> owner, std::string_view bytes, bool bom)
+        : owner_(std::move(owner)), bytes_(bytes), bom_(bom) {}
     std::string_view Bytes() const { return bytes_; }  // without a byte-order mark
     bool HasByteOrderMark() const { return bom_; }
     const std::vector<LineSpan>& Lines() const;
@@ -50,7 +52,7 @@ public:
         codec;  // chosen, got
 
 private:
-    BlobPtr blob_;
+    std::shared_ptr<const void> owner_;
     std::string_view bytes_;
     bool bom_;
     mutable std::optional<std::vector<LineSpan>> lines_;
@@ -66,11 +68,17 @@ using Version = std::shared_ptr<const VersionText>;
 // holds, and the one read), not more.
 class VersionCache {
 public:
-    VersionCache(GitRepository& repo, std::size_t capacity) : repo_(repo), capacity_(capacity) {}
+    VersionCache(GitRepository& repo, std::size_t capacity)
+        : repo_(repo), capacity_(capacity), packs_(repo.ObjectDirectories()) {}
     Version Get(const git_oid& blob);
     // Lets every version go that holds more than the budget: a walk's end, when another file
     // is walked next.
     void LetLargeGo();
+    // LetLargeGo, and the pack reader's versions go too: the walk of a file is over.
+    void WalkDone() {
+        LetLargeGo();
+        packs_.LetGo();
+    }
 
     // Bytes of versions kept besides the last one read.
     static constexpr std::size_t kBudget = std::size_t{32} << 20;
@@ -86,6 +94,7 @@ private:
 
     GitRepository& repo_;
     std::size_t capacity_;
+    PackedBlobs packs_;
     std::vector<Kept> cache_;  // most recently used first
     std::size_t bytes_ = 0;    // of all kept
 };

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +18,8 @@
 
 #include "TestRepository.h"
 #include "common/TempFolder.h"
+#include "review/GitRepository.h"
+#include "review/PackedBlobs.h"
 
 using namespace langfile;
 
@@ -72,6 +77,23 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // Every entry's last change and reference text then, one line each.
+    std::vector<std::string> Snapshot() const {
+        std::vector<std::string> lines;
+        for (std::size_t f = 0; f < loaded.size(); ++f) {
+            for (std::size_t e = 0; e < loaded[f].entries.size(); ++e) {
+                const ValueChange& c = history->LastChange(f, e);
+                const FolderHistory::ReferenceThen* then =
+                    f == 0 ? nullptr : history->ReferenceAtChange(f, e);
+                lines.push_back(std::to_string(f) + " " + std::to_string(e) + " " +
+                                std::to_string(static_cast<int>(c.kind)) + " " + c.commit + " " +
+                                c.shortId + " " +
+                                (then ? then->value.value_or("(none)") : "(same)"));
+            }
+        }
+        return lines;
     }
 
     TempFolder dir;
@@ -373,28 +395,64 @@ TEST_F(HistoryTest, TheSameHistoryOnAnyNumberOfThreads) {
         write(names[static_cast<std::size_t>(day) % names.size()], "");
         repo.Commit("day " + std::to_string(day), Day(day));
     }
-    const auto snapshot = [&] {
-        std::vector<std::string> lines;
-        for (std::size_t f = 0; f < loaded.size(); ++f) {
-            for (std::size_t e = 0; e < loaded[f].entries.size(); ++e) {
-                const ValueChange& c = history->LastChange(f, e);
-                const FolderHistory::ReferenceThen* then =
-                    f == 0 ? nullptr : history->ReferenceAtChange(f, e);
-                lines.push_back(std::to_string(f) + " " + std::to_string(e) + " " +
-                                std::to_string(static_cast<int>(c.kind)) + " " + c.commit + " " +
-                                c.shortId + " " +
-                                (then ? then->value.value_or("(none)") : "(same)"));
-            }
-        }
-        return lines;
-    };
     Read(names, "", 1);
     ASSERT_TRUE(history);
-    const std::vector<std::string> alone = snapshot();
+    const std::vector<std::string> alone = Snapshot();
     for (const unsigned threads : {2u, 3u, 8u}) {
         Read(names, "", threads);
         ASSERT_TRUE(history);
-        EXPECT_EQ(snapshot(), alone) << threads << " threads";
+        EXPECT_EQ(Snapshot(), alone) << threads << " threads";
+    }
+}
+
+// Packed as git packs a clone (each version a delta of another, by offset or by id), the
+// history reads as it did from the loose objects, and every version of the file reads from
+// the pack as libgit2 reads it.
+TEST_F(HistoryTest, APackedHistoryReadsAsTheLooseOne) {
+    TestRepository repo(dir.path());
+    const std::vector<std::string> names{"English.ini", "German.ini"};
+    std::vector<std::string> values(300);
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = "value " + std::to_string(k);
+    const auto write = [&](const std::string& name, const std::string& suffix) {
+        std::string text = "[S]\n";
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            text += "K" + std::to_string(k) + "=" + values[k] + suffix + "\n";
+        }
+        repo.Write(name, text);
+    };
+    write(names[0], "");
+    write(names[1], " de");
+    std::vector<git_oid> commits{repo.Commit("first", Day(0))};
+    for (int day = 1; day <= 12; ++day) {
+        values[static_cast<std::size_t>(day * 37) % values.size()] += " " + std::to_string(day);
+        write(names[static_cast<std::size_t>(day) % 2], day % 2 == 0 ? "" : " de");
+        commits.push_back(repo.Commit("day " + std::to_string(day), Day(day)));
+    }
+    Read(names, "", 2);
+    ASSERT_TRUE(history);
+    const std::vector<std::string> loose = Snapshot();
+    const std::string git = "git -C '" + dir.path() + "' ";
+    for (const std::string& pack : {git + "-c repack.useDeltaBaseOffset=false repack -adfq",
+                                    git + "gc --quiet --aggressive"}) {
+        SCOPED_TRACE(pack);
+        ASSERT_EQ(std::system(pack.c_str()), 0);
+        const std::string hex = TestRepository::Hex(commits[0]);
+        ASSERT_FALSE(std::filesystem::exists(dir / (".git/objects/" + hex.substr(0, 2))));
+        Read(names, "", 2);
+        ASSERT_TRUE(history);
+        EXPECT_EQ(Snapshot(), loose);
+        const std::unique_ptr<GitRepository> opened = GitRepository::Open(dir.path());
+        PackedBlobs packs(opened->ObjectDirectories());
+        for (const git_oid& commit : commits) {
+            const TreePtr tree = opened->Tree(opened->Commit(commit).tree);
+            const git_oid blob = *opened->BlobAt(tree.get(), names[0]);
+            const SharedBytes read = packs.Read(blob);
+            ASSERT_TRUE(read);
+            const BlobPtr expected = opened->Blob(blob);
+            EXPECT_EQ(read->View(),
+                      std::string_view(static_cast<const char*>(git_blob_rawcontent(expected.get())),
+                                       static_cast<std::size_t>(git_blob_rawsize(expected.get()))));
+        }
     }
 }
 
