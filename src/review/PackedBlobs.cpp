@@ -24,7 +24,7 @@ constexpr int kBlob = 3;
 constexpr int kOfsDelta = 6;
 constexpr int kRefDelta = 7;
 constexpr int kMaxDepth = 4096;  // git itself makes chains of at most a few hundred
-constexpr std::size_t kKept = 64;
+constexpr std::size_t kKept = 16;
 
 // Reads exactly n bytes at `at`.
 bool ReadAt(int fd, std::uint64_t at, void* out, std::size_t n) {
