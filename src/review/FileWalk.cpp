@@ -5,6 +5,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <functional>
 #include <queue>
 
 namespace review {
@@ -84,12 +86,16 @@ private:
         }
         std::vector<std::uint32_t> entries;
         exact_.assign(file_.entries.size(), 1);
+        inOrder_ = std::is_sorted(file_.entries.begin(), file_.entries.end(),
+                                  [](const EntryInfo& a, const EntryInfo& b) {
+                                      return std::less<const char*>()(a.value.data(),
+                                                                      b.value.data());
+                                  });
         for (std::size_t e = 0; e < file_.entries.size(); ++e) {
             const Names n = NamesOf(file_, e);
             const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
             if (v && v->data() == file_.entries[e].value.data()) {
                 entries.push_back(static_cast<std::uint32_t>(e));
-                entryAt_.emplace(v->data(), static_cast<std::uint32_t>(e));
                 // As git stores it, the value is not the one in the work tree.
                 if (ident_ && v->find("$Id:") != std::string_view::npos) exact_[e] = 0;
             }
@@ -121,6 +127,17 @@ private:
         return true;
     }
 
+    // The entry whose value the document's look-up returned: the scan's entries are in the
+    // order of their lines, so of their values' bytes.
+    std::size_t EntryOf(const char* value) const {
+        const auto it = std::lower_bound(
+            file_.entries.begin(), file_.entries.end(), value,
+            [](const EntryInfo& e, const char* v) { return std::less<const char*>()(e.value.data(), v); });
+        return it != file_.entries.end() && it->value.data() == value
+                   ? static_cast<std::size_t>(it - file_.entries.begin())
+                   : kNone;
+    }
+
     // Hands the entries whose value `older` has as well to `same`, the others to
     // `changed`: the line diff of `older` with `newer` (where the entries have their value
     // now) tells which values to read; only those are read.
@@ -128,15 +145,15 @@ private:
                const std::vector<LineSpan>& newerLines, const std::vector<std::uint32_t>& entries,
                std::vector<std::uint32_t>& same, std::vector<std::uint32_t>& changed) {
         names_.clear();
-        const bool diffed =
-            ChangedNames(older.Bytes(), older.Lines(), newer, newerLines, names_);
+        const bool diffed = inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer,
+                                                     newerLines, names_);
         if (diffed) {
             mark_.resize(file_.entries.size(), 0);
             for (const Names& n : names_) {
                 const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
                 if (!v) continue;
-                const auto it = entryAt_.find(v->data());
-                if (it != entryAt_.end()) mark_[it->second] = 1;
+                const std::size_t e = EntryOf(v->data());
+                if (e != kNone) mark_[e] = 1;
             }
         }
         ValueLookup lookup;
@@ -153,8 +170,8 @@ private:
             for (const Names& n : names_) {
                 const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
                 if (!v) continue;
-                const auto it = entryAt_.find(v->data());
-                if (it != entryAt_.end()) mark_[it->second] = 0;
+                const std::size_t e = EntryOf(v->data());
+                if (e != kNone) mark_[e] = 0;
             }
         }
         if (toRead.empty()) return;
@@ -277,7 +294,7 @@ private:
     // Per entry: its value in the version where it waits is, byte for byte, its value now
     // (as git would store it). Only such a value is known to be kept where its line is.
     std::vector<char> exact_;
-    std::unordered_map<const char*, std::uint32_t> entryAt_;  // by its value's bytes
+    bool inOrder_ = false;                                     // EntryOf can find them
     std::vector<Names> names_;                                 // of the last diff
     std::vector<char> mark_;                                   // entries on its lines
 };

@@ -47,7 +47,7 @@ public:
     void LetGo() { kept_.clear(); }
 
     // Bytes kept besides the last object rebuilt.
-    static constexpr std::size_t kBudget = std::size_t{160} << 20;
+    static constexpr std::size_t kBudget = std::size_t{96} << 20;
 
 private:
     struct Pack;

@@ -79,12 +79,13 @@ Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {
 
 std::vector<LineSpan> SplitLines(std::string_view bytes) {
     std::vector<LineSpan> lines;
+    if (bytes.size() >= UINT32_MAX) return lines;
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     for (const char* p = begin; p < end;) {
         const char* eq;
         const char* const lineEnd = FindLineEnd(p, end, eq);
-        lines.push_back({static_cast<std::size_t>(p - begin), static_cast<std::size_t>(lineEnd - p)});
+        lines.push_back({static_cast<std::uint32_t>(p - begin), static_cast<std::uint32_t>(lineEnd - p)});
         p = lineEnd;
         if (p < end && *p == '\r') ++p;
         if (p < end && *p == '\n') ++p;
@@ -143,6 +144,9 @@ bool ChangedNames(std::string_view oldBytes, const std::vector<LineSpan>& oldLin
                   std::string_view newBytes, const std::vector<LineSpan>& newLines,
                   std::vector<Names>& changed) {
     constexpr std::size_t kReach = 64;
+    if ((oldLines.empty() && !oldBytes.empty()) || (newLines.empty() && !newBytes.empty())) {
+        return false;  // too large to split
+    }
     const std::size_t na = oldLines.size();
     const std::size_t nb = newLines.size();
     auto oldLine = [&](std::size_t i) { return oldBytes.substr(oldLines[i].at, oldLines[i].size); };

@@ -30,10 +30,11 @@ namespace review {
 
 // A line of a file, its line end excluded: where it starts in the bytes and how long it is.
 struct LineSpan {
-    std::size_t at;
-    std::size_t size;
+    std::uint32_t at;
+    std::uint32_t size;
 };
-// The lines of bytes as the document reads them: CR LF, CR and LF each end one.
+// The lines of bytes as the document reads them: CR LF, CR and LF each end one. Nothing for
+// bytes of 4 GB or more, which no diff pairs.
 std::vector<LineSpan> SplitLines(std::string_view bytes);
 
 // One version of a file: the blob's bytes where libgit2 read them, its lines once a diff
