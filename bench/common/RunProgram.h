@@ -19,8 +19,8 @@
 extern char** environ;
 
 struct ChildRun {
-    int status = -1;    // the exit status; -1 when it did not exit
-    double peakMb = 0;  // peak resident memory
+    int status = -1;        // the exit status; -1 when it did not exit
+    double peakMb = 0;      // peak resident memory
     double cpuSeconds = 0;  // processor time, user and system
 };
 

@@ -381,8 +381,8 @@ const Repository& MakeLongRepository() {
             touched[static_cast<std::size_t>(c)][f] = 1;
             std::string text;
             for (const std::string& l : lines[f]) text += l + "\n";
-            std::fprintf(in, "blob\nmark :%zu\ndata %zu\n", 1 + static_cast<std::size_t>(c) * files + f,
-                         text.size());
+            std::fprintf(in, "blob\nmark :%zu\ndata %zu\n",
+                         1 + static_cast<std::size_t>(c) * files + f, text.size());
             std::fwrite(text.data(), 1, text.size(), in);
             std::fputc('\n', in);
         }
@@ -402,8 +402,7 @@ const Repository& MakeLongRepository() {
         std::fprintf(in,
                      "commit refs/heads/main\ncommitter Tester <tester@example.org> %lld +0100\n"
                      "data %zu\n%s\n%s",
-                     static_cast<long long>(time), message.size(), message.c_str(),
-                     modify.c_str());
+                     static_cast<long long>(time), message.size(), message.c_str(), modify.c_str());
         time += 3600;
     }
     if (::pclose(in) != 0) throw std::runtime_error("git fast-import failed");

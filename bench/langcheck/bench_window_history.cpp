@@ -201,8 +201,8 @@ void BM_WindowStaleMarks(benchmark::State& state) {
         const std::filesystem::path out =
             std::filesystem::temp_directory_path() /
             ("bench-window-history-" + std::to_string(::getpid()) + ".out");
-        const std::string command = "'" + gSelf + "' --mark='" + repo.path.string() + "' 2>'" +
-                                    out.string() + "'";
+        const std::string command =
+            "'" + gSelf + "' --mark='" + repo.path.string() + "' 2>'" + out.string() + "'";
         if (std::system(command.c_str()) != 0) state.SkipWithError("the marks failed");
         std::ifstream in(out);
         double o = 0, p = 0, s = 0, m = 0;

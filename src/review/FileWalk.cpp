@@ -86,11 +86,10 @@ private:
         }
         std::vector<std::uint32_t> entries;
         exact_.assign(file_.entries.size(), 1);
-        inOrder_ = std::is_sorted(file_.entries.begin(), file_.entries.end(),
-                                  [](const EntryInfo& a, const EntryInfo& b) {
-                                      return std::less<const char*>()(a.value.data(),
-                                                                      b.value.data());
-                                  });
+        inOrder_ = std::is_sorted(
+            file_.entries.begin(), file_.entries.end(), [](const EntryInfo& a, const EntryInfo& b) {
+                return std::less<const char*>()(a.value.data(), b.value.data());
+            });
         for (std::size_t e = 0; e < file_.entries.size(); ++e) {
             const Names n = NamesOf(file_, e);
             const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
@@ -130,9 +129,10 @@ private:
     // The entry whose value the document's look-up returned: the scan's entries are in the
     // order of their lines, so of their values' bytes.
     std::size_t EntryOf(const char* value) const {
-        const auto it = std::lower_bound(
-            file_.entries.begin(), file_.entries.end(), value,
-            [](const EntryInfo& e, const char* v) { return std::less<const char*>()(e.value.data(), v); });
+        const auto it = std::lower_bound(file_.entries.begin(), file_.entries.end(), value,
+                                         [](const EntryInfo& e, const char* v) {
+                                             return std::less<const char*>()(e.value.data(), v);
+                                         });
         return it != file_.entries.end() && it->value.data() == value
                    ? static_cast<std::size_t>(it - file_.entries.begin())
                    : kNone;
@@ -145,8 +145,8 @@ private:
                const std::vector<LineSpan>& newerLines, const std::vector<std::uint32_t>& entries,
                std::vector<std::uint32_t>& same, std::vector<std::uint32_t>& changed) {
         names_.clear();
-        const bool diffed = inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer,
-                                                     newerLines, names_);
+        const bool diffed =
+            inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer, newerLines, names_);
         if (diffed) {
             mark_.resize(file_.entries.size(), 0);
             for (const Names& n : names_) {
@@ -294,9 +294,9 @@ private:
     // Per entry: its value in the version where it waits is, byte for byte, its value now
     // (as git would store it). Only such a value is known to be kept where its line is.
     std::vector<char> exact_;
-    bool inOrder_ = false;                                     // EntryOf can find them
-    std::vector<Names> names_;                                 // of the last diff
-    std::vector<char> mark_;                                   // entries on its lines
+    bool inOrder_ = false;      // EntryOf can find them
+    std::vector<Names> names_;  // of the last diff
+    std::vector<char> mark_;    // entries on its lines
 };
 
 }  // namespace

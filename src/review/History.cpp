@@ -222,8 +222,7 @@ private:
                     FolderHistory::ReferenceThen found;
                     if (value) found.value = DecodeText(CodecOf(*then, ref), *value).toStdString();
                     out_.referenceThen_.push_back(std::move(found));
-                    out_.then_[c->file][e] =
-                        static_cast<std::uint32_t>(out_.referenceThen_.size());
+                    out_.then_[c->file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
                     stale_.emplace_back(c->file, e);
                 }
             }

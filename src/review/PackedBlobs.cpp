@@ -357,8 +357,7 @@ SharedBytes PackedBlobs::Object(const Pack& first, std::uint64_t firstOffset, in
             whole->data.reset(new char[size == 0 ? 1 : size]);
             whole->size = static_cast<std::size_t>(size);
             if (!pack->Inflate(offset + static_cast<std::uint64_t>(p - head),
-                               reinterpret_cast<unsigned char*>(whole->data.get()),
-                               whole->size)) {
+                               reinterpret_cast<unsigned char*>(whole->data.get()), whole->size)) {
                 return nullptr;
             }
             base = std::move(whole);

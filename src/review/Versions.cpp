@@ -72,8 +72,8 @@ Version VersionCache::Read(const git_oid& blob, std::size_t& bytes) {
     }
     if (size >= 4 && u[0] == 0 && u[1] == 0 && u[2] == 0xFE && u[3] == 0xFF) return nullptr;
     const bool bom = size >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF;
-    const std::string_view text = bom ? std::string_view(data + 3, size - 3)
-                                      : std::string_view(data, size);
+    const std::string_view text =
+        bom ? std::string_view(data + 3, size - 3) : std::string_view(data, size);
     return std::make_shared<const VersionText>(std::move(owner), text, bom);
 }
 
@@ -85,7 +85,8 @@ std::vector<LineSpan> SplitLines(std::string_view bytes) {
     for (const char* p = begin; p < end;) {
         const char* eq;
         const char* const lineEnd = FindLineEnd(p, end, eq);
-        lines.push_back({static_cast<std::uint32_t>(p - begin), static_cast<std::uint32_t>(lineEnd - p)});
+        lines.push_back(
+            {static_cast<std::uint32_t>(p - begin), static_cast<std::uint32_t>(lineEnd - p)});
         p = lineEnd;
         if (p < end && *p == '\r') ++p;
         if (p < end && *p == '\n') ++p;

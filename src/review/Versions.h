@@ -146,8 +146,8 @@ private:
         std::string_view value;
     };
     struct Sink;
-    KeyMap sections_;             // name -> index into keys_
-    std::vector<KeyMap> keys_;    // per section: key -> slot
+    KeyMap sections_;                        // name -> index into keys_
+    std::vector<KeyMap> keys_;               // per section: key -> slot
     std::vector<std::uint32_t> lastHeader_;  // per section: its last header read
     std::vector<Slot> slots_;
 };

@@ -146,21 +146,37 @@ TEST_F(HistoryTest, ChangedLinesAreReadAsTheDocumentReadsThem) {
         std::vector<std::pair<std::string, bool>> entries;  // Section.Key, changed by `after`
     };
     const std::vector<Case> cases = {
-        {"a duplicate gone", "[S]\nA=1\nB=2\nA=old\n", "[S]\nA=1\nB=2\n",
+        {"a duplicate gone",
+         "[S]\nA=1\nB=2\nA=old\n",
+         "[S]\nA=1\nB=2\n",
          {{"S.A", true}, {"S.B", false}}},
-        {"a duplicate commented out", "[S]\nA=1\nB=2\n", "[S]\nA=1\n;A=9\nB=2\n",
+        {"a duplicate commented out",
+         "[S]\nA=1\nB=2\n",
+         "[S]\nA=1\n;A=9\nB=2\n",
          {{"S.A", false}, {"S.B", false}}},
-        {"a later section of the name", "[S]\nA=1\nB=2\n[T]\nC=3\n",
-         "[S]\nA=1\nB=2\n[T]\nC=3\n[S]\nB=2\n", {{"S.B", false}, {"T.C", false}}},
-        {"moved to another section", "[S]\nA=1\n[T]\nB=2\n", "[S]\n[T]\nB=2\nA=1\n",
+        {"a later section of the name",
+         "[S]\nA=1\nB=2\n[T]\nC=3\n",
+         "[S]\nA=1\nB=2\n[T]\nC=3\n[S]\nB=2\n",
+         {{"S.B", false}, {"T.C", false}}},
+        {"moved to another section",
+         "[S]\nA=1\n[T]\nB=2\n",
+         "[S]\n[T]\nB=2\nA=1\n",
          {{"T.A", true}, {"T.B", false}}},
-        {"moved far", "[S]\n" + filler + "K=v\n", "[S]\nK=v\n" + filler,
+        {"moved far",
+         "[S]\n" + filler + "K=v\n",
+         "[S]\nK=v\n" + filler,
          {{"S.K", false}, {"S.F7", false}}},
-        {"line ends and letter case", "[S]\rA=1\rB=2\r", "[s]\na=1\nB=3\n",
+        {"line ends and letter case",
+         "[S]\rA=1\rB=2\r",
+         "[s]\na=1\nB=3\n",
          {{"S.A", false}, {"S.B", true}}},
-        {"before the first header", "A=0\n[S]\nA=1\n", "A=5\n[S]\nA=1\nB=2\n",
+        {"before the first header",
+         "A=0\n[S]\nA=1\n",
+         "A=5\n[S]\nA=1\nB=2\n",
          {{"S.A", false}, {"S.B", true}}},
-        {"an entry becomes a comment", "[S]\nA=1\n;B=2\nB=3\n", "[S]\nA=1\nB=2\n;B=3\n",
+        {"an entry becomes a comment",
+         "[S]\nA=1\n;B=2\nB=3\n",
+         "[S]\nA=1\nB=2\n;B=3\n",
          {{"S.A", false}, {"S.B", true}}},
     };
     for (const Case& c : cases) {
@@ -449,9 +465,10 @@ TEST_F(HistoryTest, APackedHistoryReadsAsTheLooseOne) {
             const SharedBytes read = packs.Read(blob);
             ASSERT_TRUE(read);
             const BlobPtr expected = opened->Blob(blob);
-            EXPECT_EQ(read->View(),
-                      std::string_view(static_cast<const char*>(git_blob_rawcontent(expected.get())),
-                                       static_cast<std::size_t>(git_blob_rawsize(expected.get()))));
+            EXPECT_EQ(
+                read->View(),
+                std::string_view(static_cast<const char*>(git_blob_rawcontent(expected.get())),
+                                 static_cast<std::size_t>(git_blob_rawsize(expected.get()))));
         }
     }
 }
