@@ -96,7 +96,7 @@ struct PackedBlobs::Pack {
         if (std::memcmp(head, "\377tOc\0\0\0\2", 8) != 0) return false;
         std::uint32_t last = 0;
         for (int i = 0; i < 256; ++i) {
-            fanout[i] = Big32(head + 8 + 4 * i);
+            fanout[i] = Big32(head + 8 + std::ptrdiff_t{4} * i);
             if (fanout[i] < last) return false;
             last = fanout[i];
         }
@@ -188,7 +188,9 @@ void PackedBlobs::OpenPacks() {
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
             auto pack = std::make_unique<Pack>();
-            if (pack->Open(folder + "/" + name + ".idx", folder + "/" + name + ".pack")) {
+            std::string base = folder;
+            base.append("/").append(name);
+            if (pack->Open(base + ".idx", base + ".pack")) {
                 packs_.push_back(std::move(pack));
             }
         }
@@ -201,7 +203,9 @@ bool PackedBlobs::Loose(const git_oid& id) const {
     const std::string name = std::string(hex, 2) + "/" + (hex + 2);
     struct stat st {};
     for (const std::string& dir : dirs_) {
-        if (::stat((dir + "/" + name).c_str(), &st) == 0) return true;
+        std::string path = dir;
+        path.append("/").append(name);
+        if (::stat(path.c_str(), &st) == 0) return true;
     }
     return false;
 }
