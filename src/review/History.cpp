@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <queue>
@@ -193,22 +194,45 @@ private:
             byVersion[it->second].push_back(&c);
         }
         if (!none.empty()) byVersion.push_back(std::move(none));
+        // A diff of each version with the reference now tells the names whose value may
+        // differ; only those are read (the values of an ident file are not the same bytes).
+        const std::string_view nowBytes = ref.doc->Bytes();
+        const std::vector<LineSpan> nowLines =
+            ident ? std::vector<LineSpan>() : SplitLines(nowBytes);
+        std::vector<Names> changed;
+        constexpr std::size_t kSame = static_cast<std::size_t>(-1);
         for (const std::vector<const ToCompare*>& group : byVersion) {
             const Version then =
                 group.front()->reference ? reader.Get(*group.front()->reference) : nullptr;
+            changed.clear();
+            const bool diffed =
+                then && !ident &&
+                ChangedNames(then->Bytes(), then->Lines(), nowBytes, nowLines, changed);
+            std::vector<const char*> differ;  // the values now of the names on those lines
+            for (const Names& n : changed) {
+                if (const auto v = ref.doc->FindValue(n.section, n.key))
+                    differ.push_back(v->data());
+            }
+            std::sort(differ.begin(), differ.end(), std::less<const char*>());
             ValueLookup lookup;
             std::vector<std::size_t> places;
             for (const ToCompare* c : group) {
                 for (const std::uint32_t e : *c->entries) {
                     const Names n = NamesOf(files_[c->file], e);
-                    places.push_back(lookup.Want(n.section, n.key));
+                    const std::optional<std::string_view> now =
+                        ref.doc->FindValue(n.section, n.key);
+                    const bool same = now && diffed &&
+                                      !std::binary_search(differ.begin(), differ.end(), now->data(),
+                                                          std::less<const char*>());
+                    places.push_back(same ? kSame : lookup.Want(n.section, n.key));
                 }
             }
-            if (then) lookup.Read(then->Bytes());
+            if (then && !lookup.Empty()) lookup.Read(then->Bytes());
             std::size_t place = 0;
             for (const ToCompare* c : group) {
                 for (const std::uint32_t e : *c->entries) {
                     const std::size_t at = places[place++];
+                    if (at == kSame) continue;
                     const Names n = NamesOf(files_[c->file], e);
                     const std::optional<std::string_view> now =
                         ref.doc->FindValue(n.section, n.key);
