@@ -21,7 +21,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -164,19 +163,16 @@ std::pair<double, double> Resident() {
 int MarkAndExit(const std::string& folder) {
     std::filesystem::current_path(folder);
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.SecondLanguage = "French.ini";
-    comparison.LoadFiles();
-    comparison.Review.Reset(comparison.FileNames.size(), comparison.Table.RowCount());
+    comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
+    comparison.ResetReview();
     const double open = Resident().first;
     {
         std::ofstream reset("/proc/self/clear_refs");
         reset << "5";  // the peak from now on
     }
     const auto t0 = std::chrono::steady_clock::now();
-    const std::atomic<bool> cancel{false};
     ValueCheckFlags flags;
-    std::thread checks([&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf(), cancel); });
+    std::jthread checks([&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf()); });
     {
         const StaleRequest request = comparison.StaleRequestOf();
         const review::StaleReport report = review::ReadStale(request.folder, request.reference,
@@ -187,8 +183,8 @@ int MarkAndExit(const std::string& folder) {
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    const std::size_t stale = comparison.Review.CountFlag(1, CellReview::Stale) +
-                              comparison.Review.CountFlag(2, CellReview::Stale);
+    const std::size_t stale = comparison.Review().CountFlag(1, CellReview::Stale) +
+                              comparison.Review().CountFlag(2, CellReview::Stale);
     const auto [settled, peak] = Resident();
     std::fprintf(stderr, "%.1f %.1f %.1f %.1f %zu\n", open, peak, settled, ms, stale);
     return stale == 0 ? 2 : 0;

@@ -10,14 +10,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "TestRepository.h"
 #include "common/TempFolder.h"
+#include "common/TestRepository.h"
 #include "review/GitRepository.h"
 #include "review/PackedBlobs.h"
 
