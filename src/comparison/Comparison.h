@@ -114,9 +114,11 @@ public:
     // whole folder, its encoding and dialect. The files are read in parallel; of
     // several that cannot be opened, the first in file-index order is reported, by an
     // EFOpenError that leaves as it is. A folder without the reference (in any letter case)
-    // is refused first: EFOpenError "Cannot open file English.ini". A second language that
-    // names the first language's file (the same name, or a link to the same file) is cleared
-    // first: the file opens once, in one-language mode. Progress (null for none) hears of the
+    // is refused first: EFOpenError "Cannot open file English.ini" when no reference and no
+    // pattern other than "*.ini" was asked for, "Cannot open file NAME" for a reference
+    // asked for, else the folder rule's message naming what it looked for. A second language
+    // that names the first language's file (the same name, or a link to the same file) is
+    // cleared first: the file opens once, in one-language mode. Progress (null for none) hears of the
     // bytes read as they arrive; it may be read from another thread meanwhile.
     void LoadFiles(const LoadRequest& request, langfile::ReadProgress* progress = nullptr);
     // The bytes LoadFiles will read for a request.
