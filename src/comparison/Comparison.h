@@ -118,8 +118,8 @@ public:
     // pattern other than "*.ini" was asked for, "Cannot open file NAME" for a reference
     // asked for, else the folder rule's message naming what it looked for. A second language
     // that names the first language's file (the same name, or a link to the same file) is
-    // cleared first: the file opens once, in one-language mode. Progress (null for none) hears of the
-    // bytes read as they arrive; it may be read from another thread meanwhile.
+    // cleared first: the file opens once, in one-language mode. Progress (null for none)
+    // hears of the bytes read as they arrive; it may be read from another thread meanwhile.
     void LoadFiles(const LoadRequest& request, langfile::ReadProgress* progress = nullptr);
     // The bytes LoadFiles will read for a request.
     static std::uint64_t BytesToLoad(const LoadRequest& request);
