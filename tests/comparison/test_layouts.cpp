@@ -249,3 +249,21 @@ TEST(Layouts, ParentReferenceAndNoReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a reference without any header makes its ".KEY" rows take the cell; one with an
+// explicit "[]" header keeps the label rule, under which such rows take none.
+TEST(Layouts, OnlyAHeaderlessReferenceMakesDotKeyRowsSelectable) {
+    for (const bool header : {false, true}) {
+        WorkingFolder folder;
+        folder.write("English.ini", header ? Lines({"[]", "Title=Title"}) : Lines({"Title=Title"}));
+        folder.write("German.ini", Lines({"Title=Titel"}));
+        Comparison comparison;
+        comparison.LoadFiles({.firstLanguage = "German.ini"});
+        const int row = RowOfLabel(comparison.Table(), ".Title");
+        EXPECT_EQ(comparison.StringGrid1SelectCell(2, row), !header) << header;
+    }
+}
+
+}  // namespace
