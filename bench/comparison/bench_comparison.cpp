@@ -5,7 +5,8 @@
 //
 // Before the Google Benchmark runs, prints the figures that matter as ratios measured in the
 // same run: the filled table against loading the three documents with one look-up per entry
-// and document, the table's heap against the files' bytes, and the search against the load.
+// and document, the same files in UTF-16 against them, the table's heap against the files'
+// bytes, and the search against the load.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,10 +70,30 @@ std::size_t DocumentsAndLookups(std::vector<std::unique_ptr<TMemIniFile>>& docum
     return found;
 }
 
-std::unique_ptr<Comparison> LoadComparison() {
+std::unique_ptr<Comparison> LoadComparison(const std::string& folder = {}) {
     auto comparison = std::make_unique<Comparison>();
-    comparison->LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
+    comparison->LoadFiles(
+        {.folder = folder, .firstLanguage = "German.ini", .secondLanguage = "French.ini"});
     return comparison;
+}
+
+// UTF-16LE copies (with their byte-order mark) of the three files, in the folder utf16/.
+void WriteUtf16Copies() {
+    QDir().mkdir(QStringLiteral("utf16"));
+    for (const char* name : {"English.ini", "German.ini", "French.ini"}) {
+        std::ifstream in(name, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        const std::u16string units = QString::fromStdString(text).toStdU16String();
+        std::string bytes = "\xFF\xFE";
+        bytes.reserve(2 + units.size() * 2);
+        for (const char16_t u : units) {
+            bytes.push_back(static_cast<char>(u & 0xFF));
+            bytes.push_back(static_cast<char>(u >> 8));
+        }
+        std::ofstream(std::string("utf16/") + name, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
 }
 
 double Seconds(double start) { return CpuNow() - start; }
@@ -97,6 +120,12 @@ void PrintFigures() {
         const double seconds = Seconds(start);
         return seconds;
     });
+    WriteUtf16Copies();
+    const double utf16Load = BestOf(3, [] {
+        const double start = CpuNow();
+        auto comparison = LoadComparison("utf16");
+        return Seconds(start);
+    });
 
     std::size_t heapDocuments = 0;
     {
@@ -108,13 +137,13 @@ void PrintFigures() {
     const std::size_t before = HeapInUse();
     auto comparison = LoadComparison();
     const std::size_t heapComparison = HeapInUse() - before;
-    const std::size_t tableBytes = comparison->Table.MemoryBytes();
+    const std::size_t tableBytes = comparison->Table().MemoryBytes();
 
-    const int lastRow = comparison->Table.RowCount() - 1;
+    const int lastRow = comparison->Table().RowCount() - 1;
     auto search = [&](const QString& needle) {
         return BestOf(3, [&] {
             const double start = CpuNow();
-            const auto row = FindRowBelow(comparison->Table, 1, needle);
+            const auto row = FindRowBelow(comparison->Table(), 1, needle);
             const double seconds = Seconds(start);
             if (row != lastRow) std::fprintf(stderr, "search did not find the last row\n");
             return seconds;
@@ -123,10 +152,12 @@ void PrintFigures() {
     const double asciiSearch = search(AsciiNeedle);
     const double unicodeSearch = search(UnicodeNeedle);
 
-    std::printf("rows %d, files %.1f MB\n", comparison->Table.RowCount(), filesBytes / 1e6);
+    std::printf("rows %d, files %.1f MB\n", comparison->Table().RowCount(), filesBytes / 1e6);
     std::printf(
         "documents + look-ups: %.3f s; documents + table: %.3f s; ratio %.2f (target <= 2)\n",
         floor, load, load / floor);
+    std::printf("the same files in UTF-16LE: %.3f s; ratio %.2f (target <= 1.3)\n", utf16Load,
+                utf16Load / load);
     std::printf(
         "table heap: %.1f MB by its arrays, %.1f MB measured; %.2f of the files' bytes "
         "(target <= 1)\n",
@@ -163,7 +194,7 @@ BENCHMARK(BM_LoadFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_SearchToLastRow(benchmark::State& state) {
     const auto comparison = LoadComparison();
     const QString& needle = state.range(0) ? UnicodeNeedle : AsciiNeedle;
-    for (auto _ : state) benchmark::DoNotOptimize(FindRowBelow(comparison->Table, 1, needle));
+    for (auto _ : state) benchmark::DoNotOptimize(FindRowBelow(comparison->Table(), 1, needle));
 }
 BENCHMARK(BM_SearchToLastRow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
