@@ -66,9 +66,9 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void DeleteKey(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
-    // The bytes a save writes: the file's own bytes where nothing changed, a view of the
-    // buffer itself when nothing changed at all; else built in `storage`.
-    std::string_view Output(std::string& storage) const;
+    // The bytes a save writes: views of the file's own bytes where nothing changed (the
+    // whole buffer when nothing changed at all), the new text in between.
+    OutputBytes Output() const;
     std::string Text() const;
 
 private:
