@@ -8,17 +8,13 @@
 // the section the piece before left open (or to none before the file's first header), and
 // of keys given twice in a section the later line still wins.
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "DocumentStore.h"
+#include "Parallel.h"
 
 namespace langfile {
 namespace {
@@ -29,40 +25,6 @@ constexpr std::size_t kParallelBytes = std::size_t{4} << 20;
 constexpr std::size_t kMinChunkBytes = std::size_t{1} << 20;
 
 std::atomic<std::size_t> forcedChunkBytes{0};
-
-std::size_t CoreCount() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (::sched_getaffinity(0, sizeof cores, &cores) == 0) {
-        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&cores)));
-    }
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// Runs task(i) for every i below `count` on up to `threads` threads, the calling one
-// included; the first exception of a task is thrown again once all have finished.
-template <class Task>
-void RunOnThreads(std::size_t count, std::size_t threads, Task task) {
-    std::atomic<std::size_t> next{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < count;) {
-            try {
-                task(i);
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure) failure = std::current_exception();
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < std::min(threads, count); ++t) helpers.emplace_back(work);
-        work();
-    }
-    if (failure) std::rethrow_exception(failure);
-}
 
 }  // namespace
 

@@ -458,6 +458,7 @@ FileBytes ReadWholeFile(const std::string& name, ReadProgress* progress) {
     std::size_t capacity = static_cast<std::size_t>(st.st_size);
     auto data = std::make_unique_for_overwrite<char[]>(capacity > 0 ? capacity : 1);
     std::size_t size = 0;
+    if (!ReadInPieces(fd.get(), data.get(), capacity, progress, size)) ThrowOpen(name);
     for (;;) {
         if (size == capacity) {
             // The file grew since fstat (or reports no size): make room and read on.

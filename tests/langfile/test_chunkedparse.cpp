@@ -19,6 +19,8 @@
 #include "DocumentStore.h"
 #include "langfile/Errors.h"
 #include "MemoryDocument.h"
+#include "common/TempFolder.h"
+#include "langfile/ReadProgress.h"
 
 using namespace langfile;
 
@@ -120,15 +122,24 @@ TEST(ChunkedParse, GeneratedFilesReadAsAtOnceWhereverCut) {
     }
 }
 
-// A file above the size that is read in pieces, cut as usual; one section runs through all
-// of it, so it crosses every cut, and its keys repeat far apart.
+// A file above the size that is read and parsed in pieces, cut as usual; one section runs
+// through all of it, so it crosses every cut, and its keys repeat far apart. From disk, its
+// bytes arrive whole, in order, and counted.
 TEST(ChunkedParse, LargeFileReadsAsAtOnce) {
     std::string bytes = "; header comment\r\n[Big]\r\n";
-    for (int i = 0; bytes.size() < (std::size_t{5} << 20); ++i) {
+    for (int i = 0; bytes.size() < (std::size_t{9} << 20); ++i) {
         bytes += "Key" + std::to_string(i % 70000) + "=Value " + std::to_string(i) + "\r\n";
         if (i % 50000 == 0) bytes += "[Small" + std::to_string(i) + "]\r\nk=v\r\n[Big]\r\n";
     }
     if (ParseChunkCount(bytes.size()) < 2) GTEST_SKIP() << "one core: read at once";
     const std::string expected = Sequential(bytes);
     EXPECT_EQ(Listing(bytes), expected);
+
+    TempFolder dir;
+    writeFile(dir / "Big.ini", bytes);
+    ReadProgress progress;
+    const TMemIniFile doc(dir / "Big.ini", &progress);
+    EXPECT_TRUE(doc.Bytes() == bytes);
+    EXPECT_EQ(progress.Read(), bytes.size());
+    EXPECT_EQ(doc.SectionCount(), DocumentOf(bytes).SectionCount());
 }

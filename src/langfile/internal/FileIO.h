@@ -40,6 +40,13 @@ struct FileBytes {
 // as they arrive.
 FileBytes ReadWholeFile(const std::string& name, ReadProgress* progress = nullptr);
 
+// Reads the first `capacity` bytes of the file open as fd into `data` in pieces, on the
+// cores there are, when it is large enough to gain by it; `whole` gets how many bytes from
+// the start were read (0 for a small file, fewer for a file that shrank meanwhile) and the
+// descriptor's offset is left after them. False on a read error.
+bool ReadInPieces(int fd, char* data, std::size_t capacity, ReadProgress* progress,
+                  std::size_t& whole);
+
 // The size of the regular file `name`, 0 for anything else; for showing progress only.
 std::uint64_t RegularFileSize(const std::string& name);
 

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#ifndef LANGFILE_INTERNALS
+#error "internal to langfile: other layers include its public headers"
+#endif
+
+// Work on the cores this process may run on, for reading and parsing one large file.
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace langfile {
+
+// The cores this process may run on (taskset and cgroups included).
+inline std::size_t CoreCount() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0) {
+        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&cores)));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs task(i) for every i below `count` on up to `threads` threads, the calling one
+// included, each taking the next i in turn; the first exception of a task is thrown again
+// once all have finished.
+template <class Task>
+void RunOnThreads(std::size_t count, std::size_t threads, Task task) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+            try {
+                task(i);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < std::min(threads, count); ++t) helpers.emplace_back(work);
+        work();
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace langfile
