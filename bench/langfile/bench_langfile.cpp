@@ -444,8 +444,7 @@ std::vector<std::unique_ptr<TMemIniFile>> LoadInParallel(const FileSet& set) {
     {
         std::vector<std::jthread> threads;
         for (std::size_t f = 0; f < set.paths.size(); ++f) {
-            threads.emplace_back(
-                [&, f] { docs[f] = std::make_unique<TMemIniFile>(set.paths[f]); });
+            threads.emplace_back([&, f] { docs[f] = std::make_unique<TMemIniFile>(set.paths[f]); });
         }
     }
     return docs;
@@ -462,13 +461,13 @@ void PrintLoadOnCores(int entries) {
     }
     cpu_set_t cores;
     CPU_ZERO(&cores);
-    const int count =
-        ::sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+    const int count = ::sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
     const double load = Median(walls);
-    std::printf("%d entries, %.1f MB, %d cores: load (a thread per file) %.1f ms, floor on one "
-                "core %.1f ms; ratio %.2fx (wall time, medians of 11)\n",
-                entries, static_cast<double>(set.bytes) / 1e6, count, load * 1e3,
-                floor.wall * 1e3, load / floor.wall);
+    std::printf(
+        "%d entries, %.1f MB, %d cores: load (a thread per file) %.1f ms, floor on one "
+        "core %.1f ms; ratio %.2fx (wall time, medians of 11)\n",
+        entries, static_cast<double>(set.bytes) / 1e6, count, load * 1e3, floor.wall * 1e3,
+        load / floor.wall);
     std::fflush(stdout);
 }
 

@@ -137,9 +137,10 @@ void PrintAgainstFloor(int entries) {
         floors.push_back(WallMs([&] { WriteFloor(set, bytes); }));
     }
     const double save = Median(saves), floor = Median(floors);
-    std::printf("%d entries, %.1f MB: UpdateFile %.1f ms, write + fsync + rename %.1f ms; "
-                "ratio %.2fx (target <= 1.2x), medians of 11\n",
-                entries, static_cast<double>(set.bytes) / 1e6, save, floor, save / floor);
+    std::printf(
+        "%d entries, %.1f MB: UpdateFile %.1f ms, write + fsync + rename %.1f ms; "
+        "ratio %.2fx (target <= 1.2x), medians of 11\n",
+        entries, static_cast<double>(set.bytes) / 1e6, save, floor, save / floor);
     std::fflush(stdout);
 }
 

@@ -21,8 +21,11 @@ namespace {
 
 // Below this a file is read on one thread: starting threads would cost more than it saves.
 constexpr std::size_t kParallelBytes = std::size_t{4} << 20;
-// The smallest piece worth a thread of its own.
-constexpr std::size_t kMinChunkBytes = std::size_t{1} << 20;
+// The smallest piece worth its estimate and its joining.
+constexpr std::size_t kMinChunkBytes = std::size_t{2} << 20;
+// Pieces per core: a thread that finishes early takes the next piece, so a core that the
+// machine's other work slows holds up the file by a small piece only.
+constexpr std::size_t kChunksPerCore = 4;
 
 std::atomic<std::size_t> forcedChunkBytes{0};
 
@@ -31,8 +34,9 @@ std::atomic<std::size_t> forcedChunkBytes{0};
 std::size_t ParseChunkCount(std::size_t bytes) {
     const std::size_t forced = forcedChunkBytes.load(std::memory_order_relaxed);
     if (forced > 0) return std::max<std::size_t>(1, bytes / forced);
-    if (bytes < kParallelBytes) return 1;
-    return std::clamp<std::size_t>(bytes / kMinChunkBytes, 1, CoreCount());
+    const std::size_t cores = CoreCount();
+    if (bytes < kParallelBytes || cores < 2) return 1;
+    return std::clamp<std::size_t>(bytes / kMinChunkBytes, 1, cores * kChunksPerCore);
 }
 
 void SetParseChunkBytes(std::size_t bytes) {
@@ -81,8 +85,7 @@ struct DocumentStore::Chunk {
         }
     }
     std::uint32_t Local() const {
-        return static_cast<std::uint32_t>(sections.empty() ? count
-                                                           : count - sections.back().first);
+        return static_cast<std::uint32_t>(sections.empty() ? count : count - sections.back().first);
     }
     void Big(BigLine line) {
         bigLines.push_back(count);
@@ -169,8 +172,8 @@ void DocumentStore::ParseInChunks(const char* begin, const char* end, std::size_
         const char* to = end;
         if (i < count) {
             const char* share = std::max(from, begin + size / count * i);
-            const auto* lf =
-                static_cast<const char*>(std::memchr(share, '\n', static_cast<std::size_t>(end - share)));
+            const auto* lf = static_cast<const char*>(
+                std::memchr(share, '\n', static_cast<std::size_t>(end - share)));
             to = lf ? lf + 1 : end;
         }
         Chunk& chunk = chunks.emplace_back();

@@ -48,8 +48,7 @@ bool OpenLine(const OutputBytes& out, std::size_t start) {
 bool EndsWithEmptyLine(const OutputBytes& out, std::size_t start) {
     std::size_t n = out.size;
     if (n <= start) return true;
-    const bool crlf =
-        n - start >= 2 && ByteFromEnd(out, 2) == '\r' && ByteFromEnd(out, 1) == '\n';
+    const bool crlf = n - start >= 2 && ByteFromEnd(out, 2) == '\r' && ByteFromEnd(out, 1) == '\n';
     const std::size_t back = crlf ? 3 : 2;
     return n - back + 1 <= start || IsLineEnd(ByteFromEnd(out, back));
 }

@@ -93,8 +93,7 @@ bool WriteAll(int fd, const OutputBytes& data, off_t offset, bool positional) {
             iov[count].iov_base = const_cast<char*>(data.pieces[i].data() + skip);
             iov[count++].iov_len = data.pieces[i].size() - skip;
         }
-        const ssize_t w =
-            positional ? ::pwritev(fd, iov, count, offset) : ::writev(fd, iov, count);
+        const ssize_t w = positional ? ::pwritev(fd, iov, count, offset) : ::writev(fd, iov, count);
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -366,8 +365,7 @@ bool WriteSavingCopy(const std::string& copy, const OutputBytes& data, mode_t mo
         if (IsSpaceError(errno)) ThrowWrite();
         ThrowCreate(name);
     }
-    bool ok = ::fchmod(temp.get(), mode & 0666) == 0 &&
-              WriteAll(temp.get(), data, 0, false) &&
+    bool ok = ::fchmod(temp.get(), mode & 0666) == 0 && WriteAll(temp.get(), data, 0, false) &&
               ::fsync(temp.get()) == 0 && ::close(temp.Release()) == 0 &&
               ::rename(tempName.c_str(), copy.c_str()) == 0;
     if (!ok) {
@@ -419,8 +417,8 @@ FileIdentity WriteInPlace(int fd, const OutputBytes& data, const std::string& pa
             copied = false;
         }
     }
-    bool ok = WriteAll(fd, data, 0, true) &&
-              ::ftruncate(fd, static_cast<off_t>(data.size)) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data, 0, true) && ::ftruncate(fd, static_cast<off_t>(data.size)) == 0 &&
+              ::fsync(fd) == 0;
     if (!ok) {
         if (WriteAll(fd, OutputBytes(old), 0, true) &&
             ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ::fsync(fd) == 0 && copied) {

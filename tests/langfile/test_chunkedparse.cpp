@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "DocumentStore.h"
-#include "langfile/Errors.h"
 #include "MemoryDocument.h"
 #include "common/TempFolder.h"
+#include "langfile/Errors.h"
 #include "langfile/ReadProgress.h"
 
 using namespace langfile;
@@ -88,13 +88,15 @@ void ExpectSameAtEveryCut(const std::string& bytes, const std::string& what) {
 
 // Sections around every kind of line, with a section given twice, keys given twice in a
 // section and across its pieces, text before the first header, CR LF, CR and LF line ends,
-// a key too long for the compact line form, lines that only look like headers.
+// a key too long for the compact line form, lines that only look like headers (more than
+// a piece's estimate of its lines counts).
 std::string Generated(int variant) {
     const std::string eol = variant % 3 == 0 ? "\r\n" : variant % 3 == 1 ? "\n" : "\r";
     std::string out;
     if (variant % 2 == 0) out += "preamble=before any header" + eol + "just text" + eol;
     out += "; a comment" + eol + "[One]" + eol + "a=1" + eol + "b = 2" + eol;
-    out += "[Two]" + eol + eol + "A=first" + eol + "[not a header" + eol + "a=second" + eol;
+    out += "[Two]" + eol + eol + "A=first" + eol + "[not a header" + eol + "[nor this" + eol +
+           "a=second" + eol;
     out += "  [ Three ]  " + eol + std::string(1100, 'k') + "=long key" + eol + "x=" + eol;
     out += "[One]" + eol + "a=again" + eol + "; note" + eol + "a=last wins" + eol;
     out += "[]" + eol + "=no key" + eol + "z=z";  // and no line end at the end

@@ -193,7 +193,7 @@ private:
 // The lines [begin, end) stores, estimated with a few per cent to spare.
 std::size_t EstimateLines(const char* begin, const char* end);
 // How many pieces a file of `bytes` bytes (its byte-order mark left out) is parsed in: one
-// below a few megabytes, else about one per core.
+// below a few megabytes or on one core, else a few per core.
 std::size_t ParseChunkCount(std::size_t bytes);
 // For tests: pieces of about `bytes` bytes whatever the file's size (0: as usual).
 void SetParseChunkBytes(std::size_t bytes);
