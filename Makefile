@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # The README's commands. Each installs what is missing first.
-JOBS ?= 2
+# As many jobs as the machine has cores: a 2-core machine builds as before, a larger one
+# finishes the same work sooner.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DIR ?=
 # The build folders are the presets' (CMakePresets.json): build/test, build/release, ...
 BUILD := build
