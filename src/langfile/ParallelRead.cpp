@@ -6,9 +6,11 @@
 // as much as the copy.
 
 #include <errno.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "FileIO.h"
@@ -19,11 +21,22 @@ namespace langfile {
 
 namespace {
 constexpr std::size_t kPiece = std::size_t{4} << 20;
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 }  // namespace
 
 bool ReadInPieces(int fd, char* data, std::size_t capacity, ReadProgress* progress,
                   std::size_t& whole) {
     whole = 0;
+    if (capacity >= kPiece) {
+        // Pages of 2 MB where the system offers them: a few dozen faults instead of
+        // thousands, for a buffer that the read fills whole anyway.
+        const auto first =
+            (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+        const auto last = (reinterpret_cast<std::uintptr_t>(data) + capacity) & ~(kHugePage - 1);
+        if (last > first) {
+            (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        }
+    }
     const std::size_t threads = std::min(CoreCount(), capacity / kPiece);
     if (threads < 2) return true;
     const std::size_t pieces = (capacity + kPiece - 1) / kPiece;
