@@ -267,9 +267,14 @@ int main(int argc, char** argv) {
         QProcess child;
         child.start(before, {QStringLiteral("--open")});
         child.waitForFinished(-1);
-        const double beforeMs = child.readAllStandardOutput().trimmed().toDouble();
-        std::printf("the same in %s  %8.1f ms; this build %.2fx of it (target <= 1x)\n",
-                    qPrintable(before), beforeMs, beforeMs > 0 ? chooserMs / beforeMs : 0.0);
+        bool answered = false;
+        const double beforeMs = child.readAllStandardOutput().trimmed().toDouble(&answered);
+        if (answered && beforeMs > 0) {
+            std::printf("the same in %s  %8.1f ms; this build %.2fx of it (target <= 1x)\n",
+                        qPrintable(before), beforeMs, chooserMs / beforeMs);
+        } else {
+            std::printf("%s gave no figure (a build without --open)\n", qPrintable(before));
+        }
     }
 
     const auto empty = MemoryOf("empty");
