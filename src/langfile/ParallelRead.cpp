@@ -30,11 +30,11 @@ bool ReadInPieces(int fd, char* data, std::size_t capacity, ReadProgress* progre
     if (capacity >= kPiece) {
         // Pages of 2 MB where the system offers them: a few dozen faults instead of
         // thousands, for a buffer that the read fills whole anyway.
-        const auto first =
-            (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-        const auto last = (reinterpret_cast<std::uintptr_t>(data) + capacity) & ~(kHugePage - 1);
-        if (last > first) {
-            (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        const auto address = reinterpret_cast<std::uintptr_t>(data);
+        const std::size_t skip = (kHugePage - address % kHugePage) % kHugePage;
+        if (capacity > skip + kHugePage) {
+            const std::size_t length = (capacity - skip) / kHugePage * kHugePage;
+            (void)::madvise(data + skip, length, MADV_HUGEPAGE);
         }
     }
     const std::size_t threads = std::min(CoreCount(), capacity / kPiece);
