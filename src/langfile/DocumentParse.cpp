@@ -180,17 +180,22 @@ void DocumentStore::ParseInChunks(const char* begin, const char* end, std::size_
         chunk.doc = this;
         chunk.begin = from;
         chunk.end = to;
-        chunk.capacity = EstimateLines(from, to);
         from = to;
     }
+    const std::size_t threads = CoreCount();
+    RunOnThreads(chunks.size(), threads, [&](std::size_t i) {
+        chunks[i].capacity = EstimateLines(chunks[i].begin, chunks[i].end);
+    });
     std::size_t total = 0;
     for (const Chunk& chunk : chunks) total += chunk.capacity;
     // The table is sized once for all pieces, each filling its own stretch of it.
+    lines_.reserve(total);
+    AdviseHugePages(reinterpret_cast<char*>(lines_.data()), total * sizeof(Line));
     lines_.resize(total);
     for (std::size_t i = 0, at = 0; i < chunks.size(); at += chunks[i].capacity, ++i) {
         chunks[i].slice = lines_.data() + at;
     }
-    RunOnThreads(chunks.size(), CoreCount(), [&](std::size_t i) {
+    RunOnThreads(chunks.size(), threads, [&](std::size_t i) {
         Chunk& chunk = chunks[i];
         ParseLines(chunk.begin, chunk.end, chunk, i > 0);
         chunk.Finish();

@@ -24,19 +24,18 @@ constexpr std::size_t kPiece = std::size_t{4} << 20;
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 }  // namespace
 
+void AdviseHugePages(char* data, std::size_t size) {
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    const std::size_t skip = (kHugePage - address % kHugePage) % kHugePage;
+    if (size > skip + kHugePage) {
+        (void)::madvise(data + skip, (size - skip) / kHugePage * kHugePage, MADV_HUGEPAGE);
+    }
+}
+
 bool ReadInPieces(int fd, char* data, std::size_t capacity, ReadProgress* progress,
                   std::size_t& whole) {
     whole = 0;
-    if (capacity >= kPiece) {
-        // Pages of 2 MB where the system offers them: a few dozen faults instead of
-        // thousands, for a buffer that the read fills whole anyway.
-        const auto address = reinterpret_cast<std::uintptr_t>(data);
-        const std::size_t skip = (kHugePage - address % kHugePage) % kHugePage;
-        if (capacity > skip + kHugePage) {
-            const std::size_t length = (capacity - skip) / kHugePage * kHugePage;
-            (void)::madvise(data + skip, length, MADV_HUGEPAGE);
-        }
-    }
+    if (capacity >= kPiece) AdviseHugePages(data, capacity);
     const std::size_t threads = std::min(CoreCount(), capacity / kPiece);
     if (threads < 2) return true;
     const std::size_t pieces = (capacity + kPiece - 1) / kPiece;

@@ -7,7 +7,8 @@
 #error "internal to langfile: other layers include its public headers"
 #endif
 
-// Work on the cores this process may run on, for reading and parsing one large file.
+// Work on the cores this process may run on, for reading and parsing one large file, and
+// large buffers for it.
 
 #include <sched.h>
 
@@ -30,6 +31,11 @@ inline std::size_t CoreCount() {
     }
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+// Asks for pages of 2 MB for the aligned part of a large buffer not yet touched, where the
+// system offers them: a few dozen page faults instead of thousands for a buffer filled
+// whole at once. A system without them ignores the advice.
+void AdviseHugePages(char* data, std::size_t size);
 
 // Runs task(i) for every i below `count` on up to `threads` threads, the calling one
 // included, each taking the next i in turn; the first exception of a task is thrown again
