@@ -34,9 +34,9 @@ std::atomic<std::size_t> forcedChunkBytes{0};
 std::size_t ParseChunkCount(std::size_t bytes) {
     const std::size_t forced = forcedChunkBytes.load(std::memory_order_relaxed);
     if (forced > 0) return std::max<std::size_t>(1, bytes / forced);
-    const std::size_t cores = CoreCount();
-    if (bytes < kParallelBytes || cores < 2) return 1;
-    return std::clamp<std::size_t>(bytes / kMinChunkBytes, 1, cores * kChunksPerCore);
+    const std::size_t threads = FileThreads();
+    if (bytes < kParallelBytes || threads < 2) return 1;
+    return std::clamp<std::size_t>(bytes / kMinChunkBytes, 1, threads * kChunksPerCore);
 }
 
 void SetParseChunkBytes(std::size_t bytes) {
@@ -182,7 +182,7 @@ void DocumentStore::ParseInChunks(const char* begin, const char* end, std::size_
         chunk.end = to;
         from = to;
     }
-    const std::size_t threads = CoreCount();
+    const std::size_t threads = FileThreads();
     RunOnThreads(chunks.size(), threads, [&](std::size_t i) {
         chunks[i].capacity = EstimateLines(chunks[i].begin, chunks[i].end);
     });

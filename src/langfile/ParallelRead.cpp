@@ -36,7 +36,7 @@ bool ReadInPieces(int fd, char* data, std::size_t capacity, ReadProgress* progre
                   std::size_t& whole) {
     whole = 0;
     if (capacity >= kPiece) AdviseHugePages(data, capacity);
-    const std::size_t threads = std::min(CoreCount(), capacity / kPiece);
+    const std::size_t threads = std::min(FileThreads(), capacity / kPiece);
     if (threads < 2) return true;
     const std::size_t pieces = (capacity + kPiece - 1) / kPiece;
     std::vector<std::size_t> got(pieces, 0);

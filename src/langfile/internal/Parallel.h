@@ -32,6 +32,11 @@ inline std::size_t CoreCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The threads one large file is read and parsed on: a core each, up to eight. The files of
+// a comparison load at once, each on a thread of its own; beyond that, more threads per file
+// mostly contend for the process's page tables as they fault their buffers in.
+inline std::size_t FileThreads() { return std::min<std::size_t>(CoreCount(), 8); }
+
 // Asks for pages of 2 MB for the aligned part of a large buffer not yet touched, where the
 // system offers them: a few dozen page faults instead of thousands for a buffer filled
 // whole at once. A system without them ignores the advice.
