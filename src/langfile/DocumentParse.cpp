@@ -6,7 +6,8 @@
 // are joined in order. The result is the one reading of the whole file would give: a
 // section may run across pieces, the lines of a piece before its first header belong to
 // the section the piece before left open (or to none before the file's first header), and
-// of keys given twice in a section the later line still wins.
+// of keys given twice in a section the later line still wins. A file without any header is
+// read at once.
 
 #include <algorithm>
 #include <atomic>
@@ -200,6 +201,16 @@ void DocumentStore::ParseInChunks(const char* begin, const char* end, std::size_
         ParseLines(chunk.begin, chunk.end, chunk, i > 0);
         chunk.Finish();
     });
+    // A file without any header is read by the rule for such files, at once: rare in a
+    // large file, and its lines before the first header are not a section's.
+    const bool headers = std::any_of(chunks.begin(), chunks.end(),
+                                     [](const Chunk& c) { return !c.sections.empty(); });
+    if (!headers) {
+        chunks.clear();
+        lines_ = {};
+        ParseLinesAtOnce(begin, end);
+        return;
+    }
     JoinChunks(chunks);
 }
 

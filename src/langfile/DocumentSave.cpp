@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "DocumentStore.h"
+#include "Utf16.h"
 
 namespace langfile {
 namespace {
@@ -109,6 +110,7 @@ std::size_t DocumentStore::InsertionPoint(const Section& s) const {
         const Line& line = lines_[s.first + i];
         if (IsEntry(line)) return RawAround(Origin(line).data()).next;
     }
+    if (s.headerless) return size_;  // every entry removed: at the end
     return RawAround(s.name.data()).next;
 }
 
@@ -174,6 +176,16 @@ std::string DocumentStore::RewriteAsNew() const {
 }
 
 OutputBytes DocumentStore::Output() const {
+    if (!IsUtf16(encoding_)) return Utf8Output();
+    std::string wide(WideMark(encoding_));
+    AppendUtf16(Utf8Output().Joined(), IsBigEndian(encoding_), wide);
+    wide.append(odd_);
+    OutputBytes out;
+    out.AppendText(std::move(wide));
+    return out;
+}
+
+OutputBytes DocumentStore::Utf8Output() const {
     OutputBytes out;
     const std::string_view own(bytes_.get(), size_);
     const std::size_t start = bom_ ? 3 : 0;
@@ -291,7 +303,9 @@ void DocumentStore::EraseSection(std::string_view section) {
     if (si == npos) return;
     changed_ = true;
     if (!sections_[si].created) {
-        removed_.emplace_back(RawAround(sections_[si].name.data()).begin, SectionEnd(si));
+        const std::size_t begin =
+            sections_[si].headerless ? (bom_ ? 3 : 0) : RawAround(sections_[si].name.data()).begin;
+        removed_.emplace_back(begin, SectionEnd(si));
         RemoveLoadedLines(si, 0, sections_[si].count);
     }
     sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(si));

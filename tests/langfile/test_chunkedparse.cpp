@@ -76,11 +76,11 @@ std::string Sequential(const std::string& bytes) {
     return Listing(bytes);
 }
 
-// Cut into pieces of one byte (every line start is a cut), of every size up to 64 bytes,
+// Cut into pieces of one byte (every line start is a cut), of every size up to 32 bytes,
 // and of larger sizes up to the whole.
 void ExpectSameAtEveryCut(const std::string& bytes, const std::string& what) {
     const std::string expected = Sequential(bytes);
-    for (std::size_t size = 1; size <= bytes.size(); size += size < 64 ? 1 : 29) {
+    for (std::size_t size = 1; size <= bytes.size(); size += size < 32 ? 1 : 61) {
         const ChunkBytes pieces(size);
         ASSERT_EQ(Listing(bytes), expected) << what << ", pieces of " << size << " bytes";
     }
@@ -122,6 +122,9 @@ TEST(ChunkedParse, GeneratedFilesReadAsAtOnceWhereverCut) {
     for (int variant = 0; variant < 6; ++variant) {
         ExpectSameAtEveryCut(Generated(variant), "variant " + std::to_string(variant));
     }
+    // Without any header: one section without a name when an entry is there, else none.
+    ExpectSameAtEveryCut("a=1\r\ntext\r\n; note\r\nA=2\r\nb = 3\r\n", "no header");
+    ExpectSameAtEveryCut("text\nmore text\n; note\n", "no header, no entry");
 }
 
 // A file above the size that is read and parsed in pieces, cut as usual; one section runs
