@@ -441,9 +441,8 @@ void BM_LoadUtf16(benchmark::State& state) {
     const FileSet& wide = Utf16Files(static_cast<int>(state.range(0)));
     std::vector<double> narrowTimes;
     std::vector<double> wideTimes;
-    double wideFloor = 1e9;
+    const double wideFloor = FloorOf(wide).cpu;
     for (auto _ : state) {
-        TimeFloor(state, wide, wideFloor);
         double t0 = Now();
         auto docs = Load(utf8);
         narrowTimes.push_back(Now() - t0);
