@@ -18,6 +18,7 @@
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
+#include "comparison/RowFilter.h"
 #include "comparison/SessionJournal.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
@@ -222,6 +223,13 @@ public:
     void ApplyStale(const review::StaleReport& report);
     // Forgets what the checks and the history found (they are to run again).
     void ResetReview();
+
+    // The filter line (comparison/ComparisonFilter.cpp). Whether language cell (col, row) of
+    // an entry row has a status; how many cells of the column have it; the rows a filter
+    // shows for the column (FilterRows).
+    bool CellHasStatus(int col, int row, FilterStatus status) const;
+    std::size_t StatusCount(int col, FilterStatus status) const;
+    std::vector<int> FilteredRows(int col, const RowFilter& filter) const;
 
     // Whether an edit has changed a language file's document since loading: what closing
     // would offer to save.

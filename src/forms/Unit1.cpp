@@ -28,9 +28,11 @@
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/FilterBar.h"
 #include "toolkit/FindDialog.h"
 #include "toolkit/NoticeBar.h"
 #include "toolkit/ProgressWindow.h"
+#include "toolkit/RowSubsetModel.h"
 #include "toolkit/StringGrid.h"
 
 using namespace langfile;
@@ -85,6 +87,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1->InplaceEditor()->setValidator(validator_);
     connect(StringGrid1->InplaceEditor(), &QLineEdit::inputRejected, this,
             [this] { explainRefusal(validator_->reason()); });
+    createFilter();
 
     StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         RunHandler([&] { FormKeyDown(key, modifiers); });
@@ -126,6 +129,7 @@ TForm1::~TForm1() {
 void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
+    CloseFilter();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
@@ -215,7 +219,7 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (NeedsWorkKeyDown(key, modifiers)) return;
+    if (NeedsWorkKeyDown(key, modifiers) || FilterKeyDown(key, modifiers)) return;
     if (!modifiers.testFlag(Qt::ControlModifier)) return;
     if (journalKeys(key, modifiers)) return;
     if (key == Qt::Key_F)
@@ -272,13 +276,15 @@ void TForm1::UndoKey(bool redo) {
     const std::optional<CellPosition> cell = redo ? comparison_.Redo() : comparison_.Undo();
     if (!cell || cell->col < 0) return;
     model_->cellChanged(cell->col, cell->row);
-    StringGrid1->setCurrentCell(cell->col, cell->row);
-    StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(cell->row));
+    const int row = ShowTableRow(cell->row);
+    StringGrid1->setCurrentCell(cell->col, row);
+    StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(row));
     StringGrid1->setLeftCol(StringGrid1->gridGeometry().leftColShowing(cell->col));
 }
 
 void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
-    canSelect = comparison_.StringGrid1SelectCell(aCol, aRow);
+    const int row = TableRow(aRow);
+    canSelect = row >= 0 && comparison_.StringGrid1SelectCell(aCol, row);
 }
 
 void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
@@ -296,11 +302,13 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
-        editor->setText(comparison_.Table().Cells(aCol, aRow));
+        editor->setText(StringGrid1->Cells(aCol, aRow));
     explainRefusal(result.refusal);
 }
 
-void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
+void TForm1::StringGrid1DrawCell(int aCol, int gridRow, const QRect& rect, QPainter& canvas) {
+    const int aRow = TableRow(gridRow);
+    if (aRow < 0) return;
     switch (comparison_.StringGrid1DrawCell(aCol, aRow)) {
         case CellMark::None:
             break;
@@ -326,6 +334,10 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
 }
 
 void TForm1::FindDialog1Find() {
+    if (filterOn_) {
+        FindInFilter();
+        return;
+    }
     const std::optional<SearchHit> hit =
         comparison_.FindDialog1Find(StringGrid1->TopRow(), FindDialog1->FindText());
     if (!hit) {

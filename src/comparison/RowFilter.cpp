@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
+#include "comparison/RowFilter.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "comparison/UpperCaseSearch.h"
+#include "langfile/TextCodec.h"
+
+using namespace langfile;
+
+namespace comparison {
+
+QString FilterStatusName(FilterStatus status) {
+    switch (status) {
+        case FilterStatus::Any:
+            break;
+        case FilterStatus::Missing:
+            return QStringLiteral("missing");
+        case FilterStatus::Untranslated:
+            return QStringLiteral("untranslated");
+        case FilterStatus::Stale:
+            return QStringLiteral("stale");
+        case FilterStatus::Failing:
+            return QStringLiteral("failing a check");
+    }
+    return {};
+}
+
+namespace {
+
+bool IsRegex(const QString& text) { return text.startsWith(u'/'); }
+
+bool HasCapital(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isUpper(); });
+}
+
+QRegularExpression RegexOf(const QString& text) {
+    const QString pattern = text.mid(1);
+    return QRegularExpression(pattern, HasCapital(pattern)
+                                           ? QRegularExpression::NoPatternOption
+                                           : QRegularExpression::CaseInsensitiveOption);
+}
+
+// Whether a cell's text holds the filter's text. Plain text is first looked for in the bytes
+// (UpperCaseSearch, no text decoded for most cells); only a candidate is decoded.
+class TextMatch {
+public:
+    explicit TextMatch(const QString& text)
+        : regex_(IsRegex(text)), text_(regex_ ? text.mid(1) : text) {
+        if (regex_) {
+            re_ = RegexOf(text);
+        } else {
+            search_ = std::make_unique<UpperCaseSearch>(text_);
+            exactCase_ = HasCapital(text_);
+        }
+    }
+    bool Usable() const { return !regex_ || re_.isValid(); }
+
+    bool Bytes(TextCodec codec, std::string_view bytes) const {
+        if (regex_) return re_.match(DecodeText(codec, bytes)).hasMatch();
+        if (!search_->MayMatch(bytes) || !search_->Matches(codec, bytes)) return false;
+        return !exactCase_ || DecodeText(codec, bytes).contains(text_);
+    }
+    bool Text(const QString& cell) const {
+        if (regex_) return re_.match(cell).hasMatch();
+        return exactCase_ ? cell.contains(text_) : search_->Matches(cell);
+    }
+    bool Cell(const CellTable& table, const CellTable::LoadedColumn& loaded, int col,
+              int row) const {
+        if (table.CellIsEdited(col, row)) return Text(table.Cells(col, row));
+        return Bytes(table.ColumnCodec(col), loaded[static_cast<std::size_t>(row)]);
+    }
+
+private:
+    bool regex_;
+    QString text_;
+    QRegularExpression re_;
+    bool exactCase_ = false;
+    std::unique_ptr<UpperCaseSearch> search_;
+};
+
+}  // namespace
+
+QString FilterTextError(const QString& text) {
+    if (!IsRegex(text)) return {};
+    const QRegularExpression re = RegexOf(text);
+    if (re.isValid()) return {};
+    return QStringLiteral("This regular expression cannot be used: %1.").arg(re.errorString());
+}
+
+std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& filter,
+                            const std::function<bool(int row)>& hasStatus) {
+    std::vector<int> rows;
+    const bool byText = !filter.text.isEmpty();
+    const TextMatch match(byText ? filter.text : QStringLiteral("x"));
+    if (byText && !match.Usable()) return rows;
+    const CellTable::LoadedColumn reference = table.LoadedCells(1);
+    const CellTable::LoadedColumn values = table.LoadedCells(col);
+    const TextCodec keyCodec = table.ColumnCodec(0);
+    int sectionRow = -1;  // the section row above, until an entry of it is shown
+    for (int row = 1; row < table.RowCount(); ++row) {
+        const std::optional<RowEntry> entry = table.EntryOfRow(row);
+        if (!entry) {
+            sectionRow = table.Cells(0, row).startsWith(u'[') ? row : -1;
+            continue;
+        }
+        if (filter.status != FilterStatus::Any && !hasStatus(row)) continue;
+        if (byText && !match.Bytes(keyCodec, entry->key) &&
+            !match.Cell(table, reference, 1, row) &&
+            !(values.rows != 0 && match.Cell(table, values, col, row)))
+            continue;
+        if (sectionRow >= 0) rows.push_back(sectionRow);
+        sectionRow = -1;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::optional<int> FindShownRowBelow(const CellTable& table, const std::vector<int>& shown,
+                                     int topRow, const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    // Grid row g shows table row shown[g - 1]; the table's own search finds the next match,
+    // and a match among rows not shown goes on from the next row shown.
+    auto next = shown.begin() + std::clamp(topRow, 0, static_cast<int>(shown.size()));
+    while (next != shown.end()) {
+        const std::optional<int> found = table.FindRow(*next, text);
+        if (!found) return std::nullopt;
+        next = std::lower_bound(next, shown.end(), *found);
+        if (next != shown.end() && *next == *found)
+            return static_cast<int>(next - shown.begin()) + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace comparison

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
+// The work list of one language: Ctrl+L's filter line and the rows it shows, F8 and the row
+// search within them, a fixed row staying put, Esc back to the whole table.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "FormsTest.h"
+#include "toolkit/DialogDriver.h"
+#include "toolkit/FilterBar.h"
+#include "toolkit/FindDialog.h"
+
+using namespace toolkit;
+using namespace forms;
+
+using namespace FormsTest;
+
+namespace {
+const QByteArray English =
+    "[Main]\r\nTitle=Title\r\nOpen=Open file\r\nSave=Save file\r\nQuit=Quit\r\n"
+    "[Dialogs]\r\nOK=OK\r\nCancel=Cancel\r\nClose=Close file\r\n";
+// Save and Close missing, Cancel empty, Quit as the reference.
+const QByteArray German =
+    "[Main]\r\nTitle=Titel\r\nOpen=Datei \xc3\xb6"
+    "ffnen\r\nQuit=Quit\r\n"
+    "[Dialogs]\r\nOK=OK\r\nCancel=\r\n";
+
+void waitForReview(TForm1& form) { QTRY_VERIFY_WITH_TIMEOUT(form.ReviewFinished(), 20000); }
+
+// The labels of the rows the grid shows below its header.
+QStringList shownLabels(StringGrid& grid) {
+    QStringList labels;
+    for (int row = 1; row < grid.RowCount(); ++row) labels << grid.Cells(0, row);
+    return labels;
+}
+}  // namespace
+
+class TestWorkList : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LanguageFolder> folder;
+
+private slots:
+    void init() { folder = languageFolder(English, German); }
+    void cleanup() {
+        DialogDriver::cancelPending();
+        folder.reset();
+    }
+
+    // A status with its count, then a text narrowing it; F8 walks the rows shown; a fixed row
+    // stays until the filter changes; Esc brings the whole table back, the cell kept.
+    void filterByStatusAndText() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        waitForReview(*form);
+        StringGrid& grid = *form->StringGrid1;
+        const int allRows = grid.RowCount();
+        QVERIFY(!form->FilterBar1->isVisible());
+        ctrlKey(&grid, Qt::Key_L);
+        QVERIFY(form->FilterBar1->isVisible());
+        QComboBox* status = form->FilterBar1->choiceBox();
+        QCOMPARE(status->itemText(1), QString("missing (3)"));
+        QCOMPARE(status->itemText(2), QString("untranslated (1)"));
+        status->setCurrentIndex(1);
+        QVERIFY(form->FilterOn());
+        QCOMPARE(shownLabels(grid), QStringList({"[Main]", "Main.Save", "[Dialogs]",
+                                                 "Dialogs.Cancel", "Dialogs.Close"}));
+        typeText(form->FilterBar1->textLine(), "file");
+        QCOMPARE(shownLabels(grid),
+                 QStringList({"[Main]", "Main.Save", "[Dialogs]", "Dialogs.Close"}));
+
+        // F8 from the top: Save, then Close (Cancel needs work but is not shown).
+        grid.setFocus();
+        grid.setCurrentCell(2, 1);
+        QTest::keyClick(&grid, Qt::Key_F8);
+        QCOMPARE(grid.Row(), 2);
+        QCOMPARE(form->comparison().CurKey(), QString("Save"));
+        QTest::keyClick(&grid, Qt::Key_F8);
+        QCOMPARE(grid.Row(), 4);
+        QCOMPARE(form->comparison().CurKey(), QString("Close"));
+        auto seen = DialogDriver::clickOnNextMessage("buttonOK");
+        QTest::keyClick(&grid, Qt::Key_F8);
+        QVERIFY(seen->handled);
+        QCOMPARE(seen->text, QString("Search done."));
+
+        // Fixed: the row no longer matches, and stays where it is, in its own entry.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        grid.setFocus();
+        typeText(&grid, "Schliessen");
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        QCOMPARE(grid.Row(), 4);
+        QCOMPARE(grid.Cells(0, 4), QString("Dialogs.Close"));
+        QCOMPARE(grid.Cells(2, 4), QString("Schliessen"));
+        QCOMPARE(form->comparison().Table().Cells(2, rowOf(*form, "Dialogs.Close")),
+                 QString("Schliessen"));
+        // The row search looks only at the rows shown.
+        form->FindDialog1->SetFindText("file");
+        grid.setTopRow(1);
+        form->FindDialog1Find();
+        QCOMPARE(grid.Row(), 2);
+        form->FindDialog1Find();
+        QCOMPARE(grid.Row(), 4);
+
+        // Esc in the table: the whole table back, the current cell on the same entry.
+        QTest::keyClick(&grid, Qt::Key_Escape);
+        QVERIFY(!form->FilterOn());
+        QVERIFY(!form->FilterBar1->isVisible());
+        QCOMPARE(grid.RowCount(), allRows);
+        QCOMPARE(grid.Row(), rowOf(*form, "Dialogs.Close"));
+        QCOMPARE(grid.Col(), 2);
+    }
+
+    // A regular expression; one that does not compile keeps the rows and says why; Esc in
+    // the line and an emptied line close it.
+    void regexAndClosing() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        StringGrid& grid = *form->StringGrid1;
+        const int allRows = grid.RowCount();
+        ctrlKey(&grid, Qt::Key_L);
+        QLineEdit* line = form->FilterBar1->textLine();
+        typeText(line, "/^(ok|quit)$");
+        QCOMPARE(shownLabels(grid),
+                 QStringList({"[Main]", "Main.Quit", "[Dialogs]", "Dialogs.OK"}));
+        typeText(line, "(");
+        QVERIFY(form->FilterBar1->problem().startsWith("This regular expression cannot be used"));
+        QCOMPARE(grid.RowCount(), 5);
+        line->clear();
+        QVERIFY(!form->FilterOn());
+        QVERIFY(!form->FilterBar1->isVisible());
+        QCOMPARE(grid.RowCount(), allRows);
+        ctrlKey(&grid, Qt::Key_L);
+        typeText(form->FilterBar1->textLine(), "title");
+        QCOMPARE(shownLabels(grid), QStringList({"[Main]", "Main.Title"}));
+        grid.setCurrentCell(2, 2);
+        QTest::keyClick(form->FilterBar1->textLine(), Qt::Key_Escape);
+        QVERIFY(!form->FilterOn());
+        QCOMPARE(grid.RowCount(), allRows);
+        QCOMPARE(grid.Row(), rowOf(*form, "Main.Title"));
+    }
+};
+
+QTEST_MAIN(TestWorkList)
+#include "tst_work_list.moc"
