@@ -15,7 +15,8 @@ namespace {
 constexpr int kUntranslatedMinLetters = 2;  // as langcheck: "OK" stays as it is
 
 int Letters(const QString& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
 }
 }  // namespace
 
@@ -29,6 +30,12 @@ bool Comparison::CellHasStatus(int col, int row, FilterStatus status) const {
             return CellValueMissing(col, row);
         case FilterStatus::Untranslated: {
             if (table_.CellIsEmpty(col, row)) return false;
+            // Loaded cells in one code page: their bytes tell, with no text decoded.
+            if (!table_.CellIsEdited(col, row) && !table_.CellIsEdited(1, row) &&
+                table_.ColumnCodec(col) == table_.ColumnCodec(1) &&
+                table_.LoadedCells(col)[static_cast<std::size_t>(row)] !=
+                    table_.LoadedCells(1)[static_cast<std::size_t>(row)])
+                return false;
             const QString reference = table_.Cells(1, row);
             return table_.Cells(col, row) == reference &&
                    Letters(reference) > kUntranslatedMinLetters;

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "comparison/UpperCaseSearch.h"
 #include "langfile/TextCodec.h"
+#include "review/Parallel.h"
 
 using namespace langfile;
 
@@ -96,24 +98,43 @@ QString FilterTextError(const QString& text) {
 std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& filter,
                             const std::function<bool(int row)>& hasStatus) {
     std::vector<int> rows;
-    const bool byText = !filter.text.isEmpty();
-    const TextMatch match(byText ? filter.text : QStringLiteral("x"));
-    if (byText && !match.Usable()) return rows;
-    const CellTable::LoadedColumn reference = table.LoadedCells(1);
-    const CellTable::LoadedColumn values = table.LoadedCells(col);
-    const TextCodec keyCodec = table.ColumnCodec(0);
+    const int rowCount = table.RowCount();
+    // The text first, on all cores, a match of its own per thread (a regular expression
+    // decodes every cell it looks at): 1 where an entry row's key, reference or value holds it.
+    std::vector<char> byText;
+    if (!filter.text.isEmpty()) {
+        if (!TextMatch(filter.text).Usable()) return rows;
+        byText.assign(static_cast<std::size_t>(std::max(rowCount, 0)), 0);
+        const CellTable::LoadedColumn reference = table.LoadedCells(1);
+        const CellTable::LoadedColumn values = table.LoadedCells(col);
+        const TextCodec keyCodec = table.ColumnCodec(0);
+        constexpr int kChunk = 1 << 14;
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+        std::vector<std::unique_ptr<TextMatch>> matches(threads);
+        review::ParallelFor(static_cast<std::size_t>(rowCount / kChunk + 1), threads,
+                            [&](std::size_t chunk, std::size_t worker) {
+                                std::unique_ptr<TextMatch>& match = matches[worker];
+                                if (!match) match = std::make_unique<TextMatch>(filter.text);
+                                const int first = static_cast<int>(chunk) * kChunk;
+                                const int last = std::min(rowCount, first + kChunk);
+                                for (int row = std::max(first, 1); row < last; ++row) {
+                                    const std::optional<RowEntry> entry = table.EntryOfRow(row);
+                                    if (!entry) continue;
+                                    byText[static_cast<std::size_t>(row)] =
+                                        match->Bytes(keyCodec, entry->key) ||
+                                        match->Cell(table, reference, 1, row) ||
+                                        (values.rows != 0 && match->Cell(table, values, col, row));
+                                }
+                            });
+    }
     int sectionRow = -1;  // the section row above, until an entry of it is shown
-    for (int row = 1; row < table.RowCount(); ++row) {
-        const std::optional<RowEntry> entry = table.EntryOfRow(row);
-        if (!entry) {
+    for (int row = 1; row < rowCount; ++row) {
+        if (!table.EntryOfRow(row)) {
             sectionRow = table.Cells(0, row).startsWith(u'[') ? row : -1;
             continue;
         }
+        if (!byText.empty() && byText[static_cast<std::size_t>(row)] == 0) continue;
         if (filter.status != FilterStatus::Any && !hasStatus(row)) continue;
-        if (byText && !match.Bytes(keyCodec, entry->key) &&
-            !match.Cell(table, reference, 1, row) &&
-            !(values.rows != 0 && match.Cell(table, values, col, row)))
-            continue;
         if (sectionRow >= 0) rows.push_back(sectionRow);
         sectionRow = -1;
         rows.push_back(row);

@@ -114,8 +114,8 @@ void TForm1::PlaceCurrent(int col, int gridRow) {
 }
 
 void TForm1::FindInFilter() {
-    const std::optional<int> row = FindShownRowBelow(comparison_.Table(), shownRows_->rows(),
-                                                     StringGrid1->TopRow(), FindDialog1->FindText());
+    const std::optional<int> row = FindShownRowBelow(
+        comparison_.Table(), shownRows_->rows(), StringGrid1->TopRow(), FindDialog1->FindText());
     if (!row) {
         ShowMessage(Comparison::SearchDoneText());
         return;

@@ -35,8 +35,8 @@ bool TForm1::NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void TForm1::GoToCellNeedingWork(bool backwards) {
     // With the filter on, the cells of rows it hides are passed over.
-    std::optional<std::pair<int, int>> target =
-        comparison_.NextCellNeedingWork(StringGrid1->Col(), TableRow(StringGrid1->Row()), backwards);
+    std::optional<std::pair<int, int>> target = comparison_.NextCellNeedingWork(
+        StringGrid1->Col(), TableRow(StringGrid1->Row()), backwards);
     while (target && GridRow(target->second) < 0)
         target = comparison_.NextCellNeedingWork(target->first, target->second, backwards);
     if (!target) {

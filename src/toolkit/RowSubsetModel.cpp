@@ -40,7 +40,8 @@ int RowSubsetModel::rowOf(int sourceRow) const {
 
 int RowSubsetModel::rowNear(int sourceRow) const {
     const auto at = std::lower_bound(rows_.begin(), rows_.end(), sourceRow);
-    return static_cast<int>(std::min(at - rows_.begin() + 1, static_cast<std::ptrdiff_t>(rows_.size())));
+    return static_cast<int>(
+        std::min(at - rows_.begin() + 1, static_cast<std::ptrdiff_t>(rows_.size())));
 }
 
 QString RowSubsetModel::cell(int col, int row) const {
