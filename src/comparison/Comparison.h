@@ -18,6 +18,7 @@
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
+#include "comparison/Replace.h"
 #include "comparison/RowFilter.h"
 #include "comparison/SessionJournal.h"
 #include "langfile/CodecDecision.h"
@@ -230,6 +231,16 @@ public:
     bool CellHasStatus(int col, int row, FilterStatus status) const;
     std::size_t StatusCount(int col, FilterStatus status) const;
     std::vector<int> FilteredRows(int col, const RowFilter& filter) const;
+    // Find and replace in language column col (never the reference): the values a query
+    // changes, of every entry row or of `rows` (the filter's) when not null, each with the
+    // refusal of its file's code page; and the chosen ones written as one step of undo
+    // (WriteCells: checked, journaled), a value changed since the preview left as it is.
+    std::vector<Replacement> Replacements(int col, const ReplaceQuery& query,
+                                          const std::vector<int>* rows = nullptr) const;
+    std::vector<EditResult> ApplyReplacements(int col, const std::vector<Replacement>& chosen);
+    static QString ChangedSincePreviewText() {
+        return QStringLiteral("The value changed after the preview: it was not replaced.");
+    }
 
     // Whether an edit has changed a language file's document since loading: what closing
     // would offer to save.

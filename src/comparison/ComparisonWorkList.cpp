@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The langcompare developers
 // SPDX-License-Identifier: MIT
 
-// The comparison's part in the filter line: the statuses of a language cell and the rows a
-// filter shows.
+// The comparison's part in a translator's work list: the statuses of a language cell and the
+// rows a filter shows, and find and replace in a language column.
 
 #include <algorithm>
 
 #include "comparison/Comparison.h"
+#include "comparison/Replace.h"
 #include "comparison/RowFilter.h"
 
 namespace comparison {
@@ -58,6 +59,34 @@ std::size_t Comparison::StatusCount(int col, FilterStatus status) const {
 std::vector<int> Comparison::FilteredRows(int col, const RowFilter& filter) const {
     return FilterRows(table_, col, filter,
                       [&](int row) { return CellHasStatus(col, row, filter.status); });
+}
+
+std::vector<Replacement> Comparison::Replacements(int col, const ReplaceQuery& query,
+                                                  const std::vector<int>* rows) const {
+    if (FileOfColumn(col) <= 0) return {};
+    std::vector<Replacement> found = ReplacementsInColumn(table_, col, query, rows);
+    for (Replacement& r : found) r.refusal = CheckEditText(col, r.row, r.after);
+    return found;
+}
+
+std::vector<EditResult> Comparison::ApplyReplacements(int col,
+                                                      const std::vector<Replacement>& chosen) {
+    std::vector<EditResult> results(chosen.size());
+    if (FileOfColumn(col) <= 0) return results;
+    std::vector<CellWrite> writes;
+    std::vector<std::size_t> written;  // which of chosen each write is
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        // A value that is no longer the one previewed is left as it is.
+        if (table_.Cells(col, chosen[i].row) != chosen[i].before) {
+            results[i] = {EditResult::Status::Refused, ChangedSincePreviewText()};
+            continue;
+        }
+        writes.push_back({col, chosen[i].row, chosen[i].after});
+        written.push_back(i);
+    }
+    const std::vector<EditResult> stored = WriteCells(writes);
+    for (std::size_t w = 0; w < stored.size(); ++w) results[written[w]] = stored[w];
+    return results;
 }
 
 }  // namespace comparison
