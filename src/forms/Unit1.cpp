@@ -129,7 +129,7 @@ TForm1::~TForm1() {
 void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
-    CloseFilter();
+    ResetWorkList();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
@@ -219,7 +219,9 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (NeedsWorkKeyDown(key, modifiers) || FilterKeyDown(key, modifiers)) return;
+    if (NeedsWorkKeyDown(key, modifiers) || FilterKeyDown(key, modifiers) ||
+        ReplaceKeyDown(key, modifiers))
+        return;
     if (!modifiers.testFlag(Qt::ControlModifier)) return;
     if (journalKeys(key, modifiers)) return;
     if (key == Qt::Key_F)

@@ -26,6 +26,7 @@ namespace toolkit {
 class FilterBar;
 class FindDialog;
 class NoticeBar;
+class ReplaceDialog;
 class RowSubsetModel;
 class StringGrid;
 }  // namespace toolkit
@@ -123,6 +124,15 @@ public:
     int TableRow(int gridRow) const;
     int GridRow(int tableRow) const;
 
+    // Find and replace (forms/Unit1Replace.cpp): Ctrl+H opens the dialog for the current
+    // language column; its preview lists each value before and after, Replace writes the
+    // ticked ones as one step of undo.
+    toolkit::ReplaceDialog* ReplaceDialog1 = nullptr;
+    bool ReplaceKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void OpenReplace();
+    void PreviewReplace();
+    void ApplyReplace();
+
     // The last explanation shown for a refused edit.
     QString lastRefusal() const { return lastRefusal_; }
 
@@ -164,6 +174,8 @@ private:
     bool reviewStarted_ = false;
 
     void createFilter();
+    // Other files: the filter off, the replace dialog's preview gone.
+    void ResetWorkList();
     // The grid row of a table row, which the filter then shows if it did not.
     int ShowTableRow(int tableRow);
     // Find Next among the rows the filter shows.
@@ -172,7 +184,9 @@ private:
     void PlaceCurrent(int col, int gridRow);
     std::unique_ptr<toolkit::RowSubsetModel> shownRows_;
     bool filterOn_ = false;
-    int filterFile_ = -1;  // the file whose column the filter reads
+    int filterFile_ = -1;   // the file whose column the filter reads
+    int replaceFile_ = -1;  // the file whose column the replace dialog works in
+    std::vector<comparison::Replacement> replacements_;  // the preview's lines
 };
 
 }  // namespace forms

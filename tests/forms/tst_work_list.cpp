@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 // The work list of one language: Ctrl+L's filter line and the rows it shows, F8 and the row
-// search within them, a fixed row staying put, Esc back to the whole table.
+// search within them, a fixed row staying put, Esc back to the whole table; Ctrl+H's preview
+// and its replacing as one step of undo.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include "FormsTest.h"
 #include "toolkit/DialogDriver.h"
 #include "toolkit/FilterBar.h"
 #include "toolkit/FindDialog.h"
+#include "toolkit/ReplaceDialog.h"
 
 using namespace toolkit;
 using namespace forms;
@@ -140,6 +145,55 @@ private slots:
         QVERIFY(!form->FilterOn());
         QCOMPARE(grid.RowCount(), allRows);
         QCOMPARE(grid.Row(), rowOf(*form, "Main.Title"));
+    }
+
+    // Ctrl+H: the preview of the current language column, a line unticked, Replace as one
+    // step that one undo takes back; within the filter's rows when one is on.
+    void replaceWithPreview() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        StringGrid& grid = *form->StringGrid1;
+        const int title = rowOf(*form, "Main.Title"), open = rowOf(*form, "Main.Open"),
+                  quit = rowOf(*form, "Main.Quit");
+        ctrlKey(&grid, Qt::Key_H);
+        ReplaceDialog* dialog = form->ReplaceDialog1;
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(!dialog->replaceButton()->isEnabled());
+        dialog->findEdit()->setText("t");
+        dialog->replacementEdit()->setText("T");
+        QTest::keyClick(dialog->findEdit(), Qt::Key_Return);
+        QCOMPARE(dialog->lineCount(), 3);
+        QTreeWidget* list = dialog->list();
+        QCOMPARE(list->topLevelItem(0)->text(0), QString("Main.Title"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QString("Titel"));
+        QCOMPARE(list->topLevelItem(0)->text(2), QString("TiTel"));
+        QCOMPARE(list->topLevelItem(2)->text(0), QString("Main.Quit"));
+        dialog->setTicked(2, false);
+        QTest::mouseClick(dialog->replaceButton(), Qt::LeftButton);
+        QCOMPARE(dialog->status(), QString("2 replaced (one step of undo)."));
+        QCOMPARE(grid.Cells(2, title), QString("TiTel"));
+        QCOMPARE(grid.Cells(2, open), QString::fromUtf8("DaTei öffnen"));
+        QCOMPARE(grid.Cells(2, quit), QString("Quit"));
+        QCOMPARE(grid.Cells(1, title), QString("Title"));  // never the reference
+        QCOMPARE(dialog->lineCount(), 1);                  // what is left: Quit
+        QVERIFY(form->comparison().Modified(1));
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        ctrlKey(&grid, Qt::Key_Z);
+        QCOMPARE(grid.Cells(2, title), QString("Titel"));
+        QCOMPARE(grid.Cells(2, open), QString::fromUtf8("Datei öffnen"));
+
+        // With the filter on: its rows only.
+        ctrlKey(&grid, Qt::Key_L);
+        typeText(form->FilterBar1->textLine(), "quit");
+        grid.setFocus();
+        ctrlKey(&grid, Qt::Key_H);
+        QVERIFY(dialog->isVisible());
+        dialog->findEdit()->setText("t");
+        QTest::mouseClick(dialog->previewButton(), Qt::LeftButton);
+        QCOMPARE(dialog->lineCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(0), QString("Main.Quit"));
     }
 };
 

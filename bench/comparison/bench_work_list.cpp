@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The langcompare developers
 // SPDX-License-Identifier: MIT
 
-// The filter line on a million entries: the rows a text, a regular expression or a status
-// shows, and the status counts the line opens with. Each is timed as a key press is: from the
-// filter to the rows shown (the grid then shows them at once; it paints only the rows in view).
-// The yardstick is the row search to the last row of the same table, in the same run.
+// A translator's work list. The filter line on a million entries: the rows a text, a regular
+// expression or a status shows, and the status counts the line opens with. Each is timed as a
+// key press is: from the filter to the rows shown (the grid then shows them at once; it paints
+// only the rows in view). The yardstick is the row search to the last row of the same table,
+// in the same run. Then replace all of 10,000 values: the preview's list, the writing as one
+// step of undo (checked, journaled), and the undo.
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +83,45 @@ void PrintFigures(const Comparison& c) {
     std::fflush(stdout);
 }
 
+void PrintReplaceFigures() {
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    benchfiles::WriteLanguageFiles(".", benchfiles::LoadSet(10000, {"English.ini", "German.ini"}));
+    Comparison c;
+    c.LoadFiles({.firstLanguage = "German.ini"});
+    // The window's own journal, its writer thread and all.
+    c.StartJournal((folder.path() + "/session.journal").toStdString(), folder.path().toStdString(),
+                   [](const std::string&) {});
+    const ReplaceQuery query{"(\\w)(\\w*)", "\\2\\1", true};
+    std::vector<Replacement> found;
+    std::size_t written = 0;
+    double list = 0, write = 0, undo = 0;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        found = c.Replacements(2, query);
+        const auto t1 = std::chrono::steady_clock::now();
+        const std::vector<EditResult> results = c.ApplyReplacements(2, found);
+        const auto t2 = std::chrono::steady_clock::now();
+        c.Undo();
+        const auto t3 = std::chrono::steady_clock::now();
+        written = static_cast<std::size_t>(std::count_if(
+            results.begin(), results.end(),
+            [](const EditResult& r) { return r.status == EditResult::Status::Written; }));
+        using Ms = std::chrono::duration<double, std::milli>;
+        // The last of five runs: the same work each time.
+        list = Ms(t1 - t0).count();
+        write = Ms(t2 - t1).count();
+        undo = Ms(t3 - t2).count();
+    }
+    std::printf(
+        "replace all of %zu values (%zu written): list %.1f ms, write as one step %.1f ms, "
+        "together %.1f ms (target < 1000 ms); undo %.1f ms\n",
+        found.size(), written, list, write, list + write, undo);
+    std::fflush(stdout);
+    QDir::setCurrent(previous);
+}
+
 void BM_FilterText(benchmark::State& state) {
     static const auto comparison = LoadCheckSet();
     for (auto _ : state)
@@ -96,6 +137,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(folder.path());
     benchfiles::WriteLanguageFiles(".", benchfiles::CheckSet(Entries(), 1));
     PrintFigures(*LoadCheckSet());
+    PrintReplaceFigures();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
