@@ -111,7 +111,7 @@ std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& fi
         constexpr int kChunk = 1 << 14;
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
         std::vector<std::unique_ptr<TextMatch>> matches(threads);
-        review::ParallelFor(static_cast<std::size_t>(rowCount / kChunk + 1), threads,
+        review::ParallelFor((static_cast<std::size_t>(rowCount) / kChunk) + 1, threads,
                             [&](std::size_t chunk, std::size_t worker) {
                                 std::unique_ptr<TextMatch>& match = matches[worker];
                                 if (!match) match = std::make_unique<TextMatch>(filter.text);
