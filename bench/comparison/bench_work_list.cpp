@@ -69,6 +69,7 @@ void PrintFigures(const Comparison& c) {
         {"untranslated", {"", FilterStatus::Untranslated}},
         {"failing a check", {"", FilterStatus::Failing}},
         {"missing + text \"save\"", {"save", FilterStatus::Missing}},
+        {"check placeholders", {"", FilterStatus::Check, review::Check::Placeholders}},
     };
     for (const auto& k : cases) {
         std::size_t rows = 0;
@@ -79,7 +80,11 @@ void PrintFigures(const Comparison& c) {
     const double counts = MedianMs([&] {
         for (const FilterStatus s : kFilterStatuses) benchmark::DoNotOptimize(c.StatusCount(2, s));
     });
-    std::printf("the four status counts (opening the line): %.1f ms\n", counts);
+    const double checks = MedianMs([&] { benchmark::DoNotOptimize(c.FailingCheckCounts(2)); });
+    std::printf(
+        "opening the line: the four status counts %.1f ms, each check's count %.1f ms, "
+        "together %.1f ms\n",
+        counts, checks, counts + checks);
     std::fflush(stdout);
 }
 

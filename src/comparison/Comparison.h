@@ -26,6 +26,10 @@
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
+namespace review {
+struct ValueFinding;
+}
+
 namespace comparison {
 
 // How a cell is marked when painted.
@@ -231,6 +235,10 @@ public:
     bool CellHasStatus(int col, int row, FilterStatus status) const;
     std::size_t StatusCount(int col, FilterStatus status) const;
     std::vector<int> FilteredRows(int col, const RowFilter& filter) const;
+    // Whether language cell (col, row) fails a check of its value (the window's marks' checks,
+    // not info); and how many cells of the column fail each, for the checks that any fails.
+    bool CellFailsCheck(int col, int row, review::Check check) const;
+    std::vector<std::pair<review::Check, std::size_t>> FailingCheckCounts(int col) const;
     // Find and replace in language column col (never the reference): the values a query
     // changes, of every entry row or of `rows` (the filter's) when not null, each with the
     // refusal of its file's code page; and the chosen ones written as one step of undo
@@ -310,6 +318,8 @@ private:
     std::optional<CellPosition> ApplyStep(const EditStep& step, bool undo);
     // A typed value: its cell's findings follow at once.
     void ReviewEditedCell(int col, int row);
+    // langcheck's findings of the value of language cell (col, row); none without a value.
+    std::vector<review::ValueFinding> ValueFindingsOf(int col, int row) const;
 
     LoadRequest request_;
     std::vector<LanguageFile> files_;

@@ -5,10 +5,14 @@
 // rows a filter shows, and find and replace in a language column.
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include "comparison/Comparison.h"
 #include "comparison/Replace.h"
 #include "comparison/RowFilter.h"
+#include "review/Findings.h"
 
 namespace comparison {
 
@@ -44,6 +48,7 @@ bool Comparison::CellHasStatus(int col, int row, FilterStatus status) const {
         case FilterStatus::Stale:
             return (review_.Flags(file, row) & CellReview::Stale) != 0;
         case FilterStatus::Failing:
+        case FilterStatus::Check:
             return (review_.Flags(file, row) & CellReview::Failing) != 0;
     }
     return false;
@@ -57,8 +62,55 @@ std::size_t Comparison::StatusCount(int col, FilterStatus status) const {
 }
 
 std::vector<int> Comparison::FilteredRows(int col, const RowFilter& filter) const {
-    return FilterRows(table_, col, filter,
-                      [&](int row) { return CellHasStatus(col, row, filter.status); });
+    return FilterRows(table_, col, filter, [&](int row) {
+        return filter.status == FilterStatus::Check ? CellFailsCheck(col, row, filter.check)
+                                                    : CellHasStatus(col, row, filter.status);
+    });
+}
+
+namespace {
+// The checks a value fails that mark its cell (not info), in langcheck's order.
+template <typename F>
+void ForEachFailingCheck(const std::vector<review::ValueFinding>& findings, F&& each) {
+    for (const review::ValueFinding& f : findings)
+        if (review::SeverityOf(f.check) != review::Severity::Info) each(f.check);
+}
+}  // namespace
+
+std::vector<review::ValueFinding> Comparison::ValueFindingsOf(int col, int row) const {
+    const int file = FileOfColumn(col);
+    const std::optional<RowEntry> entry = table_.EntryOfRow(row);
+    if (file <= 0 || !entry) return {};
+    const std::optional<std::string_view> value =
+        files_[static_cast<std::size_t>(file)].document->FindValue(entry->section, entry->key);
+    if (!value) return {};
+    const std::string_view refValue =
+        files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view());
+    return review::CheckValue(files_[0].codec.codec, refValue,
+                              files_[static_cast<std::size_t>(file)].codec.codec, *value, {},
+                              review_.percentEscapes);
+}
+
+bool Comparison::CellFailsCheck(int col, int row, review::Check check) const {
+    // Only a cell marked as failing is checked again, to tell which check it fails.
+    if (!CellHasStatus(col, row, FilterStatus::Failing)) return false;
+    bool fails = false;
+    ForEachFailingCheck(ValueFindingsOf(col, row), [&](review::Check c) { fails |= c == check; });
+    return fails;
+}
+
+std::vector<std::pair<review::Check, std::size_t>> Comparison::FailingCheckCounts(int col) const {
+    std::array<std::size_t, review::kCheckCount> counts{};
+    for (int row = 1; row < table_.RowCount(); ++row) {
+        if (!CellHasStatus(col, row, FilterStatus::Failing)) continue;
+        ForEachFailingCheck(ValueFindingsOf(col, row),
+                            [&](review::Check c) { ++counts[static_cast<std::size_t>(c)]; });
+    }
+    std::vector<std::pair<review::Check, std::size_t>> found;
+    for (const review::Check check : review::kAllChecks)
+        if (counts[static_cast<std::size_t>(check)] != 0)
+            found.emplace_back(check, counts[static_cast<std::size_t>(check)]);
+    return found;
 }
 
 std::vector<Replacement> Comparison::Replacements(int col, const ReplaceQuery& query,

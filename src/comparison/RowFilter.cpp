@@ -17,7 +17,7 @@ using namespace langfile;
 
 namespace comparison {
 
-QString FilterStatusName(FilterStatus status) {
+QString FilterStatusName(FilterStatus status, review::Check check) {
     switch (status) {
         case FilterStatus::Any:
             break;
@@ -29,6 +29,8 @@ QString FilterStatusName(FilterStatus status) {
             return QStringLiteral("stale");
         case FilterStatus::Failing:
             return QStringLiteral("failing a check");
+        case FilterStatus::Check:
+            return QStringLiteral("check %1").arg(QString::fromUtf8(review::CheckName(check)));
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "comparison/CellTable.h"
+#include "review/Checks.h"
 
 namespace comparison {
 
@@ -24,17 +25,20 @@ enum class FilterStatus {
     Untranslated,  // the same text as the reference (longer than two characters)
     Stale,         // the reference changed after the translation (from the history)
     Failing,       // fails one of langcheck's checks of a value
+    Check,         // fails the check RowFilter::check names
 };
 inline constexpr std::array kFilterStatuses = {FilterStatus::Missing, FilterStatus::Untranslated,
                                                FilterStatus::Stale, FilterStatus::Failing};
-// The status's name in the filter line: "missing", "untranslated", "stale", "failing a check".
-QString FilterStatusName(FilterStatus status);
+// The status's name in the filter line: "missing", "untranslated", "stale", "failing a check";
+// for Check, "check NAME" of the check given.
+QString FilterStatusName(FilterStatus status, review::Check check = review::Check::Missing);
 
 struct RowFilter {
     // Looked for in the key, the reference and the column's value. Plain text, or after a
     // leading "/" a regular expression; either ignores letter case unless it holds a capital.
     QString text;
     FilterStatus status = FilterStatus::Any;
+    review::Check check = review::Check::Missing;  // the check of FilterStatus::Check
     // Whether it shows every row (no text, no status).
     bool ShowsAll() const { return text.isEmpty() && status == FilterStatus::Any; }
 };

@@ -184,7 +184,9 @@ private:
     void PlaceCurrent(int col, int gridRow);
     std::unique_ptr<toolkit::RowSubsetModel> shownRows_;
     bool filterOn_ = false;
-    int filterFile_ = -1;   // the file whose column the filter reads
+    int filterFile_ = -1;  // the file whose column the filter reads
+    // The filter line's statuses after "all rows", in its list's order.
+    std::vector<std::pair<comparison::FilterStatus, review::Check>> filterChoices_;
     int replaceFile_ = -1;  // the file whose column the replace dialog works in
     std::vector<comparison::Replacement> replacements_;  // the preview's lines
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "comparison/RowFilter.h"
 #include "forms/ComparisonGridModel.h"
@@ -60,11 +61,21 @@ void TForm1::OpenFilter() {
     }
     const int col = std::max(StringGrid1->Col(), Comparison::FixedColCount);
     filterFile_ = comparison_.FileOfColumn(col);
+    // Each status with its count in the column, then each check that a value fails.
     QStringList choices;
-    for (const FilterStatus status : kFilterStatuses)
+    filterChoices_.clear();
+    for (const FilterStatus status : kFilterStatuses) {
         choices << QStringLiteral("%1 (%2)")
                        .arg(FilterStatusName(status))
                        .arg(comparison_.StatusCount(col, status));
+        filterChoices_.emplace_back(status, review::Check::Missing);
+    }
+    for (const auto& [check, count] : comparison_.FailingCheckCounts(col)) {
+        choices << QStringLiteral("%1 (%2)")
+                       .arg(FilterStatusName(FilterStatus::Check, check))
+                       .arg(count);
+        filterChoices_.emplace_back(FilterStatus::Check, check);
+    }
     FilterBar1->open();
     FilterBar1->setChoices(choices);
 }
@@ -78,9 +89,9 @@ void TForm1::ApplyFilter() {
     if (col < 0) return;
     RowFilter filter;
     filter.text = FilterBar1->text();
-    filter.status = FilterBar1->choice() == 0
-                        ? FilterStatus::Any
-                        : kFilterStatuses[static_cast<std::size_t>(FilterBar1->choice() - 1)];
+    if (const auto choice = static_cast<std::size_t>(FilterBar1->choice());
+        choice > 0 && choice <= filterChoices_.size())
+        std::tie(filter.status, filter.check) = filterChoices_[choice - 1];
     // The editor's last report goes to its own cell before the rows change under it.
     if (StringGrid1->EditorMode()) StringGrid1->hideEditor();
     const int tableRow = TableRow(StringGrid1->Row());

@@ -60,6 +60,7 @@ struct FilterCase {
     QString text;
     FilterStatus status;
     std::vector<int> rows;
+    review::Check check = review::Check::Missing;
 };
 
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
@@ -68,7 +69,7 @@ class RowFilterCases : public RowFilterTest, public ::testing::WithParamInterfac
 
 TEST_P(RowFilterCases, ShowsTheMatchingEntriesWithTheirSections) {
     const FilterCase& c = GetParam();
-    EXPECT_EQ(comparison.FilteredRows(2, RowFilter{c.text, c.status}), c.rows);
+    EXPECT_EQ(comparison.FilteredRows(2, RowFilter{c.text, c.status, c.check}), c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"UntranslatedNotTwoLetters", "", FilterStatus::Untranslated, {6, 7}},
         FilterCase{"Failing", "", FilterStatus::Failing, {2, 4, 6, 7}},
         FilterCase{"Stale", "", FilterStatus::Stale, {}},
+        FilterCase{"NamedCheck", "", FilterStatus::Check, {2, 4}, review::Check::Accelerator},
+        FilterCase{"NamedCheckNone", "", FilterStatus::Check, {}, review::Check::Placeholders},
         FilterCase{"TextAndStatus", "help", FilterStatus::Missing, {6, 9}},
         FilterCase{"TextAndStatusNone", "size", FilterStatus::Untranslated, {}}));
 
@@ -99,6 +102,10 @@ TEST_F(RowFilterTest, CountsEachStatusOfTheColumn) {
     EXPECT_EQ(comparison.StatusCount(2, FilterStatus::Untranslated), 1u);
     EXPECT_EQ(comparison.StatusCount(2, FilterStatus::Failing), 2u);
     EXPECT_EQ(comparison.StatusCount(2, FilterStatus::Stale), 0u);
+    using review::Check;
+    EXPECT_EQ(comparison.FailingCheckCounts(2),
+              (std::vector<std::pair<Check, std::size_t>>{{Check::Untranslated, 1},
+                                                          {Check::Accelerator, 1}}));
     EXPECT_TRUE(FilterTextError("/(").startsWith("This regular expression cannot be used"));
     EXPECT_TRUE(FilterTextError("(").isEmpty());
 }

@@ -68,6 +68,8 @@ private slots:
         QComboBox* status = form->FilterBar1->choiceBox();
         QCOMPARE(status->itemText(1), QString("missing (3)"));
         QCOMPARE(status->itemText(2), QString("untranslated (1)"));
+        QCOMPARE(status->itemText(5), QString("check untranslated (1)"));
+        QCOMPARE(status->count(), 6);
         status->setCurrentIndex(1);
         QVERIFY(form->FilterOn());
         QCOMPARE(shownLabels(grid), QStringList({"[Main]", "Main.Save", "[Dialogs]",
