@@ -44,7 +44,7 @@ bool TForm1::FilterKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         OpenFilter();
         return true;
     }
-    if (key == Qt::Key_Escape && mods == Qt::NoModifier && filterOn_ &&
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier && FilterBar1->isVisible() &&
         !StringGrid1->EditorMode()) {
         CloseFilter();
         return true;
