@@ -174,6 +174,8 @@ private:
     bool reviewStarted_ = false;
 
     void createFilter();
+    // The open filter line's statuses with their counts in its column, the one taken kept.
+    void FillFilterChoices();
     // Other files: the filter off, the replace dialog's preview gone.
     void ResetWorkList();
     // The grid row of a table row, which the filter then shows if it did not.

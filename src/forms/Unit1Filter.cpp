@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "comparison/RowFilter.h"
@@ -59,8 +60,21 @@ void TForm1::OpenFilter() {
         FilterBar1->textLine()->setFocus();
         return;
     }
-    const int col = std::max(StringGrid1->Col(), Comparison::FixedColCount);
-    filterFile_ = comparison_.FileOfColumn(col);
+    filterFile_ = comparison_.FileOfColumn(std::max(StringGrid1->Col(), Comparison::FixedColCount));
+    FilterBar1->open();
+    filterChoices_.clear();
+    FillFilterChoices();
+}
+
+void TForm1::FillFilterChoices() {
+    if (!FilterBar1->isVisible()) return;
+    const int col = comparison_.ColumnOfFile(static_cast<std::size_t>(std::max(filterFile_, 0)));
+    if (col < 0) return;
+    // The choice taken stays taken when the counts change under it (the review came back).
+    const auto taken = static_cast<std::size_t>(FilterBar1->choice());
+    const auto before = taken > 0 && taken <= filterChoices_.size()
+                            ? std::optional(filterChoices_[taken - 1])
+                            : std::nullopt;
     // Each status with its count in the column, then each check that a value fails.
     QStringList choices;
     filterChoices_.clear();
@@ -76,8 +90,11 @@ void TForm1::OpenFilter() {
                        .arg(count);
         filterChoices_.emplace_back(FilterStatus::Check, check);
     }
-    FilterBar1->open();
-    FilterBar1->setChoices(choices);
+    const auto now = before ? std::find(filterChoices_.begin(), filterChoices_.end(), *before)
+                            : filterChoices_.end();
+    FilterBar1->setChoices(choices, now == filterChoices_.end()
+                                        ? 0
+                                        : static_cast<int>(now - filterChoices_.begin()) + 1);
 }
 
 void TForm1::ApplyFilter() {

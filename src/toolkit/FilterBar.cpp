@@ -40,12 +40,11 @@ FilterBar::FilterBar(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void FilterBar::setChoices(const QStringList& choices) {
+void FilterBar::setChoices(const QStringList& choices, int taken) {
     quiet_ = true;
-    const int current = choices_->currentIndex();
     while (choices_->count() > 1) choices_->removeItem(1);
     choices_->addItems(choices);
-    choices_->setCurrentIndex(current < choices_->count() ? current : 0);
+    choices_->setCurrentIndex(taken >= 0 && taken < choices_->count() ? taken : 0);
     quiet_ = false;
 }
 

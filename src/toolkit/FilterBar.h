@@ -22,8 +22,9 @@ class FilterBar : public QWidget {
 public:
     explicit FilterBar(QWidget* parent = nullptr);
 
-    // The choices after the first, which is "every row"; the current one is kept by index.
-    void setChoices(const QStringList& choices);
+    // The choices after the first, which is "every row", and the one taken (0 for the first);
+    // no OnChange.
+    void setChoices(const QStringList& choices, int taken = 0);
     QString text() const;
     // 0 for every row, i for choices[i - 1].
     int choice() const;

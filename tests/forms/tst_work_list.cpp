@@ -120,6 +120,26 @@ private slots:
         QCOMPARE(grid.Col(), 2);
     }
 
+    // The counts follow the review when it comes back after the line opened; the status
+    // taken stays taken.
+    void countsFollowTheReview() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        waitForReview(*form);
+        form->comparison().ResetReview();
+        ctrlKey(form->StringGrid1, Qt::Key_L);
+        QComboBox* status = form->FilterBar1->choiceBox();
+        QCOMPARE(status->itemText(4), QString("failing a check (0)"));
+        QCOMPARE(status->count(), 5);
+        status->setCurrentIndex(1);
+        form->StartReview();
+        waitForReview(*form);
+        QTRY_COMPARE(status->itemText(4), QString("failing a check (1)"));
+        QCOMPARE(status->itemText(5), QString("check untranslated (1)"));
+        QCOMPARE(status->currentIndex(), 1);
+        QVERIFY(form->FilterOn());
+    }
+
     // A regular expression; one that does not compile keeps the rows and says why; Esc in
     // the line and an emptied line close it.
     void regexAndClosing() {
