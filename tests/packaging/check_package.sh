@@ -40,6 +40,7 @@ sort >"$out/expected" <<LIST
 ./usr/bin/langcheck
 ./usr/bin/langcompare
 ./usr/share/applications/$id.desktop
+./usr/share/bash-completion/completions/langcheck
 ./usr/share/doc/langcompare/README.md
 ./usr/share/doc/langcompare/copyright
 ./usr/share/doc/langcompare/changelog.gz
@@ -123,6 +124,9 @@ before=$(folder_default) || fail "xdg-mime failed"
 cp "$root/usr/share/applications/$id.desktop" "$desktop/share/applications/"
 after=$(folder_default) || fail "xdg-mime failed"
 [ "$after" = "$before" ] || fail "installing makes \"$after\" the folders' default (was \"$before\")"
+
+PATH=$root/usr/bin:$PATH "$here/check_completion.sh" \
+    "$root/usr/share/bash-completion/completions/langcheck" || failed=1
 
 shown=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/langcompare" --version)
 [ "$shown" = "langcompare $version" ] || fail "langcompare --version says \"$shown\""
