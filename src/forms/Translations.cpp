@@ -29,8 +29,8 @@ void InstallTranslations(QCoreApplication& app) {
     // Ours first: langcompare_en.qm, empty, is there so that an English user with German as a
     // second choice keeps the English texts. Qt's then in the language ours took, so that its
     // dialogs' buttons never speak another; in the user's when we have none of theirs.
-    const QTranslator* own = Load(app, QLocale(), QStringLiteral("langcompare"),
-                                  QStringLiteral(":/i18n"));
+    const QTranslator* own =
+        Load(app, QLocale(), QStringLiteral("langcompare"), QStringLiteral(":/i18n"));
     const QLocale language = own != nullptr ? QLocale(own->language()) : QLocale();
     if (language.language() == QLocale::English || language.language() == QLocale::C) return;
     Load(app, language, QStringLiteral("qtbase"),
