@@ -60,8 +60,7 @@ void WriteSet(const std::filesystem::path& folder, TextCodec codec) {
 std::unique_ptr<Comparison> Open(const std::filesystem::path& folder) {
     QDir::setCurrent(QString::fromStdString(folder.string()));
     auto comparison = std::make_unique<Comparison>();
-    comparison->FirstLanguage = "Russian.ini";
-    comparison->LoadFiles();
+    comparison->LoadFiles({.firstLanguage = "Russian.ini"});
     return comparison;
 }
 

@@ -69,9 +69,7 @@ std::size_t DocumentsAndLookups(std::vector<std::unique_ptr<TMemIniFile>>& docum
 
 std::unique_ptr<Comparison> LoadComparison() {
     auto comparison = std::make_unique<Comparison>();
-    comparison->FirstLanguage = "German.ini";
-    comparison->SecondLanguage = "French.ini";
-    comparison->LoadFiles();
+    comparison->LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
     return comparison;
 }
 

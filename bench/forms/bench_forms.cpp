@@ -60,10 +60,8 @@ double Median(std::vector<double> values) {
 double LogicLoadMs() {
     QElapsedTimer timer;
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.SecondLanguage = "French.ini";
     timer.start();
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -71,10 +69,8 @@ double LogicLoadMs() {
 double WindowLoadMs() {
     QElapsedTimer timer;
     TForm1 form;
-    form.comparison().FirstLanguage = "German.ini";
-    form.comparison().SecondLanguage = "French.ini";
     timer.start();
-    form.LoadFiles();
+    form.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
     form.show();
     benchmarkSink = form.StringGrid1->viewport()->grab().width();
     QApplication::processEvents();
@@ -202,14 +198,13 @@ double NextNeedingWorkMs(std::size_t entries) {
     std::vector<double> runs;
     {
         TForm1 form;
-        form.comparison().FirstLanguage = "German.ini";
-        form.LoadFiles();
+        form.LoadFiles({.firstLanguage = "German.ini"});
         form.show();
         QElapsedTimer wait;
         wait.start();
         while (!form.ReviewFinished() && wait.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        const int last = form.comparison().Table.RowCount() - 1;
+        const int last = form.comparison().Table().RowCount() - 1;
         for (int run = 0; run < 5; ++run) {
             form.StringGrid1->setCurrentCell(Comparison::FixedColCount, 1);
             QElapsedTimer timer;
@@ -277,9 +272,7 @@ int main(int argc, char** argv) {
 
     // Near the end of the table: full repaints after scrolling there, and typing.
     TForm1 form;
-    form.comparison().FirstLanguage = "German.ini";
-    form.comparison().SecondLanguage = "French.ini";
-    form.LoadFiles();
+    form.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
     form.show();
     StringGrid& grid = *form.StringGrid1;
     const int rows = grid.RowCount();
@@ -308,7 +301,7 @@ int main(int argc, char** argv) {
     }
     std::printf("keystroke + repaint near the end %8.3f ms each (row %d of %d)\n",
                 double(timer.nsecsElapsed()) / 1e6 / typed.size(), row, rows);
-    if (form.comparison().Table.Cells(2, row) != typed) {
+    if (form.comparison().Table().Cells(2, row) != typed) {
         std::printf("typing did not reach the cell\n");
         return 1;
     }
@@ -333,7 +326,7 @@ int main(int argc, char** argv) {
     const double longKeyMs = double(timer.nsecsElapsed()) / 1e6 / typed.size();
     std::printf("keystroke at a 100,000-char end  %8.3f ms each  ratio %.1fx to a short value\n",
                 longKeyMs, longKeyMs / shortKeyMs);
-    if (form.comparison().Table.Cells(2, longRow) != longValue + typed) {
+    if (form.comparison().Table().Cells(2, longRow) != longValue + typed) {
         std::printf("typing at the end of the long value lost text\n");
         return 1;
     }

@@ -195,20 +195,16 @@ void BM_StaleMarksAgainstLangcheck(benchmark::State& state) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(repo.path);
     Comparison comparison;
-    comparison.FirstLanguage = repo.files[1];
-    comparison.SecondLanguage = repo.files[2];
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = repo.files[1], .secondLanguage = repo.files[2]});
     std::vector<double> check, window;
     std::size_t stale = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(langcheck::FormatText(review::CheckFolder(options)));
         const auto t1 = Clock::now();
-        comparison.Review.Reset(comparison.FileNames.size(), comparison.Table.RowCount());
-        const std::atomic<bool> cancel{false};
+        comparison.ResetReview();
         ValueCheckFlags flags;
-        std::thread checks(
-            [&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf(), cancel); });
+        std::jthread checks([&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf()); });
         const StaleRequest request = comparison.StaleRequestOf();
         const review::StaleReport report = review::ReadStale(request.folder, request.reference,
                                                              request.languages, request.encodings);
@@ -219,8 +215,8 @@ void BM_StaleMarksAgainstLangcheck(benchmark::State& state) {
         check.push_back(Ms(t1 - t0));
         window.push_back(Ms(t2 - t1));
         state.SetIterationTime((t2 - t1).count() * 1e-9);
-        stale = comparison.Review.CountFlag(1, CellReview::Stale) +
-                comparison.Review.CountFlag(2, CellReview::Stale);
+        stale = comparison.Review().CountFlag(1, CellReview::Stale) +
+                comparison.Review().CountFlag(2, CellReview::Stale);
         if (stale == 0) state.SkipWithError("no stale mark");
     }
     std::filesystem::current_path(before);

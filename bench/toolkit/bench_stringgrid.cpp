@@ -31,7 +31,7 @@ public:
         if (col == 0) return QStringLiteral("Section%1.Key%2").arg(row / 50).arg(row);
         return QStringLiteral("Value of entry %1 in file %2").arg(row).arg(col);
     }
-    void setCell(int, int, const QString&) override {}
+    toolkit::CellWriteResult setCell(int, int, const QString&) override { return {}; }
     void setRowCount(int rows) override { rows_ = rows; }
     void setColCount(int) override {}
     void moveColumn(int, int) override {}

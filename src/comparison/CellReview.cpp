@@ -107,7 +107,7 @@ void CellReview::SetStaleText(int file, int row, std::string text) {
     staleText_.insert_or_assign(Cell(file, row), std::move(text));
 }
 
-ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomic<bool>& cancel) {
+ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::stop_token& stop) {
     ValueCheckFlags out;
     out.files = input.files;
     // As langcheck scans the reference: one value with "%n" or "%t" makes them text in all.
@@ -124,7 +124,7 @@ ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomi
         std::vector<char>& failing = out.failing[l];
         failing.assign(column.rows, 0);
         for (std::size_t row = 0; row < column.rows; ++row) {
-            if ((row & 0xFFF) == 0 && cancel.load(std::memory_order_relaxed)) return out;
+            if ((row & 0xFFF) == 0 && stop.stop_requested()) return out;
             failing[row] = FailsCheck(input.referenceCodec, input.reference[row], input.codecs[l],
                                       column[row], out.percentEscapes)
                                ? 1
@@ -135,25 +135,25 @@ ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomi
 }
 
 bool Comparison::CellNeedsWork(int col, int row) const {
-    if (col < FixedColCount || col >= Table.ColCount()) return false;
+    if (col < FixedColCount || col >= table_.ColCount()) return false;
     const int file = FileOfColumn(col);
     if (file <= 0) return false;
-    return Review.Flags(file, row) != 0 || CellValueMissing(col, row);
+    return review_.Flags(file, row) != 0 || CellValueMissing(col, row);
 }
 
 bool Comparison::CellValueMissing(int col, int row) const {
     const int file = FileOfColumn(col);
-    if (file <= 0 || !Table.CellIsEmpty(col, row)) return false;
-    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+    if (file <= 0 || !table_.CellIsEmpty(col, row)) return false;
+    const std::optional<RowEntry> entry = table_.EntryOfRow(row);
     if (!entry) return false;
     // An empty value needs work where the reference has one; an absent one always.
-    if (!Table.CellIsEmpty(1, row)) return true;
-    return !IniList[static_cast<std::size_t>(file)]->FindValue(entry->section, entry->key);
+    if (!table_.CellIsEmpty(1, row)) return true;
+    return !files_[static_cast<std::size_t>(file)].document->FindValue(entry->section, entry->key);
 }
 
 std::optional<std::pair<int, int>> Comparison::NextCellNeedingWork(int col, int row,
                                                                    bool backwards) const {
-    const int first = FixedColCount, last = Table.ColCount() - 1;
+    const int first = FixedColCount, last = table_.ColCount() - 1;
     if (last < first) return std::nullopt;
     const int step = backwards ? -1 : 1;
     int c = col + step, r = row;
@@ -161,8 +161,8 @@ std::optional<std::pair<int, int>> Comparison::NextCellNeedingWork(int col, int 
         r += step;
         c = backwards ? last : first;
     }
-    for (; r >= 1 && r < Table.RowCount(); r += step, c = backwards ? last : first) {
-        if (!Table.EntryOfRow(r)) continue;
+    for (; r >= 1 && r < table_.RowCount(); r += step, c = backwards ? last : first) {
+        if (!table_.EntryOfRow(r)) continue;
         for (; c >= first && c <= last; c += step) {
             if (CellNeedsWork(c, r)) return std::make_pair(c, r);
         }
@@ -172,32 +172,32 @@ std::optional<std::pair<int, int>> Comparison::NextCellNeedingWork(int col, int 
 
 QStringList Comparison::CellFindings(int col, int row) const {
     QStringList lines;
-    if (col < FixedColCount || col >= Table.ColCount()) return lines;
+    if (col < FixedColCount || col >= table_.ColCount()) return lines;
     const int file = FileOfColumn(col);
-    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+    const std::optional<RowEntry> entry = table_.EntryOfRow(row);
     if (file <= 0 || !entry) return lines;
-    const TMemIniFile& reference = *IniList[0];
-    const TMemIniFile& document = *IniList[static_cast<std::size_t>(file)];
-    const TextCodec refCodec = Codecs[0].codec;
+    const TMemIniFile& reference = *files_[0].document;
+    const TMemIniFile& document = *files_[static_cast<std::size_t>(file)].document;
+    const TextCodec refCodec = files_[0].codec.codec;
     const std::string_view refValue =
         reference.FindValue(entry->section, entry->key).value_or(std::string_view());
     const std::optional<std::string_view> value = document.FindValue(entry->section, entry->key);
     if (!value) {
         const bool noSection = document.FindSection(entry->section) == TMemIniFile::npos;
         const review::Message words = review::MissingMessage(
-            refCodec, refValue, FileNames[static_cast<std::size_t>(file)],
+            refCodec, refValue, files_[static_cast<std::size_t>(file)].name,
             noSection ? std::optional<std::string_view>(entry->section) : std::nullopt);
         lines << FindingLine(review::Check::Missing, words.Shown());
         return lines;
     }
     for (const review::ValueFinding& f :
-         review::CheckValue(refCodec, refValue, Codecs[static_cast<std::size_t>(file)].codec,
-                            *value, {}, Review.percentEscapes)) {
+         review::CheckValue(refCodec, refValue, files_[static_cast<std::size_t>(file)].codec.codec,
+                            *value, {}, review_.percentEscapes)) {
         if (review::SeverityOf(f.check) != review::Severity::Info)
             lines << FindingLine(f.check, f.message.Shown());
     }
-    if (const std::string* stale = Review.StaleText(file, row);
-        stale && (Review.Flags(file, row) & CellReview::Stale) != 0)
+    if (const std::string* stale = review_.StaleText(file, row);
+        stale && (review_.Flags(file, row) & CellReview::Stale) != 0)
         lines << FindingLine(review::Check::Outdated, *stale);
     return lines;
 }
@@ -206,11 +206,11 @@ ReviewCounts Comparison::CountsOfColumn(int col) const {
     ReviewCounts counts;
     const int file = FileOfColumn(col);
     if (file <= 0) return counts;
-    for (int row = 1; row < Table.RowCount(); ++row) {
+    for (int row = 1; row < table_.RowCount(); ++row) {
         if (CellValueMissing(col, row)) ++counts.missing;
     }
-    counts.stale = Review.CountFlag(file, CellReview::Stale);
-    counts.toCheck = Review.CountFlag(file, CellReview::Failing);
+    counts.stale = review_.CountFlag(file, CellReview::Stale);
+    counts.toCheck = review_.CountFlag(file, CellReview::Failing);
     return counts;
 }
 
@@ -219,71 +219,71 @@ QString Comparison::ColumnHeaderText(int col) const {
     if (text.isEmpty() || FileOfColumn(col) <= 0) return text;
     const ReviewCounts counts = CountsOfColumn(col);
     text += QStringLiteral(". %1 missing").arg(counts.missing);
-    if (Review.historyRead) text += QStringLiteral(", %1 stale").arg(counts.stale);
-    if (Review.checksDone) text += QStringLiteral(", %1 to check").arg(counts.toCheck);
-    if (!Review.historyNotRead.isEmpty())
-        text += QStringLiteral(". history not read: ") + Review.historyNotRead;
+    if (review_.historyRead) text += QStringLiteral(", %1 stale").arg(counts.stale);
+    if (review_.checksDone) text += QStringLiteral(", %1 to check").arg(counts.toCheck);
+    if (!review_.historyNotRead.isEmpty())
+        text += QStringLiteral(". history not read: ") + review_.historyNotRead;
     return text;
 }
 
 void Comparison::ReviewEditedCell(int col, int row) {
     const int file = FileOfColumn(col);
-    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+    const std::optional<RowEntry> entry = table_.EntryOfRow(row);
     if (file <= 0 || !entry) return;
     const std::string_view refValue =
-        IniList[0]->FindValue(entry->section, entry->key).value_or(std::string_view());
-    const std::string_view value = IniList[static_cast<std::size_t>(file)]
-                                       ->FindValue(entry->section, entry->key)
+        files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view());
+    const std::string_view value = files_[static_cast<std::size_t>(file)]
+                                       .document->FindValue(entry->section, entry->key)
                                        .value_or(std::string_view());
-    Review.SetFlag(
-        file, row, CellReview::Failing,
-        FailsCheck(Codecs[0].codec, refValue, Codecs[static_cast<std::size_t>(file)].codec, value,
-                   Review.percentEscapes));
+    review_.SetFlag(file, row, CellReview::Failing,
+                    FailsCheck(files_[0].codec.codec, refValue,
+                               files_[static_cast<std::size_t>(file)].codec.codec, value,
+                               review_.percentEscapes));
     // A translation typed now is newer than every change of the reference.
-    Review.SetFlag(file, row, CellReview::Stale, false);
+    review_.SetFlag(file, row, CellReview::Stale, false);
 }
 
 ValueCheckInput Comparison::ValueCheckInputOf() const {
     ValueCheckInput input;
-    input.reference = Table.LoadedCells(1);
-    input.referenceCodec = Codecs.empty() ? TextCodec::Utf8 : Codecs[0].codec;
-    for (int col = FixedColCount; col < Table.ColCount(); ++col) {
+    input.reference = table_.LoadedCells(1);
+    input.referenceCodec = files_.empty() ? TextCodec::Utf8 : files_[0].codec.codec;
+    for (int col = FixedColCount; col < table_.ColCount(); ++col) {
         const int file = FileOfColumn(col);
         if (file <= 0) continue;
-        input.languages.push_back(Table.LoadedCells(col));
-        input.codecs.push_back(Codecs[static_cast<std::size_t>(file)].codec);
+        input.languages.push_back(table_.LoadedCells(col));
+        input.codecs.push_back(files_[static_cast<std::size_t>(file)].codec.codec);
         input.files.push_back(file);
     }
     return input;
 }
 
 void Comparison::ApplyValueChecks(ValueCheckFlags flags) {
-    Review.percentEscapes = flags.percentEscapes;
+    review_.percentEscapes = flags.percentEscapes;
     for (std::size_t l = 0; l < flags.files.size(); ++l) {
         const int file = flags.files[l];
         const std::vector<char>& failing = flags.failing[l];
         for (std::size_t row = 0; row < failing.size(); ++row)
-            Review.SetFlag(file, static_cast<int>(row), CellReview::Failing, failing[row] != 0);
+            review_.SetFlag(file, static_cast<int>(row), CellReview::Failing, failing[row] != 0);
     }
     // Cells typed into while the checks ran were checked with their loaded bytes.
-    for (int col = FixedColCount; col < Table.ColCount(); ++col) {
-        for (int row = 1; row < Table.RowCount(); ++row) {
-            if (Table.CellIsEdited(col, row)) ReviewEditedCell(col, row);
+    for (int col = FixedColCount; col < table_.ColCount(); ++col) {
+        for (int row = 1; row < table_.RowCount(); ++row) {
+            if (table_.CellIsEdited(col, row)) ReviewEditedCell(col, row);
         }
     }
-    Review.checksDone = true;
+    review_.checksDone = true;
 }
 
 StaleRequest Comparison::StaleRequestOf() const {
     StaleRequest request;
-    if (!FileNames.empty()) request.reference = FileNames[0];
-    request.languages.assign(FileNames.begin() + (FileNames.empty() ? 0 : 1), FileNames.end());
-    request.encodings = Encodings;
+    for (std::size_t f = 0; f < files_.size(); ++f)
+        (f == 0 ? request.reference : request.languages.emplace_back()) = files_[f].name;
+    request.encodings = request_.encodings;
     return request;
 }
 
 void Comparison::ApplyStale(const review::StaleReport& report) {
-    Review.historyNotRead = QString::fromStdString(report.notRead);
+    review_.historyNotRead = QString::fromStdString(report.notRead);
     if (!report.read) return;
     // Names of the stale values, by file index; each row looks its own up.
     std::unordered_map<std::string, std::vector<std::pair<int, const review::StaleValue*>>> byName;
@@ -292,24 +292,26 @@ void Comparison::ApplyStale(const review::StaleReport& report) {
             byName[NameKey(v.section, v.key)].emplace_back(static_cast<int>(l) + 1, &v);
     }
     if (!byName.empty()) {
-        const TextCodec codec = Codecs[0].codec;
-        for (int row = 1; row < Table.RowCount(); ++row) {
-            const std::optional<RowEntry> entry = Table.EntryOfRow(row);
+        const TextCodec codec = files_[0].codec.codec;
+        for (int row = 1; row < table_.RowCount(); ++row) {
+            const std::optional<RowEntry> entry = table_.EntryOfRow(row);
             if (!entry) continue;
             const auto it =
                 byName.find(NameKey(Utf8Name(codec, entry->section), Utf8Name(codec, entry->key)));
             if (it == byName.end()) continue;
             for (const auto& [file, value] : it->second) {
                 bool edited = false;
-                for (int col = FixedColCount; col < Table.ColCount(); ++col)
-                    edited = edited || (FileOfColumn(col) == file && Table.CellIsEdited(col, row));
+                for (int col = FixedColCount; col < table_.ColCount(); ++col)
+                    edited = edited || (FileOfColumn(col) == file && table_.CellIsEdited(col, row));
                 if (edited) continue;  // typed since: newer than the reference's change
-                Review.SetFlag(file, row, CellReview::Stale, true);
-                Review.SetStaleText(file, row, value->message.Shown());
+                review_.SetFlag(file, row, CellReview::Stale, true);
+                review_.SetStaleText(file, row, value->message.Shown());
             }
         }
     }
-    Review.historyRead = true;
+    review_.historyRead = true;
 }
+
+void Comparison::ResetReview() { review_.Reset(files_.size(), table_.RowCount()); }
 
 }  // namespace comparison

@@ -7,9 +7,9 @@
 // and its stale translations, kept per language cell.
 
 #include <QString>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,9 +44,9 @@ struct ValueCheckFlags {
     std::vector<std::vector<char>> failing;
 };
 
-// Runs the checks of every loaded language value; stops early, with what it has, when
-// `cancel` is set. Safe on any thread while the table's rows stay.
-ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::atomic<bool>& cancel);
+// Runs the checks of every loaded language value; stops early, with what it has, when a stop
+// is requested. Safe on any thread while the table's rows stay.
+ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::stop_token& stop = {});
 
 // What reading the history needs; the folder is the one the window works in.
 struct StaleRequest {

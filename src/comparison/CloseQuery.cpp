@@ -97,8 +97,8 @@ bool SaveWithQuestions(const TMemIniFile& document, CloseQuestions& questions) {
 }
 }  // namespace
 
-bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
-                    const std::vector<bool>& modified, CloseQuestions& questions) {
+bool FormCloseQuery(const std::vector<TMemIniFile*>& iniList, const std::vector<bool>& modified,
+                    CloseQuestions& questions) {
     using SaveAnswer = CloseQuestions::SaveAnswer;
     for (std::size_t i = 1; i < iniList.size(); ++i) {
         if (i >= modified.size() || !modified[i] || !iniList[i]) continue;
@@ -109,9 +109,8 @@ bool FormCloseQuery(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
     return true;
 }
 
-bool SaveModifiedNow(const std::vector<std::unique_ptr<TMemIniFile>>& iniList,
-                     const std::vector<bool>& modified, CloseQuestions& questions,
-                     const std::function<void(std::size_t)>& saved) {
+bool SaveModifiedNow(const std::vector<TMemIniFile*>& iniList, const std::vector<bool>& modified,
+                     CloseQuestions& questions, const std::function<void(std::size_t)>& saved) {
     for (std::size_t i = 1; i < iniList.size(); ++i) {
         if (i >= modified.size() || !modified[i] || !iniList[i]) continue;
         if (!SaveWithQuestions(*iniList[i], questions)) return false;

@@ -58,14 +58,14 @@ QString ChangedQuestionText(const std::string& fileName);
 // so. Gives whether the window may close: false when a read-only or changed question was
 // cancelled. An error of UpdateFile leaves as its exception, with the files after it neither
 // asked about nor written.
-bool FormCloseQuery(const std::vector<std::unique_ptr<langfile::TMemIniFile>>& iniList,
+bool FormCloseQuery(const std::vector<langfile::TMemIniFile*>& iniList,
                     const std::vector<bool>& modified, CloseQuestions& questions);
 
 // Ctrl+S: writes every modified language file at once, without the save question but with the
 // read-only and changed questions of the close; `saved` hears of each file written, in order.
 // Gives false when a question was cancelled (the files after it are not written); an error of
 // UpdateFile leaves as its exception, the files after it not written.
-bool SaveModifiedNow(const std::vector<std::unique_ptr<langfile::TMemIniFile>>& iniList,
+bool SaveModifiedNow(const std::vector<langfile::TMemIniFile*>& iniList,
                      const std::vector<bool>& modified, CloseQuestions& questions,
                      const std::function<void(std::size_t)>& saved);
 

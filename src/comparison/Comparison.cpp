@@ -97,54 +97,87 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> Comparison::NamesToLoad() const {
+Comparison::~Comparison() = default;
+
+std::vector<std::string> Comparison::NamesToLoad(const LoadRequest& request) {
     // The reference in any letter case: the chooser leaves it out so, and langcheck finds it.
-    std::vector<std::string> names = {ReferenceFileName(""), FirstLanguage};
-    if (!SecondLanguage.empty()) names.push_back(SecondLanguage);
+    const std::string_view reference =
+        request.reference.empty() ? std::string_view(kReferenceFileName) : request.reference;
+    const auto inFolder = [&](const std::string& name) {
+        return request.folder.empty() || name.starts_with('/') ? name
+                                                               : JoinPath(request.folder, name);
+    };
+    std::vector<std::string> names = {inFolder(ReferenceFileName(request.folder, reference)),
+                                      inFolder(request.firstLanguage)};
+    if (!request.secondLanguage.empty()) names.push_back(inFolder(request.secondLanguage));
     return names;
 }
 
-std::uint64_t Comparison::BytesToLoad() const {
+std::uint64_t Comparison::BytesToLoad(const LoadRequest& request) {
     std::uint64_t bytes = 0;
-    for (const std::string& name : NamesToLoad()) bytes += LanguageFileSize(name);
+    for (const std::string& name : NamesToLoad(request)) bytes += LanguageFileSize(name);
     return bytes;
 }
 
-void Comparison::LoadFiles() { LoadFiles(nullptr); }
+std::vector<std::string> Comparison::FileNames() const {
+    std::vector<std::string> names;
+    names.reserve(files_.size());
+    for (const LanguageFile& file : files_) names.push_back(file.name);
+    return names;
+}
 
-void Comparison::LoadFiles(ReadProgress* progress) {
-    Table = CellTable(0, 2);
-    IniList.clear();
-    Modified.clear();
-    Codecs.clear();
+std::vector<bool> Comparison::Modified() const {
+    std::vector<bool> modified;
+    modified.reserve(files_.size());
+    for (const LanguageFile& file : files_) modified.push_back(file.modified);
+    return modified;
+}
+
+std::vector<TMemIniFile*> Comparison::Documents() const {
+    std::vector<TMemIniFile*> documents;
+    documents.reserve(files_.size());
+    for (const LanguageFile& file : files_) documents.push_back(file.document.get());
+    return documents;
+}
+
+void Comparison::CloseFiles() {
+    // The table refers into the documents' bytes: it goes with them.
+    table_ = CellTable(0, 2);
+    files_.clear();
+    documentsOpen_ = false;
+}
+
+void Comparison::LoadFiles(const LoadRequest& request, ReadProgress* progress) {
+    CloseFiles();
+    request_ = request;
     // One file in both languages would be two documents of it, and the second save would
     // overwrite the first one's edits: it opens as one language.
-    if (SameFile(FirstLanguage, SecondLanguage)) SecondLanguage.clear();
-    savedNow_.clear();
-    History = EditHistory();
-    RecoveredNotApplied.clear();
-    FileNames = NamesToLoad();
+    if (SameFile(request_.firstLanguage, request_.secondLanguage)) request_.secondLanguage.clear();
+    history_ = EditHistory();
+    recoveredNotApplied_.clear();
+    const std::vector<std::string> names = NamesToLoad(request_);
+    files_.resize(names.size());
+    for (std::size_t f = 0; f < names.size(); ++f) files_[f].name = names[f];
     // Without the reference there is nothing to compare with: an empty table would say
     // nothing of why.
-    if (!FileExists(FileNames[0])) throw EFOpenError("Cannot open file " + FileNames[0]);
+    if (!FileExists(names[0])) throw EFOpenError("Cannot open file " + names[0]);
 
     // The files load side by side, each with its code page decided where it was read.
     // Every file is read, but only the first in file-index order that fails is reported,
     // as if they had been read one after the other.
-    const std::size_t files = FileNames.size();
+    const std::size_t files = names.size();
     std::vector<std::unique_ptr<TMemIniFile>> documents(files);
     std::vector<FileCodecDecision> codecs(files);
     std::vector<std::exception_ptr> errors(files);
     // The .gitattributes pages first: git's answers come from one repository, on one thread.
     const std::vector<std::optional<TextCodec>> attributes =
-        review::AttributeCodecs(FolderOf(FileNames[0]), BaseNames(FileNames));
+        review::AttributeCodecs(FolderOf(names[0]), BaseNames(names));
     RunInParallel(files, [&](std::size_t f) {
         try {
-            documents[f] = std::make_unique<TMemIniFile>(FileNames[f], progress);
+            documents[f] = std::make_unique<TMemIniFile>(names[f], progress);
             const TMemIniFile& document = *documents[f];
-            codecs[f] =
-                DecideFileCodec({FileNames[f], document.Bytes(), document.HasByteOrderMark(),
-                                 Encodings.For(FileNames[f]), attributes[f]});
+            codecs[f] = DecideFileCodec({names[f], document.Bytes(), document.HasByteOrderMark(),
+                                         request_.encodings.For(names[f]), attributes[f]});
         } catch (...) {
             errors[f] = std::current_exception();
         }
@@ -157,10 +190,12 @@ void Comparison::LoadFiles(ReadProgress* progress) {
             RethrowForDialog();
         }
     }
-    IniList = std::move(documents);
     PoolWithFolder(codecs);
-    Codecs.clear();
-    for (FileCodecDecision& codec : codecs) Codecs.push_back(codec.decision);
+    for (std::size_t f = 0; f < files; ++f) {
+        files_[f].document = std::move(documents[f]);
+        files_[f].codec = codecs[f].decision;
+    }
+    documentsOpen_ = true;
     FillTable();
 }
 
@@ -169,12 +204,14 @@ void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
     // leaves undecided, as in langcheck: the start of each is read for it.
     if (std::none_of(codecs.begin(), codecs.end(), [](const auto& c) { return c.undecided; }))
         return;
-    const std::string folder = FolderOf(FileNames[0]);
+    const std::vector<std::string> opened_names = FileNames();
+    const std::string folder = FolderOf(opened_names[0]);
     const std::size_t opened = codecs.size();
     const std::string prefix = folder.empty() ? folder : folder + "/";
     std::vector<std::string> names;
     for (const std::string& name : ListLanguageFiles(folder).languages)
-        if (std::find(FileNames.begin(), FileNames.end(), prefix + name) == FileNames.end())
+        if (std::find(opened_names.begin(), opened_names.end(), prefix + name) ==
+            opened_names.end())
             names.push_back(name);
     const std::vector<std::optional<TextCodec>> attributes = review::AttributeCodecs(folder, names);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -183,23 +220,25 @@ void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
         std::string_view view = bytes;
         const bool mark = view.starts_with("\xEF\xBB\xBF");
         if (mark) view.remove_prefix(3);
-        codecs.push_back(DecideFileCodec({path, view, mark, Encodings.For(path), attributes[i]}));
+        codecs.push_back(
+            DecideFileCodec({path, view, mark, request_.encodings.For(path), attributes[i]}));
     }
     PoolFolderCodecs(codecs);
     codecs.resize(opened);
 }
 
 void Comparison::FillTable() {
-    const int files = static_cast<int>(FileNames.size());
+    const int files = static_cast<int>(files_.size());
+    CellTable& Table = table_;
     Table.SetColCount(files + 1);
     Table.SetFixedCols(FixedColCount);
-    Modified.assign(static_cast<std::size_t>(files), false);
-    const TMemIniFile& reference = *IniList[0];
-    Table.SetColumnCodec(0, Codecs[0].codec);
+    const TMemIniFile& reference = *files_[0].document;
+    Table.SetColumnCodec(0, files_[0].codec.codec);
     for (int f = 0; f < files; ++f) {
-        Table.SetCells(f + 1, 0, DisplayFileName(FileNames[static_cast<std::size_t>(f)]));
+        const LanguageFile& file = files_[static_cast<std::size_t>(f)];
+        Table.SetCells(f + 1, 0, DisplayFileName(file.name));
         Table.SetColumnTag(f + 1, f);
-        Table.SetColumnCodec(f + 1, Codecs[static_cast<std::size_t>(f)].codec);
+        Table.SetColumnCodec(f + 1, file.codec.codec);
     }
 
     // Each listed section shows the lines of the section its name finds (the last of that
@@ -229,7 +268,7 @@ void Comparison::FillTable() {
     }
     const int rowCount = Table.RowCount();
     RunInParallel(static_cast<std::size_t>(files), [&](std::size_t f) {
-        const TMemIniFile& document = *IniList[f];
+        const TMemIniFile& document = *files_[f].document;
         const int col = static_cast<int>(f) + 1;
         for (int row = 2; row < rowCount; ++row) {
             const std::optional<RowEntry> entry = Table.EntryOfRow(row);
@@ -238,16 +277,16 @@ void Comparison::FillTable() {
             if (value && !value->empty()) Table.SetLoadedText(col, row, *value);
         }
     });
-    Review.Reset(FileNames.size(), Table.RowCount());
+    review_.Reset(files_.size(), Table.RowCount());
 }
 
 QString Comparison::ColumnCodecText(int col) const {
     const int file = FileOfColumn(col);
-    if (file < 0 || static_cast<std::size_t>(file) >= Codecs.size()) return {};
-    const CodecDecision& decision = Codecs[static_cast<std::size_t>(file)];
-    QString text =
-        QStringLiteral("%1: %2").arg(DisplayFileName(FileNames[static_cast<std::size_t>(file)]),
-                                     QString::fromLatin1(CodecName(decision.codec)));
+    if (file < 0 || static_cast<std::size_t>(file) >= FileCount()) return {};
+    const LanguageFile& shown = files_[static_cast<std::size_t>(file)];
+    const CodecDecision& decision = shown.codec;
+    QString text = QStringLiteral("%1: %2").arg(DisplayFileName(shown.name),
+                                                QString::fromLatin1(CodecName(decision.codec)));
     if (decision.alternative)
         text += QStringLiteral(" or ") + QString::fromLatin1(CodecName(*decision.alternative));
     if (decision.source != CodecSource::Utf8)
@@ -256,15 +295,15 @@ QString Comparison::ColumnCodecText(int col) const {
 }
 
 void Comparison::TakeEditTarget(int row) {
-    const EditTarget target = EditTargetOfLabel(Table.Cells(0, row));
-    CurSection = target.section;
-    CurKey = target.key;
+    const EditTarget target = EditTargetOfLabel(table_.Cells(0, row));
+    curSection_ = target.section;
+    curKey_ = target.key;
 }
 
 bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
-    if (SplitRowLabel(Table.Cells(0, row)).size() < 2) {
-        CurSection.clear();
-        CurKey.clear();
+    if (SplitRowLabel(table_.Cells(0, row)).size() < 2) {
+        curSection_.clear();
+        curKey_.clear();
         return false;
     }
     TakeEditTarget(row);
@@ -273,8 +312,8 @@ bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
 
 bool Comparison::CanEditCell(int col, int row) const {
     const int file = FileOfColumn(col);
-    return col >= FixedColCount && file >= 1 && row >= 1 && row < Table.RowCount() &&
-           static_cast<std::size_t>(file) < IniList.size() && Table.EntryOfRow(row).has_value();
+    return col >= FixedColCount && file >= 1 && row >= 1 && row < table_.RowCount() &&
+           static_cast<std::size_t>(file) < FileCount() && table_.EntryOfRow(row).has_value();
 }
 
 namespace {
@@ -316,8 +355,8 @@ QString TextRefusal(const std::string& fileName, TextCodec codec, const QString&
 QString Comparison::CheckEditText(int col, int row, const QString& text) const {
     if (!CanEditCell(col, row)) return {};
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
-    const std::string& fileName = FileNames[file];
-    const TextCodec codec = Codecs[file].codec;
+    const std::string& fileName = files_[file].name;
+    const TextCodec codec = files_[file].codec.codec;
     if (lastCheck_ && lastCheck_->text == text && lastCheck_->codec == codec &&
         lastCheck_->fileName == fileName)
         return lastCheck_->refusal;
@@ -328,104 +367,162 @@ QString Comparison::CheckEditText(int col, int row, const QString& text) const {
 }
 
 std::optional<EditResult> Comparison::EditRefusal(int col, int row, const QString& text) const {
-    if (col < FixedColCount || col >= Table.ColCount() || row < 1 || row >= Table.RowCount())
+    if (col < FixedColCount || col >= table_.ColCount() || row < 1 || row >= table_.RowCount())
         return EditResult{EditResult::Status::NotEditable, {}};
-    if (!Table.EntryOfRow(row)) return EditResult{EditResult::Status::NoEntry, NoEntryText()};
+    if (!table_.EntryOfRow(row)) return EditResult{EditResult::Status::NoEntry, NoEntryText()};
     if (!CanEditCell(col, row)) return EditResult{EditResult::Status::NotEditable, {}};
     QString refusal = CheckEditText(col, row, text);
     if (!refusal.isEmpty()) return EditResult{EditResult::Status::Refused, std::move(refusal)};
     return std::nullopt;
 }
 
-EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
-    // Every report inside the table takes the edit target from its own row, refused or not.
-    if (col >= FixedColCount && col < Table.ColCount() && row >= 1 && row < Table.RowCount())
-        TakeEditTarget(row);
-    if (std::optional<EditResult> refusal = EditRefusal(col, row, text)) return *refusal;
-
-    // The edit goes to the row's own entry, which the label may not give back.
-    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
-    const auto file = static_cast<std::size_t>(FileOfColumn(col));
-    TMemIniFile& document = *IniList[file];
-    History.BeforeWrite(file, row,
-                        [&] { return StateOfEntry(document, entry->section, entry->key); });
-    std::string bytes = EncodeText(Codecs[file].codec, text);
+void Comparison::Store(const StoreChange& change) {
+    LanguageFile& file = files_[change.file];
+    TMemIniFile& document = *file.document;
+    const EntryState& state = *change.state;
     // A file just saved stays saved while reports bring back what it holds (the editor's
     // closing report of unchanged text).
-    const bool same = savedNow_.size() > file && savedNow_[file] &&
-                      document.FindValue(entry->section, entry->key) == std::string_view(bytes);
-    Table.SetCells(col, row, text);
-    document.WriteString(std::string(entry->section), std::string(entry->key), bytes);
+    const bool same = file.savedNow && StateOfEntry(document, change.section, change.key) == state;
+    ApplyEntryState(document, std::string(change.section), std::string(change.key), state.Kind(),
+                    state.value);
+    const int col = ColumnOfFile(change.file);
+    if (col >= 0) {
+        const QString text = state.hasKey ? DecodeText(file.codec.codec, state.value) : QString();
+        for (const int row : change.rows) table_.SetCells(col, row, text);
+    }
     if (!same) {
-        Modified[file] = true;
-        if (savedNow_.size() > file) savedNow_[file] = false;
+        file.modified = true;
+        file.savedNow = false;
     }
     if (journal_)
-        journal_->Edit(file, entry->section, entry->key, langfile::JournalEditKind::Value, bytes);
-    History.AfterWrite(EntryState{true, true, std::move(bytes)});
-    ReviewEditedCell(col, row);
-    return {EditResult::Status::Written, {}};
+        journal_->Edit(change.file, change.section, change.key, state.Kind(), state.value);
+    ++stores_;
+    if (col >= 0)
+        for (const int row : change.rows) ReviewEditedCell(col, row);
+}
+
+std::optional<EntryState> Comparison::TypedEdit(int col, int row, const QString& text,
+                                                EditResult& result) {
+    // Every report inside the table takes the edit target from its own row, refused or not.
+    if (col >= FixedColCount && col < table_.ColCount() && row >= 1 && row < table_.RowCount())
+        TakeEditTarget(row);
+    if (std::optional<EditResult> refusal = EditRefusal(col, row, text)) {
+        result = std::move(*refusal);
+        return std::nullopt;
+    }
+    result = {EditResult::Status::Written, {}};
+    const auto file = static_cast<std::size_t>(FileOfColumn(col));
+    return EntryState{true, true, EncodeText(files_[file].codec.codec, text)};
+}
+
+EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& text) {
+    EditResult result;
+    std::optional<EntryState> after = TypedEdit(col, row, text, result);
+    if (!after) return result;
+    // The edit goes to the row's own entry, which the label may not give back.
+    const std::optional<RowEntry> entry = table_.EntryOfRow(row);
+    const auto file = static_cast<std::size_t>(FileOfColumn(col));
+    const TMemIniFile& document = *files_[file].document;
+    history_.BeforeWrite(file, row,
+                         [&] { return StateOfEntry(document, entry->section, entry->key); });
+    Store({file, entry->section, entry->key, &*after, {row}});
+    history_.AfterWrite(std::move(*after));
+    return result;
+}
+
+std::vector<EditResult> Comparison::WriteCells(const std::vector<CellWrite>& writes) {
+    std::vector<EditResult> results(writes.size());
+    EditStep step;
+    history_.EndStep();
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const CellWrite& write = writes[i];
+        std::optional<EntryState> after = TypedEdit(write.col, write.row, write.text, results[i]);
+        if (!after) continue;
+        const std::optional<RowEntry> entry = table_.EntryOfRow(write.row);
+        const auto file = static_cast<std::size_t>(FileOfColumn(write.col));
+        CellChange change{file, write.row,
+                          StateOfEntry(*files_[file].document, entry->section, entry->key),
+                          std::move(*after)};
+        Store({file, entry->section, entry->key, &change.after, {write.row}});
+        step.changes.push_back(std::move(change));
+    }
+    history_.AddStep(std::move(step));
+    return results;
 }
 
 std::optional<SearchHit> Comparison::FindDialog1Find(int topRow, const QString& text) {
-    const std::optional<int> row = FindRowBelow(Table, topRow, text);
+    const std::optional<int> row = FindRowBelow(table_, topRow, text);
     if (!row) return std::nullopt;
     TakeEditTarget(*row);
-    return SearchHit{*row, 0, Table.ColCount() - 1, *row};
+    return SearchHit{*row, 0, table_.ColCount() - 1, *row};
 }
 
 bool Comparison::HasUnsavedChanges() const {
-    return std::any_of(Modified.begin(), Modified.end(), [](bool modified) { return modified; });
+    return std::any_of(files_.begin(), files_.end(),
+                       [](const LanguageFile& file) { return file.modified; });
+}
+
+bool Comparison::FormCloseQuery(CloseQuestions& questions) const {
+    return comparison::FormCloseQuery(Documents(), Modified(), questions);
 }
 
 bool Comparison::SaveNow(CloseQuestions& questions) {
-    savedNow_.resize(Modified.size(), false);
-    return SaveModifiedNow(IniList, Modified, questions, [this](std::size_t file) {
-        Modified[file] = false;
-        savedNow_[file] = true;
+    return SaveModifiedNow(Documents(), Modified(), questions, [this](std::size_t file) {
+        files_[file].modified = false;
+        files_[file].savedNow = true;
         if (journal_) journal_->Saved(file);
     });
 }
 
 int Comparison::ColumnOfFile(std::size_t file) const {
-    for (int col = FixedColCount; col < Table.ColCount(); ++col)
+    for (int col = FixedColCount; col < table_.ColCount(); ++col)
         if (FileOfColumn(col) == static_cast<int>(file)) return col;
     return -1;
 }
 
-void Comparison::ApplyState(std::size_t file, int row, const EntryState& state) {
-    const std::optional<RowEntry> entry = Table.EntryOfRow(row);
-    const int col = ColumnOfFile(file);
-    if (!entry || col < 0 || file >= IniList.size()) return;
-    ApplyEntryState(*IniList[file], std::string(entry->section), std::string(entry->key),
-                    state.Kind(), state.value);
-    Table.SetCells(col, row,
-                   state.hasKey ? DecodeText(Codecs[file].codec, state.value) : QString());
-    Modified[file] = true;
-    if (savedNow_.size() > file) savedNow_[file] = false;
-    if (journal_) journal_->Edit(file, entry->section, entry->key, state.Kind(), state.value);
+std::optional<CellPosition> Comparison::ApplyStep(const EditStep& step, bool undo) {
+    if (step.changes.empty()) return std::nullopt;
+    const auto apply = [&](const CellChange& change) {
+        const std::optional<RowEntry> entry = table_.EntryOfRow(change.row);
+        if (!entry || change.file >= FileCount()) return;
+        Store({change.file,
+               entry->section,
+               entry->key,
+               undo ? &change.before : &change.after,
+               {change.row}});
+    };
+    // Taken back in reverse, done again in order: an entry written twice ends as it was.
+    if (undo)
+        std::for_each(step.changes.rbegin(), step.changes.rend(), apply);
+    else
+        std::for_each(step.changes.begin(), step.changes.end(), apply);
+    const CellChange& first = step.changes.front();
+    TakeEditTarget(first.row);
+    return CellPosition{ColumnOfFile(first.file), first.row};
 }
 
 std::optional<CellPosition> Comparison::Undo() {
-    const std::optional<EditStep> step = History.TakeUndo();
-    if (!step) return std::nullopt;
-    ApplyState(step->file, step->row, step->before);
-    TakeEditTarget(step->row);
-    return CellPosition{ColumnOfFile(step->file), step->row};
+    const std::optional<EditStep> step = history_.TakeUndo();
+    return step ? ApplyStep(*step, true) : std::nullopt;
 }
 
 std::optional<CellPosition> Comparison::Redo() {
-    const std::optional<EditStep> step = History.TakeRedo();
-    if (!step) return std::nullopt;
-    ApplyState(step->file, step->row, step->after);
-    TakeEditTarget(step->row);
-    return CellPosition{ColumnOfFile(step->file), step->row};
+    const std::optional<EditStep> step = history_.TakeRedo();
+    return step ? ApplyStep(*step, false) : std::nullopt;
 }
 
 void Comparison::StartJournal(std::string path, std::string folder,
                               std::function<void(const std::string&)> onFailure) {
-    journal_ = std::make_unique<SessionJournal>(std::move(path), std::move(folder), FileNames,
-                                                std::move(onFailure));
+    auto journal = std::make_unique<SessionJournal>(std::move(path), std::move(folder), FileNames(),
+                                                    std::move(onFailure));
+    SessionJournal* session = journal.get();
+    StartJournal(std::move(journal));
+    sessionJournal_ = session;
+}
+
+void Comparison::StartJournal(std::unique_ptr<EditJournal> journal) {
+    journal_ = std::move(journal);
+    sessionJournal_ = nullptr;
 }
 
 void Comparison::RemoveJournal() {
@@ -435,8 +532,8 @@ void Comparison::RemoveJournal() {
 QString Comparison::CellToolTip(int col, int row) const {
     const int file = FileOfColumn(col);
     if (file < 0) return {};
-    const auto found = RecoveredNotApplied.find({static_cast<std::size_t>(file), row});
-    return found == RecoveredNotApplied.end() ? QString() : found->second;
+    const auto found = recoveredNotApplied_.find({static_cast<std::size_t>(file), row});
+    return found == recoveredNotApplied_.end() ? QString() : found->second;
 }
 
 }  // namespace comparison

@@ -67,59 +67,87 @@ struct CellPosition {
     int row = 0;
 };
 
+// What the window asks to compare: the chooser's choice, handed to LoadFiles whole.
+struct LoadRequest {
+    // Where the files are; empty for the current folder. Names below are in it.
+    std::string folder = {};
+    // The reference's name; empty for the folder's own (English.ini in any letter case).
+    std::string reference = {};
+    std::string firstLanguage = {};
+    // Empty in one-language mode.
+    std::string secondLanguage = {};
+    // The code pages the user chose, for files that are not UTF-8.
+    langfile::EncodingChoice encodings = {};
+};
+
+// One cell for WriteCells: the text for (col, row).
+struct CellWrite {
+    int col = 0;
+    int row = 0;
+    QString text;
+};
+
+struct RecoveryOffer;
+
 // One comparison: the files taking part, their documents, the table and the edit target.
-// The comparison window keeps one and calls it from its event handlers.
+// The comparison window keeps one and calls it from its event handlers. It owns all of its
+// state: every change of a cell (typed, undone and redone, recovered, written in a batch)
+// goes through its one store, which writes the cell and the document, sets the file's flag,
+// journals the change and checks the value again.
 class Comparison {
 public:
     static constexpr int FixedColCount = 2;
 
-    // Set before LoadFiles; SecondLanguage empty in one-language mode.
-    std::string FirstLanguage;
-    std::string SecondLanguage;
-    // The code pages the user chose, for files that are not UTF-8.
-    langfile::EncodingChoice Encodings;
-
-    // Filled by LoadFiles, indexed by file index (0 the reference).
-    std::vector<std::string> FileNames;
-    std::vector<std::unique_ptr<langfile::TMemIniFile>> IniList;
-    std::vector<bool> Modified;
-    // Each file's code page and where it came from.
-    std::vector<langfile::CodecDecision> Codecs;
-
-    // The edit target: section and key named by the label of the row being edited. Edits go
-    // to the row's own entry (Table.EntryOfRow), which the label may not give back.
-    QString CurSection;  // read only by tests of the label rule; no edit goes by it
-    QString CurKey;      // read only by tests of the label rule; no edit goes by it
-
-    // The cells the window's grid StringGrid1 shows: column 0 labels, column f + 1 the values of
-    // file f; rows 0 and 1 before loading.
-    CellTable Table{0, 2};
-
     Comparison();
+    ~Comparison();
+    Comparison(const Comparison&) = delete;
+    Comparison& operator=(const Comparison&) = delete;
 
     // Opens one document per file and fills the table. The files are read in parallel; of
     // several that cannot be opened, the first in file-index order is reported, by an
     // EFOpenError that leaves as it is. A folder without the reference (in any letter case)
-    // is refused first: EFOpenError "Cannot open file English.ini". A SecondLanguage that
-    // names the FirstLanguage's file (the same name, or a link to the same file) is cleared
-    // first: the file opens once, in one-language mode.
-    void LoadFiles();
-    // LoadFiles, adding the bytes read to progress (null for none) as they arrive; it may
-    // be read from another thread meanwhile.
-    void LoadFiles(langfile::ReadProgress* progress);
-    // The bytes LoadFiles will read for the present FirstLanguage and SecondLanguage.
-    std::uint64_t BytesToLoad() const;
+    // is refused first: EFOpenError "Cannot open file English.ini". A second language that
+    // names the first language's file (the same name, or a link to the same file) is cleared
+    // first: the file opens once, in one-language mode. Progress (null for none) hears of the
+    // bytes read as they arrive; it may be read from another thread meanwhile.
+    void LoadFiles(const LoadRequest& request, langfile::ReadProgress* progress = nullptr);
+    // The bytes LoadFiles will read for a request.
+    static std::uint64_t BytesToLoad(const LoadRequest& request);
+    // The documents go (and the table, which refers into their bytes).
+    void CloseFiles();
 
-    bool TwoLanguages() const { return !SecondLanguage.empty(); }
+    // What was loaded, by file index (0 the reference).
+    const std::string& FirstLanguage() const { return request_.firstLanguage; }
+    const std::string& SecondLanguage() const { return request_.secondLanguage; }
+    const langfile::EncodingChoice& Encodings() const { return request_.encodings; }
+    std::vector<std::string> FileNames() const;
+    // The number of documents open (0 before loading and after a failed load).
+    std::size_t FileCount() const { return documentsOpen_ ? files_.size() : 0; }
+    const langfile::TMemIniFile& IniList(std::size_t file) const { return *files_[file].document; }
+    bool Modified(std::size_t file) const { return files_[file].modified; }
+    std::vector<bool> Modified() const;
+    // A file's code page and where it came from.
+    const langfile::CodecDecision& Codec(std::size_t file) const { return files_[file].codec; }
+
+    // The edit target: section and key named by the label of the row being edited. Edits go
+    // to the row's own entry (Table().EntryOfRow), which the label may not give back.
+    const QString& CurSection() const { return curSection_; }  // only tests of the label rule
+    const QString& CurKey() const { return curKey_; }          // read them; no edit goes by it
+
+    // The cells the window's grid StringGrid1 shows: column 0 labels, column f + 1 the values of
+    // file f; rows 0 and 1 before loading.
+    const CellTable& Table() const { return table_; }
+
+    bool TwoLanguages() const { return !request_.secondLanguage.empty(); }
     // The code page of the file a column shows, for its header's tooltip:
     // "German.ini: Windows-1251, detected", "Romanian.ini: Windows-1250, declared in the
     // file", "French.ini: Windows-1252 or ISO-8859-15, detected" (nothing decides between
     // the two); empty for the label column.
     QString ColumnCodecText(int col) const;
     // The file index a column shows (it follows moved columns); -1 for the label column.
-    int FileOfColumn(int col) const { return Table.ColumnTag(col); }
+    int FileOfColumn(int col) const { return table_.ColumnTag(col); }
     // Moves a language column among the language columns, with its cells and its file.
-    bool MoveColumn(int from, int to) { return Table.MoveColumn(from, to); }
+    bool MoveColumn(int from, int to) { return table_.MoveColumn(from, to); }
 
     // OnSelectCell: whether the current cell may move to row; sets or empties the edit target.
     bool StringGrid1SelectCell(int col, int row);
@@ -135,17 +163,22 @@ public:
     QString CheckEditText(int col, int row, const QString& text) const;
     // How many texts CheckEditText has checked (an answer given back again is not a check).
     std::uint64_t TextChecks() const { return textChecks_; }
+    // How many changes of a cell the store has made.
+    std::uint64_t Stores() const { return stores_; }
     // Why an edit of cell (col, row) to text would change nothing (NotEditable, NoEntry or
     // Refused, with the reason); none when StringGrid1SetEditText would write it. The cell
     // editor asks it before a key changes its text.
     std::optional<EditResult> EditRefusal(int col, int row, const QString& text) const;
-    // OnSetEditText, the one way an edit reaches a document: takes the edit target from row,
-    // checks text (EditRefusal, which gives back the answer the cell editor just had for the
-    // same text instead of checking it again) and, unless refused, stores it in the cell and
-    // in the document of the column's file under the row's own entry, sets that file's flag,
-    // adds it to the open step of undo, journals it and checks the cell's value again. A
-    // report of unchanged text is an edit too (the value is written back, the flag set).
+    // OnSetEditText, a typed edit: takes the edit target from row, checks text (EditRefusal,
+    // which gives back the answer the cell editor just had for the same text instead of
+    // checking it again) and, unless refused, stores it (in the cell and in the document of
+    // the column's file under the row's own entry, the file's flag set, journaled, checked
+    // again) as part of the open step of undo. A report of unchanged text is an edit too (the
+    // value is written back, the flag set).
     EditResult StringGrid1SetEditText(int col, int row, const QString& text);
+    // Writes several cells as one step of undo, each checked as a typed edit; gives what
+    // became of each, in order. The open typed step ends first.
+    std::vector<EditResult> WriteCells(const std::vector<CellWrite>& writes);
     // Why a row without an entry takes no text.
     static QString NoEntryText() {
         return QStringLiteral("This row shows no entry: there is nothing to edit here.");
@@ -153,7 +186,7 @@ public:
 
     // OnDrawCell: the mark of a cell.
     CellMark StringGrid1DrawCell(int col, int row) const {
-        return MarkOfCell(Table, col, row, TwoLanguages());
+        return MarkOfCell(table_, col, row, TwoLanguages());
     }
 
     // OnFind: the next matching row below topRow, with the edit target taken from it; none
@@ -164,7 +197,7 @@ public:
     // What needs work in the language cells (comparison/CellReview.cpp). A language cell of an
     // entry row needs work when its value is missing or empty (the reference's is not), when
     // it fails one of langcheck's checks of a value (warning or error), or when it is stale.
-    CellReview Review;
+    const CellReview& Review() const { return review_; }
     bool CellNeedsWork(int col, int row) const;
     // A language cell of an entry row whose file has no value for it, or an empty one where
     // the reference's is not empty.
@@ -180,8 +213,6 @@ public:
     // The header's tooltip: the code page, then the counts, then why the history was not read:
     // "German.ini: Windows-1252, detected. 12 missing, 3 stale, 2 to check".
     QString ColumnHeaderText(int col) const;
-    // A typed value: its cell's findings follow at once (StringGrid1SetEditText asks it).
-    void ReviewEditedCell(int col, int row);
     // What the checks of values read off the GUI thread: the table's loaded bytes.
     ValueCheckInput ValueCheckInputOf() const;
     // Takes the checks' results; cells edited meanwhile are checked again here.
@@ -189,15 +220,15 @@ public:
     // What reading the history needs, and taking what it found.
     StaleRequest StaleRequestOf() const;
     void ApplyStale(const review::StaleReport& report);
+    // Forgets what the checks and the history found (they are to run again).
+    void ResetReview();
 
     // Whether an edit has changed a language file's document since loading: what closing
     // would offer to save.
     bool HasUnsavedChanges() const;
 
     // OnCloseQuery: whether the window may close; errors of UpdateFile leave as exceptions.
-    bool FormCloseQuery(CloseQuestions& questions) const {
-        return comparison::FormCloseQuery(IniList, Modified, questions);
-    }
+    bool FormCloseQuery(CloseQuestions& questions) const;
 
     // Ctrl+S: writes every modified language file now (SaveModifiedNow). A file written is
     // no longer modified: the close does not offer it until it is edited again. Errors of
@@ -205,9 +236,10 @@ public:
     bool SaveNow(CloseQuestions& questions);
 
     // The cell editor closed: what was typed since it opened is one step of undo.
-    void EndEditStep() { History.EndStep(); }
-    // Takes back the last step (or does the last one taken back again): the document's entry
-    // and the cell as they were, the file modified. Gives the cell, for the window to show.
+    void EndEditStep() { history_.EndStep(); }
+    // Takes back the last step (or does the last one taken back again): the document's entries
+    // and the cells as they were, the files modified. Gives the (first) cell, for the window
+    // to show.
     std::optional<CellPosition> Undo();
     std::optional<CellPosition> Redo();
 
@@ -215,26 +247,65 @@ public:
     // onFailure hears, once and on another thread, that the journal cannot be written.
     void StartJournal(std::string path, std::string folder,
                       std::function<void(const std::string&)> onFailure);
+    // Journals every edit from now on in `journal` (a test's double).
+    void StartJournal(std::unique_ptr<EditJournal> journal);
     // The window closed with every file saved or declined: the journal goes.
     void RemoveJournal();
-    SessionJournal* Journal() const { return journal_.get(); }
+    // The session's journal; null before StartJournal and for a journal of another kind.
+    SessionJournal* Journal() const { return sessionJournal_; }
 
-    // Edits recovered from a journal but not applied (their file changed on disk since),
-    // by file index and row: shown in the cell's tooltip.
-    std::map<std::pair<std::size_t, int>, QString> RecoveredNotApplied;
+    // Recovery, once the files of the offer are loaded (and the journal started, which then
+    // holds the recovered edits): the edits of unchanged files go through the store, their
+    // files marked modified; those of changed files are kept for the cells' tooltips. False,
+    // changing nothing, when the comparison is not of the offer's files.
+    bool ApplyRecovery(const RecoveryOffer& offer);
     // The tooltip of a cell: a recovered edit that was not applied; else empty.
     QString CellToolTip(int col, int row) const;
     // The column that shows file `file`; -1 for none.
     int ColumnOfFile(std::size_t file) const;
-    // Puts an entry of file `file` into `state`, cell and journal included; the file is
-    // modified. For undo, redo and recovery.
-    void ApplyState(std::size_t file, int row, const EntryState& state);
 
 private:
-    EditHistory History;
-    std::unique_ptr<SessionJournal> journal_;
-    // Files written by Ctrl+S: a report that changes nothing does not mark them modified.
-    std::vector<bool> savedNow_;
+    // Per file: all that the comparison keeps of it.
+    struct LanguageFile {
+        std::string name;
+        std::unique_ptr<langfile::TMemIniFile> document;
+        bool modified = false;
+        // Written by Ctrl+S: a report that changes nothing does not mark it modified.
+        bool savedNow = false;
+        langfile::CodecDecision codec;
+    };
+    // One change for the store: an entry of a file into a state, shown in `rows`.
+    struct StoreChange {
+        std::size_t file = 0;
+        std::string_view section;
+        std::string_view key;
+        const EntryState* state = nullptr;
+        std::vector<int> rows;
+    };
+    // The one store: the entry into its state in the document, the cells of its rows, the
+    // file's flag, the journal and the cells' findings.
+    void Store(const StoreChange& change);
+    // A checked typed edit to store; none when refused (the refusal in `result`).
+    std::optional<EntryState> TypedEdit(int col, int row, const QString& text, EditResult& result);
+    // Puts the cells of a step into their before (undo) or after (redo) states.
+    std::optional<CellPosition> ApplyStep(const EditStep& step, bool undo);
+    // A typed value: its cell's findings follow at once.
+    void ReviewEditedCell(int col, int row);
+
+    LoadRequest request_;
+    std::vector<LanguageFile> files_;
+    bool documentsOpen_ = false;
+    CellTable table_{0, 2};
+    QString curSection_;
+    QString curKey_;
+    CellReview review_;
+    EditHistory history_;
+    std::unique_ptr<EditJournal> journal_;
+    SessionJournal* sessionJournal_ = nullptr;
+    // Edits recovered from a journal but not applied (their file changed on disk since),
+    // by file index and row: shown in the cell's tooltip.
+    std::map<std::pair<std::size_t, int>, QString> recoveredNotApplied_;
+    std::uint64_t stores_ = 0;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the
     // window asks on its one thread).
     struct TextCheck {
@@ -246,8 +317,9 @@ private:
     mutable std::optional<TextCheck> lastCheck_;
     mutable std::uint64_t textChecks_ = 0;
 
-    // "English.ini", FirstLanguage, then SecondLanguage when there is one.
-    std::vector<std::string> NamesToLoad() const;
+    // The reference, the first language, then the second when there is one.
+    static std::vector<std::string> NamesToLoad(const LoadRequest& request);
+    std::vector<langfile::TMemIniFile*> Documents() const;
     // Gives the opened files' code pages that detection left undecided the evidence of the
     // folder's other language files.
     void PoolWithFolder(std::vector<langfile::FileCodecDecision>& codecs) const;

@@ -35,8 +35,16 @@ void ApplyEntryState(TMemIniFile& document, const std::string& section, const st
 
 void EditHistory::EndStep() {
     if (!open_) return;
-    if (open_->before != open_->after) undo_.push_back(std::move(*open_));
+    if (open_->before != open_->after) undo_.push_back(EditStep{{std::move(*open_)}});
     open_.reset();
+}
+
+void EditHistory::AddStep(EditStep step) {
+    EndStep();
+    std::erase_if(step.changes, [](const CellChange& c) { return c.before == c.after; });
+    if (step.changes.empty()) return;
+    undo_.push_back(std::move(step));
+    redo_.clear();
 }
 
 std::optional<EditStep> EditHistory::TakeUndo() {

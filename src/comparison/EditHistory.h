@@ -39,17 +39,22 @@ void ApplyEntryState(langfile::TMemIniFile& document, const std::string& section
                      const std::string& key, langfile::JournalEditKind kind,
                      const std::string& value);
 
-// One step of undo: all that was typed into one cell from the editor's opening to its
-// closing.
-struct EditStep {
+// One cell's part of a step of undo: its entry before and after.
+struct CellChange {
     std::size_t file = 0;  // file index
     int row = 0;
     EntryState before;
     EntryState after;
 };
 
+// One step of undo: all that was typed into one cell from the editor's opening to its
+// closing, or the cells one operation wrote together (taken back together, in reverse).
+struct EditStep {
+    std::vector<CellChange> changes;
+};
+
 // The steps that Undo and Redo walk. The last report of a step may come after the next cell
-// was asked for; a step ends when its editor closes or a report for another cell comes.
+// was asked for; a typed step ends when its editor closes or a report for another cell comes.
 class EditHistory {
 public:
     // Before a report writes (file, row): the open step goes on, or a new one starts with
@@ -58,7 +63,7 @@ public:
     void BeforeWrite(std::size_t file, int row, const BeforeState& before) {
         if (open_ && (open_->file != file || open_->row != row)) EndStep();
         if (!open_) {
-            open_ = EditStep{file, row, before(), {}};
+            open_ = CellChange{file, row, before(), {}};
             redo_.clear();
         }
     }
@@ -68,6 +73,9 @@ public:
     }
     // The editor closed: the step is complete. A step that changed nothing is dropped.
     void EndStep();
+    // A step made whole at once (cells written together): the open step ends first; the
+    // changes that changed nothing are dropped, and the step with them when none is left.
+    void AddStep(EditStep step);
 
     bool CanUndo() const { return open_.has_value() || !undo_.empty(); }
     bool CanRedo() const { return !open_.has_value() && !redo_.empty(); }
@@ -79,7 +87,7 @@ public:
 private:
     std::vector<EditStep> undo_;
     std::vector<EditStep> redo_;
-    std::optional<EditStep> open_;
+    std::optional<CellChange> open_;
 };
 
 }  // namespace comparison

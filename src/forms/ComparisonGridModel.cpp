@@ -4,7 +4,6 @@
 #include "forms/ComparisonGridModel.h"
 
 #include <QStringList>
-#include <utility>
 
 using namespace comparison;
 
@@ -16,32 +15,28 @@ QString ComparisonGridModel::cellNote(int col, int row) const {
     return notes.join(u'\n');
 }
 
-void ComparisonGridModel::setCell(int col, int row, const QString& text) {
-    failure_ = nullptr;
+EditResult ComparisonGridModel::edit(int col, int row, const QString& text) {
+    EditResult result = c_.StringGrid1SetEditText(col, row, text);
+    if (result.status == EditResult::Status::Written) cellChanged(col, row);
+    return result;
+}
+
+toolkit::CellWriteResult ComparisonGridModel::setCell(int col, int row, const QString& text) {
     try {
-        lastEdit_ = c_.StringGrid1SetEditText(col, row, text);
+        const EditResult result = edit(col, row, text);
+        if (result.status == EditResult::Status::Written) return {};
+        const bool say = result.status == EditResult::Status::Refused ||
+                         (result.status == EditResult::Status::NoEntry && !text.isEmpty());
+        return {false, say ? result.message : QString(), nullptr};
     } catch (...) {
-        lastEdit_ = EditResult{};
-        failure_ = std::current_exception();
-        return;
+        return {false, {}, std::current_exception()};
     }
-    if (lastEdit_.status == EditResult::Status::Written) cellChanged(col, row);
 }
 
-EditResult ComparisonGridModel::takeLastEdit() {
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-    return lastEdit_;
-}
+// The comparison's table takes its shape from its files only.
+void ComparisonGridModel::setRowCount(int /*rows*/) {}
 
-void ComparisonGridModel::setRowCount(int rows) {
-    c_.Table.SetRowCount(rows);
-    changed();
-}
-
-void ComparisonGridModel::setColCount(int cols) {
-    c_.Table.SetColCount(cols);
-    changed();
-}
+void ComparisonGridModel::setColCount(int /*cols*/) {}
 
 void ComparisonGridModel::moveColumn(int from, int to) {
     if (c_.MoveColumn(from, to)) changed();
@@ -50,7 +45,7 @@ void ComparisonGridModel::moveColumn(int from, int to) {
 void ComparisonGridModel::cellChanged(int col, int row) const {
     // With two languages the last column's mark compares it with the cell to its left: one
     // notice from the cell to the last column.
-    changed(col, row, c_.Table.ColCount() - 1);
+    changed(col, row, c_.Table().ColCount() - 1);
 }
 
 }  // namespace forms

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <exception>
 
 #include "comparison/Comparison.h"
 #include "toolkit/GridModel.h"
@@ -13,16 +12,16 @@ namespace forms {
 
 // The comparison's cell table as the grid's model. The grid hands it the editor's text at
 // every report, changed or not; it makes that edit through Comparison::StringGrid1SetEditText
-// (checked and stored once there) and keeps what became of it for the window, whose
-// OnSetEditText handler the grid raises next. A stored edit is one change notice: the cell and
-// the last column's mark, which may follow it, repainted together.
+// (checked and stored once there) and gives back what became of it, which the grid hands to
+// the window's OnSetEditText handler. A stored edit is one change notice: the cell and the
+// last column's mark, which may follow it, repainted together.
 class ComparisonGridModel final : public toolkit::GridModel {
 public:
     explicit ComparisonGridModel(comparison::Comparison& comparison) : c_(comparison) {}
 
-    int rowCount() const override { return c_.Table.RowCount(); }
-    int colCount() const override { return c_.Table.ColCount(); }
-    QString cell(int col, int row) const override { return c_.Table.Cells(col, row); }
+    int rowCount() const override { return c_.Table().RowCount(); }
+    int colCount() const override { return c_.Table().ColCount(); }
+    QString cell(int col, int row) const override { return c_.Table().Cells(col, row); }
     // The code page of the file a column shows and its counts: "German.ini: Windows-1251,
     // detected. 12 missing, 3 stale, 2 to check".
     QString headerToolTip(int col) const override { return c_.ColumnHeaderText(col); }
@@ -31,12 +30,12 @@ public:
     QString cellNote(int col, int row) const override;
 
     // An edit of the cell: text the cell's file cannot take, or a row without an entry,
-    // leaves the cell as it was. It runs inside the grid's event handling, where no exception
-    // may pass: a failure is kept for takeLastEdit.
-    void setCell(int col, int row, const QString& text) override;
-    // What the last setCell did; its failure leaves here as the exception it was, for the
-    // window's handler to show.
-    comparison::EditResult takeLastEdit();
+    // leaves the cell as it was. Errors leave as exceptions.
+    comparison::EditResult edit(int col, int row, const QString& text);
+    // edit, for the grid: it runs inside the grid's event handling, where no exception may
+    // pass, so a failure comes back in the result; a refusal says why (not for emptying a
+    // row without an entry, which asked to store nothing).
+    toolkit::CellWriteResult setCell(int col, int row, const QString& text) override;
 
     void setRowCount(int rows) override;
     void setColCount(int cols) override;
@@ -50,8 +49,6 @@ public:
 
 private:
     comparison::Comparison& c_;
-    comparison::EditResult lastEdit_;
-    std::exception_ptr failure_;
 };
 
 }  // namespace forms

@@ -25,10 +25,12 @@
 #include "forms/DesignFont.h"
 #include "forms/LanguageCellValidator.h"
 #include "forms/MarkInk.h"
+#include "langfile/VisibleText.h"
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FindDialog.h"
+#include "toolkit/NoticeBar.h"
 #include "toolkit/ProgressWindow.h"
 #include "toolkit/StringGrid.h"
 
@@ -61,6 +63,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StringGrid1);
+    // Notices that can come while the user types, under the grid: they never take the keys.
+    Notice1 = new NoticeBar(this);
+    Notice1->setObjectName(QStringLiteral("Notice1"));
+    layout->addWidget(Notice1);
     setFocusProxy(StringGrid1);
 
     // Present, and doing nothing.
@@ -87,18 +93,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
         if (!RunHandler([&] { StringGrid1SelectCell(aCol, aRow, canSelect); })) canSelect = false;
     };
-    StringGrid1->OnSetEditText = [this](int aCol, int aRow, const QString& value) {
-        RunHandler([&] { StringGrid1SetEditText(aCol, aRow, value); });
+    StringGrid1->OnSetEditText = [this](int aCol, int aRow, const QString& value,
+                                        const CellWriteResult& result) {
+        RunHandler([&] { StringGrid1SetEditText(aCol, aRow, value, result); });
     };
     StringGrid1->OnDrawCell = [this](int aCol, int aRow, const QRect& rect, QPainter& canvas) {
         try {
             StringGrid1DrawCell(aCol, aRow, rect, canvas);
         } catch (const std::exception& error) {
-            // No modal box in the middle of painting: show it once the paint is over.
-            const QString message = QString::fromLocal8Bit(error.what());
-            QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
+            // No modal box in the middle of painting, nor one that could take the keys of
+            // a user typing: the notice bar, once the paint is over.
+            const QString message = ErrorBoxText(QString::fromLocal8Bit(error.what()));
+            QTimer::singleShot(0, this, [this, message] { Notice1->ShowNotice(message); });
         }
     };
+
+    connect(this, &TForm1::ReviewWanted, this, &TForm1::StartReview, Qt::QueuedConnection);
 
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData,
@@ -107,21 +117,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 TForm1::~TForm1() {
-    StopReview();
+    review_.Cancel();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
     StringGrid1 = nullptr;
     FormDestroy();
 }
 
-void TForm1::LoadFiles() {
+void TForm1::LoadFiles(const LoadRequest& request) {
+    // The checks of the files loaded before read their bytes.
+    review_.Cancel();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
-        QStringLiteral("Reading the language files\u2026"), comparison_.BytesToLoad(),
-        [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(&progress); },
+        QStringLiteral("Reading the language files\u2026"), Comparison::BytesToLoad(request),
+        [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(request, &progress); },
         LoadProgressPolicy);
-    StopReview();
     reviewStarted_ = false;
     model_->reset();
     if (isVisible()) StartReviewSoon();
@@ -134,17 +145,23 @@ void TForm1::LoadFiles() {
 
 void TForm1::startJournal() {
     const std::string folder = CurrentFolderPath();
-    // Said from the journal's own thread: shown once the event loop has it.
+    // Said from the journal's own thread: shown once the event loop has it, in the notice
+    // bar (the user may be typing), and once for the window.
     comparison_.StartJournal(
         langfile::JournalPathForFolder(folder), folder, [this](const std::string& message) {
             QMetaObject::invokeMethod(
-                this, [message] { ShowErrorBox(QString::fromStdString(message)); },
+                this,
+                [this, message] {
+                    if (journalNoticeShown_) return;
+                    journalNoticeShown_ = true;
+                    Notice1->ShowNotice(VisibleText(QString::fromStdString(message)));
+                },
                 Qt::QueuedConnection);
         });
 }
 
 bool TForm1::ApplyRecovery(const RecoveryOffer& offer) {
-    if (!::ApplyRecovery(comparison_, offer)) return false;
+    if (!comparison_.ApplyRecovery(offer)) return false;
     model_->reset();
     return true;
 }
@@ -289,25 +306,23 @@ void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
     canSelect = comparison_.StringGrid1SelectCell(aCol, aRow);
 }
 
-void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value) {
+void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
+                                    const CellWriteResult& result) {
     // The grid handed the text to the model before this report, and the model made the edit
     // (Comparison::StringGrid1SetEditText): here only what the window shows of it.
-    const EditResult result = model_->takeLastEdit();
+    if (result.failure) std::rethrow_exception(result.failure);
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
         StringGrid1->EditorRow() != aRow)
         comparison_.EndEditStep();
-    if (result.status == EditResult::Status::Written) return;
+    if (result.written) return;
     // Refused text (it can reach here as the first key that opens the editor, which the
     // validator cannot refuse): the editor goes back to what the cell holds.
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
-        editor->setText(comparison_.Table.Cells(aCol, aRow));
-    // Emptying a row without an entry asked to store nothing: no need to say why not.
-    if (result.status == EditResult::Status::Refused ||
-        (result.status == EditResult::Status::NoEntry && !value.isEmpty()))
-        explainRefusal(result.message);
+        editor->setText(comparison_.Table().Cells(aCol, aRow));
+    explainRefusal(result.refusal);
 }
 
 void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
@@ -328,7 +343,7 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
             canvas.setPen(InkOn(ChangedColor, canvas.pen().color()));
             const QFontMetrics metrics(canvas.font());
             canvas.drawText(QPoint(rect.left(), rect.top() + 4 + metrics.ascent()),
-                            comparison_.Table.Cells(aCol, aRow));
+                            comparison_.Table().Cells(aCol, aRow));
             break;
         }
     }
@@ -361,10 +376,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
-    StopReview();
-    // The table refers into the documents' bytes: it goes with them.
-    comparison_.Table = CellTable(0, 2);
-    comparison_.IniList.clear();
+    review_.Cancel();
+    comparison_.CloseFiles();
 }
 
 bool TForm1::SessionMayEnd(bool interactionAllowed) {

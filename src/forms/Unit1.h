@@ -6,10 +6,11 @@
 #include <QColor>
 #include <QSize>
 #include <QWidget>
-#include <atomic>
 #include <memory>
 
 #include "comparison/Comparison.h"
+#include "comparison/ReviewRun.h"
+#include "toolkit/GridModel.h"
 #include "toolkit/ProgressWindow.h"
 
 class QAction;
@@ -17,13 +18,13 @@ class QEventLoop;
 class QMenu;
 class QPainter;
 class QSessionManager;
-class QThread;
 
 namespace comparison {
 struct RecoveryOffer;
 }
 namespace toolkit {
 class FindDialog;
+class NoticeBar;
 class StringGrid;
 }  // namespace toolkit
 
@@ -46,13 +47,13 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The comparison shown: its FirstLanguage and SecondLanguage are set before LoadFiles.
+    // The comparison shown.
     comparison::Comparison& comparison() { return comparison_; }
     const comparison::Comparison& comparison() const { return comparison_; }
 
     // Opens the files and fills the table while the window is hidden. Errors leave as
     // exceptions (EFOpenError), for the caller to show. A long load shows its progress.
-    void LoadFiles();
+    void LoadFiles(const comparison::LoadRequest& request);
     // When LoadFiles shows a progress window.
     toolkit::ProgressPolicy LoadProgressPolicy;
 
@@ -65,6 +66,8 @@ public:
     QAction* Copy1 = nullptr;
     QAction* Insert1 = nullptr;
     toolkit::FindDialog* FindDialog1 = nullptr;
+    // Notices that come while the user may type (the journal's failure): never modal.
+    toolkit::NoticeBar* Notice1 = nullptr;
 
     // Event handlers.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -77,7 +80,9 @@ public:
     // the files loaded.
     bool ApplyRecovery(const comparison::RecoveryOffer& offer);
     void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
-    void StringGrid1SetEditText(int aCol, int aRow, const QString& value);
+    // Shows what became of an edit that the grid's model made (an error, a refusal).
+    void StringGrid1SetEditText(int aCol, int aRow, const QString& value,
+                                const toolkit::CellWriteResult& result);
     void StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     void FindDialog1Find();
     // Runs the close query with the message dialogs; an error is shown and keeps the window.
@@ -95,20 +100,24 @@ public:
     // Marks a stale cell and a cell that fails a check in its top-right corner.
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     // Starts the checks of the loaded values and the reading of the history, off the GUI
-    // thread; called once the window shows.
+    // thread (comparison::ReviewRun); asked for by ReviewWanted once the window shows.
     void StartReview();
     // Whether the checks and the history have come back (tests wait for it).
-    bool ReviewFinished() const { return checksBack_ && historyBack_; }
+    bool ReviewFinished() const { return review_.Finished(); }
 
     // The last explanation shown for a refused edit.
     QString lastRefusal() const { return lastRefusal_; }
+
+signals:
+    // The window shows loaded files that have not been reviewed yet: queued to StartReview,
+    // so that the window shows first.
+    void ReviewWanted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void commitData(QSessionManager& manager);
@@ -130,21 +139,13 @@ private:
     bool inCloseQuery_ = false;
     bool frameFitted_ = false;
     QString lastRefusal_;
+    bool journalNoticeShown_ = false;
 
-    // The review off the GUI thread: the checks read the table's bytes, so the window waits
-    // for them (stopped early) before the documents go; the history reads its own files.
-    void StopReview();
+    // The review off the GUI thread: the checks read the table's bytes, so the window stops
+    // and waits for it before the documents go.
     void StartReviewSoon();
-    QThread* checksThread_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> cancelChecks_;
+    comparison::ReviewRun review_;
     bool reviewStarted_ = false;
-    bool reviewAfterPaint_ = false;  // starts once the grid has painted
-    // The grid's viewport while the review waits for its paint: the filter compares with it
-    // and never asks the grid, which may be half destroyed when its children go.
-    QObject* reviewViewport_ = nullptr;
-    int reviewGeneration_ = 0;
-    bool checksBack_ = false;
-    bool historyBack_ = false;
 };
 
 }  // namespace forms

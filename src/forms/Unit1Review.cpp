@@ -5,15 +5,9 @@
 // cell that needs work, the marks of stale cells and failing checks, and the review off the
 // GUI thread that finds them.
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QShowEvent>
-#include <QThread>
-#include <QTimer>
-#include <memory>
 
 #include "forms/Unit1.h"
 #include "toolkit/Dialogs.h"
@@ -68,7 +62,7 @@ constexpr int MarkSize = 8;
 
 void TForm1::DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
     if (aCol < Comparison::FixedColCount || aRow < 1) return;
-    const std::uint8_t flags = comparison_.Review.Flags(comparison_.FileOfColumn(aCol), aRow);
+    const std::uint8_t flags = comparison_.Review().Flags(comparison_.FileOfColumn(aCol), aRow);
     if (flags == 0) return;
     // Too narrow a cell keeps its text: no mark there.
     if (rect.width() < 4 * MarkSize || rect.height() < MarkSize + 2) return;
@@ -100,76 +94,15 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::StartReviewSoon() {
-    if (reviewStarted_ || comparison_.IniList.size() < 2) return;
+    if (reviewStarted_ || comparison_.FileCount() < 2) return;
     reviewStarted_ = true;
-    // After the grid's first paint: the window shows as fast as without the review.
-    reviewAfterPaint_ = true;
-    reviewViewport_ = StringGrid1->viewport();
-    reviewViewport_->installEventFilter(this);
-    StringGrid1->viewport()->update();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (reviewAfterPaint_ && event->type() == QEvent::Paint && watched == reviewViewport_) {
-        reviewAfterPaint_ = false;
-        reviewViewport_->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { StartReview(); });
-    }
-    return QWidget::eventFilter(watched, event);
+    emit ReviewWanted();
 }
 
 void TForm1::StartReview() {
-    checksBack_ = false;
-    historyBack_ = false;
-    cancelChecks_ = std::make_shared<std::atomic<bool>>(false);
-    QPointer<TForm1> self(this);
-    // Results of a review of files loaded before are dropped.
-    const int generation = ++reviewGeneration_;
-
-    // The checks read the table's loaded bytes, which stay as they are while the window
-    // waits for this thread before letting the documents go.
-    const ValueCheckInput input = comparison_.ValueCheckInputOf();
-    std::shared_ptr<std::atomic<bool>> cancel = cancelChecks_;
-    checksThread_ = QThread::create([input, cancel, self, generation] {
-        auto flags = std::make_shared<ValueCheckFlags>(CheckLoadedValues(input, *cancel));
-        if (cancel->load()) return;
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, flags, generation] {
-                if (!self || self->reviewGeneration_ != generation) return;
-                self->comparison_.ApplyValueChecks(std::move(*flags));
-                self->checksBack_ = true;
-                self->StringGrid1->viewport()->update();
-            },
-            Qt::QueuedConnection);
-    });
-    checksThread_->start(QThread::LowPriority);
-
-    // The history reads the files anew, in their own buffers: it may outlive the window.
-    const StaleRequest request = comparison_.StaleRequestOf();
-    QThread* history = QThread::create([request, self, generation] {
-        auto report = std::make_shared<review::StaleReport>(review::ReadStale(
-            request.folder, request.reference, request.languages, request.encodings));
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, report, generation] {
-                if (!self || self->reviewGeneration_ != generation) return;
-                self->comparison_.ApplyStale(*report);
-                self->historyBack_ = true;
-                self->StringGrid1->viewport()->update();
-            },
-            Qt::QueuedConnection);
-    });
-    connect(history, &QThread::finished, history, &QObject::deleteLater);
-    history->start(QThread::LowPriority);
-}
-
-void TForm1::StopReview() {
-    if (!checksThread_) return;
-    cancelChecks_->store(true);
-    checksThread_->wait();
-    delete checksThread_;
-    checksThread_ = nullptr;
+    // The window may have gone on to other files, or be closing, since it asked.
+    if (comparison_.FileCount() < 2) return;
+    review_.Start(comparison_, [this] { StringGrid1->viewport()->update(); });
 }
 
 }  // namespace forms

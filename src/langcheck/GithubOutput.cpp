@@ -17,16 +17,9 @@ namespace {
 // GitHub shows this many annotations of each level per step, and drops the rest.
 constexpr std::size_t kAnnotationsShown = 10;
 
-const char* CommandOf(Severity severity) {
-    switch (severity) {
-        case Severity::Error:
-            return "error";
-        case Severity::Warning:
-            return "warning";
-        case Severity::Info:
-            break;
-    }
-    return "notice";
+// GitHub's commands are named as the severities, but for info: "notice".
+std::string_view CommandOf(Severity severity) {
+    return severity == Severity::Info ? std::string_view("notice") : SeverityName(severity);
 }
 
 // The escapes GitHub reads back in a command's message and, with ':' and ',', in a property.

@@ -151,7 +151,8 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     std::unique_ptr<FolderHistory> history;
     if (outdated && files[0].error.empty()) {
         NoHistory why;
-        if (readHistory) history = FolderHistory::Read(options.folder, files, 0, threads, why);
+        if (readHistory)
+            history = FolderHistory::Read(options.folder, files, 0, threads, why, options.stop);
         if (!history) {
             report.notices.push_back({Check::Outdated, NoHistoryMessage(why)});
             report.noHistory = why;

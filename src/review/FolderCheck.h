@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Options {
     CheckSet disabled;
     unsigned threads = 0;                // 0: one per core
     langfile::EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
+    std::stop_token stop = {};           // ends the history's walk at its next commit
 };
 
 // Why the outdated check could not be made, for a translator: "the folder's git repository has

@@ -56,7 +56,8 @@ public:
         : folder_(folder), files_(files), reference_(reference), out_(out) {}
 
     // False, with `why` set, when there is nothing to compare with.
-    bool Run(std::unique_ptr<GitRepository> repo, unsigned threads, NoHistory& why) {
+    bool Run(std::unique_ptr<GitRepository> repo, unsigned threads, NoHistory& why,
+             const std::stop_token& cancel) {
         out_.changes_.resize(2);
         out_.changes_[WalkResult::kUncommitted].kind = ValueChange::Kind::Uncommitted;
         out_.change_.resize(files_.size());
@@ -95,6 +96,8 @@ public:
         // A failed walk (a damaged object) ends the others at their next commit.
         std::atomic<bool> stop{false};
         for (const auto& reader : readers) reader->StopWhen(stop);
+        // So does a stop asked for from outside.
+        const std::stop_callback cancelled(cancel, [&stop] { stop = true; });
         ParallelFor(order.size(), static_cast<unsigned>(workers),
                     [&](std::size_t i, std::size_t worker) {
                         if (stop) return;
@@ -107,6 +110,11 @@ public:
                         }
                     });
         if (failed) std::rethrow_exception(failed);
+        if (cancel.stop_requested()) {
+            why.reason = NoHistory::Reason::ReadError;
+            why.detail = "the reading was cancelled";
+            return false;
+        }
         if (!results[reference_].committed) {
             why.reason = NoHistory::Reason::ReferenceNotCommitted;
             why.detail = files_[reference_].name;
@@ -305,7 +313,7 @@ private:
 std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
                                                    const std::vector<ScannedFile>& files,
                                                    std::size_t reference, unsigned threads,
-                                                   NoHistory& why) {
+                                                   NoHistory& why, const std::stop_token& stop) {
     try {
         std::unique_ptr<GitRepository> repo = GitRepository::Open(folder);
         if (!repo) {
@@ -314,7 +322,7 @@ std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
         }
         std::unique_ptr<FolderHistory> history(new FolderHistory);
         HistoryWalk walk(folder, files, reference, *history);
-        if (!walk.Run(std::move(repo), threads, why)) return nullptr;
+        if (!walk.Run(std::move(repo), threads, why, stop)) return nullptr;
         return history;
     } catch (const GitError& e) {
         why.reason = NoHistory::Reason::ReadError;

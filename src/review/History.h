@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,11 +73,12 @@ public:
     // reference; files that could not be read are left out) in the repository whose work tree
     // holds the folder: a walk from HEAD for each file, back to where every entry's last
     // change is found, on up to `threads` threads. Entries that the document's look-ups do not
-    // reach get none. Null, with `why` set, when there is no history to read.
+    // reach get none. Null, with `why` set, when there is no history to read or a stop was
+    // requested (which ends every walk at its next commit).
     static std::unique_ptr<FolderHistory> Read(const std::string& folder,
                                                const std::vector<ScannedFile>& files,
                                                std::size_t reference, unsigned threads,
-                                               NoHistory& why);
+                                               NoHistory& why, const std::stop_token& stop = {});
     // Whether `folder` is in a git work tree, or in a repository that cannot be opened (Read
     // says why): without one, files need not be held for a history that will not come.
     static bool InWorkTree(const std::string& folder);

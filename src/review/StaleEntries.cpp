@@ -4,6 +4,7 @@
 #include "StaleEntries.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FolderCheck.h"
 #include "History.h"
@@ -14,7 +15,7 @@ namespace review {
 
 StaleReport ReadStale(const std::string& folder, const std::string& reference,
                       const std::vector<std::string>& languages, const EncodingChoice& encodings,
-                      unsigned threads) {
+                      unsigned threads, std::stop_token stop) {
     StaleReport stale;
     if (!FolderHistory::InWorkTree(folder)) return stale;
     Options options;
@@ -22,9 +23,11 @@ StaleReport ReadStale(const std::string& folder, const std::string& reference,
     options.reference = reference;
     options.threads = threads;
     options.encodings = encodings;
+    options.stop = std::move(stop);
     options.disabled.set();
     options.disabled.reset(static_cast<std::size_t>(Check::Outdated));
     const Report report = CheckFolder(options, languages);
+    if (options.stop.stop_requested()) return {};
     if (report.noHistory) {
         if (report.noHistory->reason != NoHistory::Reason::NoWorkTree)
             stale.notRead = NoHistoryText(*report.noHistory).Shown();

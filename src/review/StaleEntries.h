@@ -6,6 +6,7 @@
 // The stale translations of some of a folder's language files, for the comparison window:
 // the outdated check of langcheck, on those files only.
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,11 @@ struct StaleReport {
 };
 
 // Reads the history of `languages` (names in `folder`, beside `reference`) as langcheck's
-// outdated check does. Outside a git work tree nothing is read and the report is empty.
+// outdated check does. Outside a git work tree nothing is read and the report is empty. A stop
+// requested ends the walk at its next commit, with an empty report.
 StaleReport ReadStale(const std::string& folder, const std::string& reference,
                       const std::vector<std::string>& languages,
-                      const langfile::EncodingChoice& encodings, unsigned threads = 0);
+                      const langfile::EncodingChoice& encodings, unsigned threads = 0,
+                      std::stop_token stop = {});
 
 }  // namespace review

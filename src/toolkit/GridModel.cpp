@@ -41,16 +41,17 @@ QString StringGridData::cell(int col, int row) const {
     return col < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(col)] : QString();
 }
 
-void StringGridData::setCell(int col, int row, const QString& text) {
-    if (row < 0 || row >= rowCount() || col < 0 || col >= cols_) return;
+CellWriteResult StringGridData::setCell(int col, int row, const QString& text) {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= cols_) return {};
     auto& cells = rows_[static_cast<size_t>(row)];
     if (col >= static_cast<int>(cells.size())) {
-        if (text.isEmpty()) return;
+        if (text.isEmpty()) return {};
         cells.resize(static_cast<size_t>(col) + 1);
     }
-    if (cells[static_cast<size_t>(col)] == text) return;
+    if (cells[static_cast<size_t>(col)] == text) return {};
     cells[static_cast<size_t>(col)] = text;
     changed(col, row);
+    return {};
 }
 
 void StringGridData::setRowCount(int rows) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 
 #include <functional>
 #include <map>
@@ -17,6 +18,13 @@ namespace toolkit {
 // Columns and rows are counted from 0 over the whole table, fixed ones included. Counts are
 // spelled like the grid's own ColCount and RowCount, as everywhere in the toolkit except in
 // the overrides of Qt's interfaces (columnCount of the accessible table).
+// What became of a cell's new text: a model may refuse it (and say why) or fail.
+struct CellWriteResult {
+    bool written = true;
+    QString refusal;             // why not written, for the user; may be empty
+    std::exception_ptr failure;  // an error met on the way, for OnSetEditText to raise
+};
+
 class GridModel {
 public:
     virtual ~GridModel() = default;
@@ -26,7 +34,7 @@ public:
     // A cell never written, or outside the table, reads as empty text.
     virtual QString cell(int col, int row) const = 0;
     // Also the editor's text at each of its reports, changed or not.
-    virtual void setCell(int col, int row, const QString& text) = 0;
+    virtual CellWriteResult setCell(int col, int row, const QString& text) = 0;
     // Raising a count appends empty rows or columns; lowering it drops the last ones.
     virtual void setRowCount(int rows) = 0;
     virtual void setColCount(int cols) = 0;
@@ -64,7 +72,7 @@ public:
     int rowCount() const override;
     int colCount() const override;
     QString cell(int col, int row) const override;
-    void setCell(int col, int row, const QString& text) override;
+    CellWriteResult setCell(int col, int row, const QString& text) override;
     void setRowCount(int rows) override;
     void setColCount(int cols) override;
     void moveColumn(int from, int to) override;

@@ -88,9 +88,9 @@ void RunWithProgress(const QString& text, std::uint64_t total,
         ended.set_value();
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     };
-    std::thread worker;
+    std::jthread worker;  // joined below, and on any way out
     try {
-        worker = std::thread(run);
+        worker = std::jthread(run);
     } catch (const std::system_error&) {
         run();  // no thread to be had: the work runs here, without progress
     }

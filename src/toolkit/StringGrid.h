@@ -143,8 +143,9 @@ public:
 
     // Raised before the current cell moves at the user's request; canSelect arrives true.
     std::function<void(int aCol, int aRow, bool& canSelect)> OnSelectCell;
-    // The editor's whole text for the cell it edits.
-    std::function<void(int aCol, int aRow, const QString& value)> OnSetEditText;
+    // The editor's whole text for the cell it edits, and what the model made of it.
+    std::function<void(int aCol, int aRow, const QString& value, const CellWriteResult& result)>
+        OnSetEditText;
     // Paints over a cell after the grid's fill and text, before its focus rectangle and the
     // edges of fixed cells. The painter is not clipped to the cell; its state is restored
     // afterwards. Not called for the editor's cell while the editor is open.

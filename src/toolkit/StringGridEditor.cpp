@@ -74,8 +74,8 @@ void StringGrid::editorEdited(const QString& text) {
 void StringGrid::report(int col, int row, const QString& text) {
     // The model hears every report, changed or not, and repaints what it changes; a model of
     // plain texts keeps an unchanged text as it is.
-    model_->setCell(col, row, text);
-    if (OnSetEditText) OnSetEditText(col, row, text);
+    const CellWriteResult result = model_->setCell(col, row, text);
+    if (OnSetEditText) OnSetEditText(col, row, text, result);
 }
 
 bool StringGrid::editorPress(QEvent* e) {

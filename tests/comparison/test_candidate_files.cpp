@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Lines.h"
@@ -26,6 +28,27 @@ struct NameCase {
     const char* reference;
     bool language;
 };
+
+// A name in a test's name: bytes beyond ASCII as \xNN.
+void PrintName(std::string_view name, std::ostream* os) {
+    *os << '"';
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            *os << c;
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            *os << "\\x" << kHex[byte >> 4] << kHex[byte & 0xF];
+        }
+    }
+    *os << '"';
+}
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    PrintName(c.name, os);
+    *os << " beside ";
+    PrintName(c.reference, os);
+}
 
 class LanguageFileNameTest : public testing::TestWithParam<NameCase> {};
 
@@ -56,6 +79,15 @@ struct ReferenceCase {
     std::vector<std::string> listing;
     std::optional<std::size_t> found;
 };
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) {
+    *os << "listing";
+    if (c.listing.empty()) *os << " empty";
+    for (const std::string& name : c.listing) {
+        *os << ' ';
+        PrintName(name, os);
+    }
+}
 
 class ReferenceEntryTest : public testing::TestWithParam<ReferenceCase> {};
 

@@ -72,9 +72,7 @@ protected:
         folder.write("English.ini", English);
         folder.write("German.ini", German);
         folder.write("French.ini", French);
-        comparison.FirstLanguage = "German.ini";
-        comparison.SecondLanguage = "French.ini";
-        comparison.LoadFiles();
+        comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
         if (editGerman) {
             ASSERT_EQ(comparison.StringGrid1SetEditText(2, 3, "Neu").status,
                       EditResult::Status::Written);
@@ -103,8 +101,16 @@ TEST_F(CloseQueryTest, NothingModifiedClosesWithoutAQuestion) {
 
 TEST_F(CloseQueryTest, TheReferenceIsNeverOffered) {
     Load(false, false);
-    comparison.Modified[0] = true;
+    // The reference's column takes no edit, and the close query skips file 0 even if it is
+    // marked modified.
+    EXPECT_EQ(comparison.StringGrid1SetEditText(1, 3, "New").status,
+              EditResult::Status::NotEditable);
+    EXPECT_FALSE(comparison.Modified(0));
     EXPECT_TRUE(Close());
+    langfile::TMemIniFile english("English.ini");
+    langfile::TMemIniFile german("German.ini");
+    EXPECT_TRUE(FormCloseQuery({&english, &german}, {true, false}, questions));
+    EXPECT_TRUE(questions.script.empty());
     EXPECT_EQ(folder.read("English.ini"), English);
 }
 
@@ -125,7 +131,7 @@ TEST_F(CloseQueryTest, EachFileIsWrittenBeforeTheNextQuestion) {
     EXPECT_TRUE(Close());
     EXPECT_EQ(folder.read("French.ini"), FrenchSaved);
     // Flags stay set: the next close asks again.
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(CloseQueryTest, CancelSkipsTheFileAndTheCloseGoesOn) {

@@ -38,24 +38,24 @@ protected:
         folder.write("Russian.ini", Russian1251);
         folder.write("Japanese.ini", Japanese);
         folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
-        comparison.FirstLanguage = first;
-        comparison.SecondLanguage = second;
-        comparison.LoadFiles();
+        comparison.LoadFiles(
+            {.firstLanguage = first, .secondLanguage = second, .encodings = encodings});
     }
-    int RowOf(const char* label) const { return RowOfLabel(comparison.Table, label); }
+    int RowOf(const char* label) const { return RowOfLabel(comparison.Table(), label); }
 
     WorkingFolder folder;
     Comparison comparison;
+    langfile::EncodingChoice encodings;
 };
 
 TEST_F(CodePages, EachColumnIsShownInItsFilesCodePage) {
-    comparison.Encodings.Add("japanese.ini=cp932");
+    encodings.Add("japanese.ini=cp932");
     Load("Russian.ini", "Japanese.ini");
     EXPECT_EQ(comparison.ColumnCodecText(0), "");
     EXPECT_EQ(comparison.ColumnCodecText(1), "English.ini: UTF-8");
     EXPECT_EQ(comparison.ColumnCodecText(2), "Russian.ini: Windows-1251, detected");
     EXPECT_EQ(comparison.ColumnCodecText(3), "Japanese.ini: Shift_JIS, chosen");
-    const CellTable& table = comparison.Table;
+    const CellTable& table = comparison.Table();
     EXPECT_EQ(table.Cells(2, RowOf("Main.Open")), QString::fromUtf8("Открыть файл"));
     EXPECT_EQ(table.Cells(3, RowOf("Main.Title")), QString::fromUtf8("表示ゾ"));
     EXPECT_EQ(table.Cells(3, RowOf("Main.Open")), QString::fromUtf8("ゾ]"));
@@ -65,11 +65,11 @@ TEST_F(CodePages, EachColumnIsShownInItsFilesCodePage) {
 }
 
 TEST_F(CodePages, ChoiceAndDefaultAreNamed) {
-    comparison.Encodings.Add("koi8-r");
+    encodings.Add("koi8-r");
     Load("Russian.ini", "French.ini");
     EXPECT_EQ(comparison.ColumnCodecText(2), "Russian.ini: KOI8-R, chosen");
     EXPECT_EQ(comparison.ColumnCodecText(3), "French.ini: KOI8-R, chosen");
-    comparison.Encodings = {};
+    encodings = {};
     Load("Russian.ini", "French.ini");
     // One letter beyond ASCII is too little for the detector, but the name says French,
     // whose pages read it alike.
@@ -77,7 +77,7 @@ TEST_F(CodePages, ChoiceAndDefaultAreNamed) {
 }
 
 TEST_F(CodePages, SearchReadsSecondBytesAsPartsOfTheirCharacters) {
-    comparison.Encodings.Add("Japanese.ini=Shift_JIS");
+    encodings.Add("Japanese.ini=Shift_JIS");
     Load("Japanese.ini", "");
     const int title = RowOf("Main.Title");
     const int open = RowOf("Main.Open");
@@ -90,15 +90,15 @@ TEST_F(CodePages, SearchReadsSecondBytesAsPartsOfTheirCharacters) {
 }
 
 TEST_F(CodePages, EditsAreStoredInTheFilesCodePage) {
-    comparison.Encodings.Add("Japanese.ini=sjis");
+    encodings.Add("Japanese.ini=sjis");
     Load("Russian.ini", "Japanese.ini");
     const int title = RowOf("Main.Title");
     EXPECT_EQ(comparison.StringGrid1SetEditText(2, title, QString::fromUtf8("Привет")).status,
               EditResult::Status::Written);
-    EXPECT_EQ(comparison.IniList[1]->ReadString("Main", "Title", ""), "\xCF\xF0\xE8\xE2\xE5\xF2");
+    EXPECT_EQ(comparison.IniList(1).ReadString("Main", "Title", ""), "\xCF\xF0\xE8\xE2\xE5\xF2");
     EXPECT_EQ(comparison.StringGrid1SetEditText(3, title, QString::fromUtf8("表示\\")).status,
               EditResult::Status::Written);
-    EXPECT_EQ(comparison.IniList[2]->ReadString("Main", "Title", ""), "\x95\x5C\x8E\xA6\\");
+    EXPECT_EQ(comparison.IniList(2).ReadString("Main", "Title", ""), "\x95\x5C\x8E\xA6\\");
     // A letter the file cannot hold.
     EXPECT_EQ(comparison.CheckEditText(2, title, QString::fromUtf8("Größe")),
               QString::fromUtf8("The text cannot be saved in Russian.ini: its encoding "
@@ -106,15 +106,15 @@ TEST_F(CodePages, EditsAreStoredInTheFilesCodePage) {
 }
 
 TEST_F(CodePages, KeptBytesAreExplainedWhereTheyWouldJoinTheNewText) {
-    comparison.Encodings.Add("Japanese.ini=sjis");
+    encodings.Add("Japanese.ini=sjis");
     Load("Japanese.ini", "");
     const int save = RowOf("Main.Save");
-    const QString shown = comparison.Table.Cells(2, save);
+    const QString shown = comparison.Table().Cells(2, save);
     ASSERT_EQ(shown, QString(QChar(0xDC81)) + QStringLiteral(" A"));  // drawn as "�"
     // Typing after it keeps the byte as it was.
     EXPECT_EQ(comparison.StringGrid1SetEditText(2, save, shown + QStringLiteral("B")).status,
               EditResult::Status::Written);
-    EXPECT_EQ(comparison.IniList[1]->ReadString("Main", "Save", ""), "\x81 AB");
+    EXPECT_EQ(comparison.IniList(1).ReadString("Main", "Save", ""), "\x81 AB");
     // Deleting the space would join the byte and "A" into another character: refused, with
     // what to do.
     const QString joined = QString(QChar(0xDC81)) + QStringLiteral("AB");
@@ -146,17 +146,13 @@ TEST(CodePageSources, DeclaredAttributeOtherPageAndTheFolder) {
     folder.write(".gitattributes", "Czech.ini encoding=cp1250\n");
     folder.write("French.ini", Lines({"[Main]", "Title=5 \xA4 d\xE9j\xE0 pay\xE9s"}));
     Comparison comparison;
-    comparison.FirstLanguage = "Romanian.ini";
-    comparison.SecondLanguage = "Czech.ini";
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = "Romanian.ini", .secondLanguage = "Czech.ini"});
     EXPECT_EQ(comparison.ColumnCodecText(2), "Romanian.ini: Windows-1250, declared in the file");
     EXPECT_EQ(comparison.ColumnCodecText(3), "Czech.ini: Windows-1250, from .gitattributes");
-    EXPECT_EQ(comparison.Table.Cells(2, RowOfLabel(comparison.Table, "Main.Title")),
+    EXPECT_EQ(comparison.Table().Cells(2, RowOfLabel(comparison.Table(), "Main.Title")),
               QString::fromUtf8("Fişier „nou”"));
 
-    comparison.FirstLanguage = "French.ini";
-    comparison.SecondLanguage.clear();
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = "French.ini"});
     EXPECT_EQ(comparison.ColumnCodecText(2), "French.ini: Windows-1252 or ISO-8859-15, detected");
 }
 
@@ -166,11 +162,10 @@ TEST(CodePageSources, FileWithTooFewLettersTakesThePageOfTheFolder) {
     folder.write("Russian.ini", Russian1251);
     folder.write("Misc.ini", Lines({"[Main]", "Title=\xCE\xEA"}));  // "Ок": too little
     Comparison comparison;
-    comparison.FirstLanguage = "Misc.ini";
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = "Misc.ini"});
     // Russian.ini is not open, but read for its page.
     EXPECT_EQ(comparison.ColumnCodecText(2), "Misc.ini: Windows-1251, detected");
-    EXPECT_EQ(comparison.Table.Cells(2, RowOfLabel(comparison.Table, "Main.Title")),
+    EXPECT_EQ(comparison.Table().Cells(2, RowOfLabel(comparison.Table(), "Main.Title")),
               QString::fromUtf8("Ок"));
 }
 

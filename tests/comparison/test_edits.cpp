@@ -85,14 +85,13 @@ protected:
         folder.write("German.ini", Lines({"[Main]", "Title=Titel"}));
         // Windows-1252, for the codec refusal.
         folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));
-        comparison.FirstLanguage = "German.ini";
-        if (twoLanguages) comparison.SecondLanguage = "French.ini";
-        comparison.LoadFiles();
+        comparison.LoadFiles(
+            {.firstLanguage = "German.ini", .secondLanguage = twoLanguages ? "French.ini" : ""});
     }
-    int RowOf(const char* label) const { return RowOfLabel(comparison.Table, label); }
+    int RowOf(const char* label) const { return RowOfLabel(comparison.Table(), label); }
     std::string Value(int file, const char* section, const char* key) const {
-        return comparison.IniList[static_cast<std::size_t>(file)]->ReadString(section, key,
-                                                                              "<none>");
+        return comparison.IniList(static_cast<std::size_t>(file))
+            .ReadString(section, key, "<none>");
     }
 
     WorkingFolder folder;
@@ -114,12 +113,12 @@ TEST_P(SelectCellCases, AllowsOnlyRowsWhoseLabelGivesTwoPieces) {
     Load(false);
     const SelectCase& c = GetParam();
     // A target left over from another row must not survive a refusal.
-    comparison.CurSection = "old";
-    comparison.CurKey = "old";
+    comparison.TakeEditTarget(RowOf("Main.Title"));
+    ASSERT_EQ(comparison.CurKey(), "Title");
     const int row = c.label[0] ? RowOf(c.label) : 1;
     EXPECT_EQ(comparison.StringGrid1SelectCell(2, row), c.canSelect);
-    EXPECT_EQ(comparison.CurSection, QString::fromUtf8(c.section));
-    EXPECT_EQ(comparison.CurKey, QString::fromUtf8(c.key));
+    EXPECT_EQ(comparison.CurSection(), QString::fromUtf8(c.section));
+    EXPECT_EQ(comparison.CurKey(), QString::fromUtf8(c.key));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,12 +152,12 @@ TEST_P(EditOwnEntryCases, WritesTheRowsEntryUnchanged) {
     const EditResult result = comparison.StringGrid1SetEditText(2, row, text);
     EXPECT_EQ(result.status, EditResult::Status::Written) << result.message.toStdString();
     EXPECT_EQ(Value(1, c.section, c.key), "  new = value  ");
-    EXPECT_EQ(comparison.Table.Cells(2, row), text);
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true}));
+    EXPECT_EQ(comparison.Table().Cells(2, row), text);
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, true}));
     // The split target is kept as the edit target, but no entry is made for it.
     const EditTarget split = EditTargetOfLabel(QString::fromUtf8(c.label));
-    EXPECT_EQ(comparison.CurSection, split.section);
-    EXPECT_EQ(comparison.CurKey, split.key);
+    EXPECT_EQ(comparison.CurSection(), split.section);
+    EXPECT_EQ(comparison.CurKey(), split.key);
     if (split.section.toStdString() != c.section || split.key.toStdString() != c.key) {
         EXPECT_EQ(Value(1, split.section.toUtf8().constData(), split.key.toUtf8().constData()),
                   "<none>");
@@ -182,7 +181,7 @@ TEST_F(EditFixture, ReportsForAnotherRowGoToThatRowsEntry) {
     comparison.StringGrid1SetEditText(2, RowOf("Main.Title"), "Neu");
     EXPECT_EQ(Value(1, "Main", "Title"), "Neu");
     EXPECT_EQ(Value(1, "Main", "File.Open"), "<none>");
-    EXPECT_EQ(comparison.CurKey, "Title");
+    EXPECT_EQ(comparison.CurKey(), "Title");
     // An empty text keeps the entry with an empty value.
     comparison.StringGrid1SetEditText(2, RowOf("Main.Title"), "");
     EXPECT_EQ(Value(1, "Main", "Title"), "");
@@ -206,19 +205,19 @@ TEST_F(EditFixture, RowsWithoutAnEntryAndFixedColumnsReachNoDocument) {
         {4, RowOf("Main.Title"), EditResult::Status::NotEditable},
     };
     for (const Cell& cell : cells) {
-        const QString before = comparison.Table.Cells(cell.col, cell.row);
+        const QString before = comparison.Table().Cells(cell.col, cell.row);
         const EditResult result = comparison.StringGrid1SetEditText(cell.col, cell.row, "x");
         EXPECT_EQ(result.status, cell.status) << cell.col << "," << cell.row;
         EXPECT_EQ(result.message, cell.status == EditResult::Status::NoEntry
                                       ? Comparison::NoEntryText()
                                       : QString());
-        EXPECT_EQ(comparison.Table.Cells(cell.col, cell.row), before);
+        EXPECT_EQ(comparison.Table().Cells(cell.col, cell.row), before);
         EXPECT_FALSE(comparison.CanEditCell(cell.col, cell.row));
     }
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(comparison.HasUnsavedChanges());
-    EXPECT_EQ(comparison.IniList[1]->ReadSections(), std::vector<std::string>{"Main"});
-    EXPECT_EQ(comparison.IniList[2]->ReadSections(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(comparison.IniList(1).ReadSections(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(comparison.IniList(2).ReadSections(), std::vector<std::string>{"Main"});
     EXPECT_EQ(Value(0, "Main", "Title"), "Title");
 }
 
@@ -228,14 +227,14 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     EXPECT_FALSE(comparison.MoveColumn(1, 3));  // the reference column is fixed
     EXPECT_FALSE(comparison.MoveColumn(3, 1));
     ASSERT_TRUE(comparison.MoveColumn(3, 2));
-    EXPECT_EQ(comparison.Table.Cells(2, 0), "French.ini");
-    EXPECT_EQ(comparison.Table.Cells(3, 0), "German.ini");
-    EXPECT_EQ(comparison.Table.Cells(2, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.Table().Cells(2, 0), "French.ini");
+    EXPECT_EQ(comparison.Table().Cells(3, 0), "German.ini");
+    EXPECT_EQ(comparison.Table().Cells(2, row), QString::fromUtf8("Titré"));
     EXPECT_EQ(comparison.FileOfColumn(2), 2);
 
     EXPECT_FALSE(comparison.HasUnsavedChanges());
     comparison.StringGrid1SetEditText(2, row, QString::fromUtf8("Titre"));
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, false, true}));
     EXPECT_TRUE(comparison.HasUnsavedChanges());
     EXPECT_EQ(Value(2, "Main", "Title"), "Titre");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
@@ -244,8 +243,8 @@ TEST_F(EditFixture, MovedColumnsKeepTheirFiles) {
     ASSERT_TRUE(comparison.MoveColumn(2, 3));
     comparison.StringGrid1SetEditText(2, row, "Kopf");
     EXPECT_EQ(Value(1, "Main", "Title"), "Kopf");
-    EXPECT_EQ(comparison.Table.Cells(3, row), "Titre");
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(comparison.Table().Cells(3, row), "Titre");
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(EditFixture, EncodesEachEditWithItsFilesCodec) {
@@ -290,11 +289,11 @@ TEST_F(EditFixture, RefusesTextTheFileCannotHold) {
         EXPECT_EQ(result.message, refusal.message);
     }
     EXPECT_EQ(comparison.CheckEditText(3, row, QString::fromUtf8("Été")), "");
-    EXPECT_EQ(comparison.Table.Cells(3, row), QString::fromUtf8("Titré"));
-    EXPECT_EQ(comparison.Table.Cells(2, row), "Titel");
+    EXPECT_EQ(comparison.Table().Cells(3, row), QString::fromUtf8("Titré"));
+    EXPECT_EQ(comparison.Table().Cells(2, row), "Titel");
     EXPECT_EQ(Value(2, "Main", "Title"), "Titr\xE9");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(comparison.HasUnsavedChanges());
     // Nothing was stored, so there is nothing to take back.
     comparison.EndEditStep();
@@ -313,22 +312,22 @@ TEST_F(EditFixture, TheEditorsQuestionAndTheEditAgree) {
         for (const int row : rows)
             for (const QString& text : texts) {
                 const std::optional<EditResult> refusal = comparison.EditRefusal(col, row, text);
-                const QString cellBefore = comparison.Table.Cells(col, row);
-                const std::vector<bool> modifiedBefore = comparison.Modified;
+                const QString cellBefore = comparison.Table().Cells(col, row);
+                const std::vector<bool> modifiedBefore = comparison.Modified();
                 const EditResult result = comparison.StringGrid1SetEditText(col, row, text);
                 SCOPED_TRACE(testing::Message() << col << "," << row << " " << text.toStdString());
                 if (refusal) {
                     EXPECT_EQ(result.status, refusal->status);
                     EXPECT_EQ(result.message, refusal->message);
-                    EXPECT_EQ(comparison.Table.Cells(col, row), cellBefore);
-                    EXPECT_EQ(comparison.Modified, modifiedBefore);
+                    EXPECT_EQ(comparison.Table().Cells(col, row), cellBefore);
+                    EXPECT_EQ(comparison.Modified(), modifiedBefore);
                 } else {
                     EXPECT_EQ(result.status, EditResult::Status::Written);
-                    EXPECT_EQ(comparison.Table.Cells(col, row), text);
+                    EXPECT_EQ(comparison.Table().Cells(col, row), text);
                 }
             }
     // Only the two language columns of entry rows took text; the reference never did.
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, true, true}));
     EXPECT_EQ(Value(0, "Main", "Title"), "Title");
 }
 
@@ -337,8 +336,8 @@ TEST_F(EditFixture, TheEditorsQuestionAndTheEditAgree) {
 // or another code page is checked afresh, and refusals stay exact.
 TEST_F(EditFixture, TheSameTextOfTheSameFileIsCheckedOnce) {
     Load(true);
-    ASSERT_EQ(comparison.Codecs[1].codec, TextCodec::Utf8);
-    ASSERT_EQ(comparison.Codecs[2].codec, TextCodec::Windows1252);
+    ASSERT_EQ(comparison.Codec(1).codec, TextCodec::Utf8);
+    ASSERT_EQ(comparison.Codec(2).codec, TextCodec::Windows1252);
     const int title = RowOf("Main.Title");
     const QString han = QString::fromUtf8("标");
     const QString french = QString::fromUtf8(
@@ -360,18 +359,24 @@ TEST_F(EditFixture, TheSameTextOfTheSameFileIsCheckedOnce) {
     EXPECT_EQ(checks(), 2u);
     EXPECT_FALSE(comparison.EditRefusal(3, title, han));
     EXPECT_EQ(checks(), 3u);
-    // Another code page for German: the same text is checked again, and refused.
-    comparison.Codecs[1].codec = TextCodec::Windows1252;
-    const std::optional<EditResult> german = comparison.EditRefusal(3, title, han);
-    ASSERT_TRUE(german);
-    EXPECT_TRUE(german->message.startsWith("The text cannot be saved in German.ini:"));
-    EXPECT_EQ(checks(), 4u);
     // Rows without an entry and the reference's column check no text.
     EXPECT_EQ(comparison.EditRefusal(2, RowOf("[Main]"), han)->status, EditResult::Status::NoEntry);
     EXPECT_EQ(comparison.EditRefusal(1, title, han)->status, EditResult::Status::NotEditable);
-    EXPECT_EQ(checks(), 4u);
-    EXPECT_EQ(comparison.Table.Cells(3, title), han);
+    EXPECT_EQ(checks(), 3u);
+    EXPECT_EQ(comparison.Table().Cells(3, title), han);
     EXPECT_EQ(Value(1, "Main", "Title"), "标");
+    // Another code page for German (loaded again, in Windows-1252): the same text is checked
+    // again, and refused.
+    folder.write("German.ini", Lines({"[Main]", "Title=Titel \xE9"}));
+    langfile::EncodingChoice windows1252;
+    windows1252.Add("German.ini=cp1252");
+    comparison.LoadFiles(
+        {.firstLanguage = "German.ini", .secondLanguage = "French.ini", .encodings = windows1252});
+    ASSERT_EQ(comparison.Codec(1).codec, TextCodec::Windows1252);
+    const std::optional<EditResult> german = comparison.EditRefusal(2, title, han);
+    ASSERT_TRUE(german);
+    EXPECT_TRUE(german->message.startsWith("The text cannot be saved in German.ini:"));
+    EXPECT_EQ(checks(), 4u);
 }
 
 // One edit is one step: stored in the cell and the document, the flag set, the cell's
@@ -382,15 +387,15 @@ TEST_F(EditFixture, AWrittenEditIsStoredCheckedAndUndoneAsOne) {
     ASSERT_TRUE(comparison.CellFindings(2, title).isEmpty());
     EXPECT_EQ(comparison.StringGrid1SetEditText(2, title, "Titel %d").status,
               EditResult::Status::Written);
-    EXPECT_EQ(comparison.Table.Cells(2, title), "Titel %d");
+    EXPECT_EQ(comparison.Table().Cells(2, title), "Titel %d");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel %d");
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, true}));
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, true}));
     // The reference has no placeholder: the typed one is found without another load.
     EXPECT_FALSE(comparison.CellFindings(2, title).isEmpty());
 
     comparison.EndEditStep();
     ASSERT_TRUE(comparison.Undo().has_value());
-    EXPECT_EQ(comparison.Table.Cells(2, title), "Titel");
+    EXPECT_EQ(comparison.Table().Cells(2, title), "Titel");
     EXPECT_EQ(Value(1, "Main", "Title"), "Titel");
 }
 

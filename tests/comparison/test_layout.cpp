@@ -86,38 +86,36 @@ TEST(LoadFiles, LaysOutRowsOfTheReferenceWithEveryFilesValues) {
     folder.write("German.ini", German);
     folder.write("French.ini", French);
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.SecondLanguage = "French.ini";
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
 
-    EXPECT_EQ(comparison.FileNames,
+    EXPECT_EQ(comparison.FileNames(),
               (std::vector<std::string>{"English.ini", "German.ini", "French.ini"}));
-    ASSERT_EQ(comparison.IniList.size(), 3u);
-    EXPECT_EQ(comparison.IniList[2]->FileName(), "French.ini");
-    EXPECT_EQ(comparison.Modified, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(comparison.Table.FixedCols(), 2);
-    ExpectTable(comparison.Table, {
-                                      {"", "English.ini", "German.ini", "French.ini"},
-                                      {"", "", "", ""},
-                                      {"[Main]", "", "", ""},
-                                      {"Main.Title", "Main title", "Titel", ""},
-                                      {"Main.Extra", "Extra", "", ""},
-                                      {"[Empty]", "", "", ""},
-                                      {"[main]", "", "", ""},
-                                      {"main.Title", "Main title", "Titel", ""},
-                                      {"main.Extra", "Extra", "", ""},
-                                      {"[Menu]", "", "", ""},
-                                      {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
-                                      {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
-                                      {"Menu.Gone", "", "", "parti"},
-                                  });
+    ASSERT_EQ(comparison.FileCount(), 3u);
+    EXPECT_EQ(comparison.IniList(2).FileName(), "French.ini");
+    EXPECT_EQ(comparison.Modified(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(comparison.Table().FixedCols(), 2);
+    ExpectTable(comparison.Table(), {
+                                        {"", "English.ini", "German.ini", "French.ini"},
+                                        {"", "", "", ""},
+                                        {"[Main]", "", "", ""},
+                                        {"Main.Title", "Main title", "Titel", ""},
+                                        {"Main.Extra", "Extra", "", ""},
+                                        {"[Empty]", "", "", ""},
+                                        {"[main]", "", "", ""},
+                                        {"main.Title", "Main title", "Titel", ""},
+                                        {"main.Extra", "Extra", "", ""},
+                                        {"[Menu]", "", "", ""},
+                                        {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                                        {"Menu.Key", "Value2", "Wert", QString::fromUtf8("été")},
+                                        {"Menu.Gone", "", "", "parti"},
+                                    });
     // Each entry row keeps the reference's own section and key.
-    const auto entry = comparison.Table.EntryOfRow(7);
+    const auto entry = comparison.Table().EntryOfRow(7);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->section, "main");
     EXPECT_EQ(entry->key, "Title");
-    EXPECT_FALSE(comparison.Table.EntryOfRow(6));
-    EXPECT_FALSE(comparison.Table.EntryOfRow(1));
+    EXPECT_FALSE(comparison.Table().EntryOfRow(6));
+    EXPECT_FALSE(comparison.Table().EntryOfRow(1));
 }
 
 struct FilesCase {
@@ -137,14 +135,12 @@ TEST_P(LoadFilesCases, GivesTheTable) {
     WorkingFolder folder;
     for (const auto& [name, bytes] : c.files) folder.write(name, bytes);
     Comparison comparison;
-    comparison.FirstLanguage = c.first;
-    comparison.SecondLanguage = c.second;
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = c.first, .secondLanguage = c.second});
     // One column per file taking part: a file chosen twice takes part once.
     const std::size_t files = c.expected[0].size() - 1;
-    EXPECT_EQ(comparison.IniList.size(), files);
-    EXPECT_EQ(comparison.Modified.size(), files);
-    ExpectTable(comparison.Table, c.expected);
+    EXPECT_EQ(comparison.FileCount(), files);
+    EXPECT_EQ(comparison.Modified().size(), files);
+    ExpectTable(comparison.Table(), c.expected);
 }
 
 const std::string Small = Lines({"[S]", "a=A", "b="});
@@ -156,14 +152,13 @@ TEST(LoadFiles, NoReferenceIsRefused) {
     folder.write("German.ini", Small);
     folder.write("English.ini.bak", Small);
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
     try {
-        comparison.LoadFiles();
+        comparison.LoadFiles({.firstLanguage = "German.ini"});
         FAIL() << "loaded without a reference";
     } catch (const EFOpenError& e) {
         EXPECT_STREQ(e.what(), "Cannot open file English.ini");
     }
-    EXPECT_TRUE(comparison.IniList.empty());
+    EXPECT_TRUE(comparison.FileCount() == 0);
 }
 
 // The same file as both languages, also through a link: one language.
@@ -173,11 +168,9 @@ TEST(LoadFiles, SameFileByALinkOpensOnce) {
     folder.write("German.ini", Small);
     std::filesystem::create_symlink("German.ini", "Deutsch.ini");
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.SecondLanguage = "Deutsch.ini";
-    comparison.LoadFiles();
+    comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "Deutsch.ini"});
     EXPECT_FALSE(comparison.TwoLanguages());
-    EXPECT_EQ(comparison.IniList.size(), 2u);
+    EXPECT_EQ(comparison.FileCount(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,8 +247,7 @@ TEST(LoadFiles, AnUnreadableFileStopsTheLoadWithEFOpenError) {
     folder.write("English.ini", Small);
     ASSERT_EQ(::mkfifo("German.ini", 0644), 0);
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    EXPECT_THROW(comparison.LoadFiles(), EFOpenError);
+    EXPECT_THROW(comparison.LoadFiles({.firstLanguage = "German.ini"}), EFOpenError);
 }
 
 }  // namespace
@@ -280,10 +272,8 @@ TEST_P(FirstBadFileIsReported, ByFileIndex) {
             folder.write(names[f], Small);
     }
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.SecondLanguage = "French.ini";
     try {
-        comparison.LoadFiles();
+        comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
         FAIL() << "no error";
     } catch (const EFOpenError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -320,11 +310,10 @@ TEST(LoadFiles, InParallelEveryCellIsWhatTheDocumentsFindOneByOne) {
     folder.write("German.ini", german);
     folder.write("French.ini", french);
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.SecondLanguage = "French.ini";
-    comparison.LoadFiles();
+    const LoadRequest request{.firstLanguage = "German.ini", .secondLanguage = "French.ini"};
+    comparison.LoadFiles(request);
 
-    const CellTable& table = comparison.Table;
+    const CellTable& table = comparison.Table();
     ASSERT_EQ(table.RowCount(), 2 + 60 * 41);
     const std::pair<const char*, int> columns[] = {
         {"English.ini", 1}, {"German.ini", 2}, {"French.ini", 3}};
@@ -338,5 +327,5 @@ TEST(LoadFiles, InParallelEveryCellIsWhatTheDocumentsFindOneByOne) {
             ASSERT_EQ(table.Cells(col, row).toStdString(), expected) << name << " row " << row;
         }
     }
-    EXPECT_EQ(comparison.BytesToLoad(), english.size() + german.size() + french.size());
+    EXPECT_EQ(Comparison::BytesToLoad(request), english.size() + german.size() + french.size());
 }

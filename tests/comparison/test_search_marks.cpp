@@ -95,11 +95,12 @@ TEST(FindRow, LoadedTableAgreesWithTheRowTextRule) {
     folder.write("German.ini", Lines({"[Men\xC3\xBC]", "Key=GROSS \xC3\xA9t\xC3\xA9"}));
     folder.write("French.ini", Lines({"[Men\xC3\xBC]", "Key=\xE9t\xE9 \xFF", "a=\x80"}));
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.SecondLanguage = "French.ini";
-    comparison.LoadFiles();
-    CellTable& table = comparison.Table;
-    table.SetCells(2, table.RowCount() - 1, QString::fromUtf8("edited ǅ"));
+    comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
+    const CellTable& table = comparison.Table();
+    ASSERT_EQ(
+        comparison.StringGrid1SetEditText(2, table.RowCount() - 1, QString::fromUtf8("edited ǅ"))
+            .status,
+        EditResult::Status::Written);
 
     const char* texts[] = {
         "ss",  "SS",       "straße",    "STRASSE", "e=",    "ü.s", "I",    "ıI",     "S",   "long",
@@ -121,9 +122,9 @@ TEST(FindDialog1Find, SelectsTheRowAndTakesItsEditTarget) {
     WorkingFolder folder;
     folder.write("English.ini", Lines({"[Main]", "File.Open=Open", "[Menu]", "x=y"}));
     Comparison comparison;
-    comparison.FirstLanguage = "German.ini";
-    comparison.LoadFiles();
-    comparison.CurSection = "old";
+    comparison.LoadFiles({.firstLanguage = "German.ini"});
+    comparison.TakeEditTarget(5);
+    ASSERT_EQ(comparison.CurSection(), "Menu");
 
     const auto hit = comparison.FindDialog1Find(1, "open");
     ASSERT_TRUE(hit);
@@ -131,15 +132,15 @@ TEST(FindDialog1Find, SelectsTheRowAndTakesItsEditTarget) {
     EXPECT_EQ(hit->topRow, 3);
     EXPECT_EQ(hit->selLeft, 0);
     EXPECT_EQ(hit->selRight, 2);
-    EXPECT_EQ(comparison.CurSection, "Main");
-    EXPECT_EQ(comparison.CurKey, "File.Open");
+    EXPECT_EQ(comparison.CurSection(), "Main");
+    EXPECT_EQ(comparison.CurKey(), "File.Open");
 
     // A section row found empties the target; nothing found changes nothing.
     ASSERT_TRUE(comparison.FindDialog1Find(3, "["));
-    EXPECT_EQ(comparison.CurSection, "");
-    comparison.CurSection = "kept";
+    EXPECT_EQ(comparison.CurSection(), "");
+    comparison.TakeEditTarget(5);
     EXPECT_FALSE(comparison.FindDialog1Find(4, "open"));
-    EXPECT_EQ(comparison.CurSection, "kept");
+    EXPECT_EQ(comparison.CurSection(), "Menu");
     EXPECT_EQ(Comparison::SearchDoneText(), "Search done.");
 }
 

@@ -42,9 +42,8 @@ TEST_P(ShownNameTest, ErrorOfAFileThatCannotBeOpened) {
     folder.write("English.ini", Lines({"[S]", "k=v"}));
     folder.write(GetParam().name, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
     Comparison comparison;
-    comparison.FirstLanguage = GetParam().name;
     try {
-        comparison.LoadFiles();
+        comparison.LoadFiles({.firstLanguage = GetParam().name});
         ADD_FAILURE() << "loaded";
     } catch (const EFOpenError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
@@ -59,10 +58,9 @@ TEST_P(ShownNameTest, HeaderAndRefusalOfAText) {
     folder.write("English.ini", Lines({"[S]", "k=v"}));
     folder.write(GetParam().name, Lines({"[S]", "k=w\xe9"}));  // Windows-1252
     Comparison comparison;
-    comparison.FirstLanguage = GetParam().name;
-    comparison.LoadFiles();
-    EXPECT_EQ(comparison.Table.Cells(2, 0), Shown());
-    ASSERT_EQ(comparison.Table.Cells(0, 3), QStringLiteral("S.k"));
+    comparison.LoadFiles({.firstLanguage = GetParam().name});
+    EXPECT_EQ(comparison.Table().Cells(2, 0), Shown());
+    ASSERT_EQ(comparison.Table().Cells(0, 3), QStringLiteral("S.k"));
     EXPECT_EQ(comparison.CheckEditText(2, 3, QStringLiteral("a\nb")),
               QStringLiteral("The text cannot be saved in %1: a value cannot hold a line break.")
                   .arg(Shown()));

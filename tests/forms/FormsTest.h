@@ -121,9 +121,7 @@ inline void ctrlKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = {
 inline std::unique_ptr<forms::TForm1> openWindow(const std::string& first,
                                                  const std::string& second = {}) {
     auto form = std::make_unique<forms::TForm1>();
-    form->comparison().FirstLanguage = first;
-    form->comparison().SecondLanguage = second;
-    form->LoadFiles();
+    form->LoadFiles({.firstLanguage = first, .secondLanguage = second});
     form->show();
     form->activateWindow();
     form->StringGrid1->setFocus();
@@ -133,7 +131,7 @@ inline std::unique_ptr<forms::TForm1> openWindow(const std::string& first,
 
 // The row whose label is this text, or -1.
 inline int rowOf(const forms::TForm1& form, const QString& label) {
-    const comparison::CellTable& table = form.comparison().Table;
+    const comparison::CellTable& table = form.comparison().Table();
     for (int r = 0; r < table.RowCount(); ++r)
         if (table.Cells(0, r) == label) return r;
     return -1;

@@ -187,8 +187,8 @@ private slots:
                 QTest::qWaitFor([&] { return chooser.Form1() && chooser.Form1()->isVisible(); }));
             TForm1* form = chooser.Form1();
             wasHidden = !chooser.isVisible();
-            firstSeen = QString::fromStdString(form->comparison().FirstLanguage);
-            secondSeen = QString::fromStdString(form->comparison().SecondLanguage);
+            firstSeen = QString::fromStdString(form->comparison().FirstLanguage());
+            secondSeen = QString::fromStdString(form->comparison().SecondLanguage());
             columns = form->StringGrid1->ColCount();
             form->close();
         });
@@ -289,7 +289,7 @@ private slots:
         int cols = 0;
         QString header;
         const RunResult run = pressOk(chooser, [&](TForm1& form) {
-            files = form.comparison().FileNames;
+            files = form.comparison().FileNames();
             cols = form.StringGrid1->ColCount();
             header = form.StringGrid1->Cells(2, 0);
             form.close();

@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(grid.TopRow(), 1);
         QCOMPARE(grid.Col(), 2);
         QCOMPARE(grid.Row(), 1);
-        QVERIFY(shown->comparison().CurSection.isEmpty());
-        QVERIFY(shown->comparison().CurKey.isEmpty());
+        QVERIFY(shown->comparison().CurSection().isEmpty());
+        QVERIFY(shown->comparison().CurKey().isEmpty());
         QCOMPARE(grid.Cells(2, 0), QString("German.ini"));
         QCOMPARE(grid.Cells(3, rowOf(*shown, "Dialogs.Cancel")),
                  QString("Annuler \u00e9"));  // shown with its codec
@@ -146,7 +146,7 @@ private slots:
         ctrlKey(target, Qt::Key_F, Qt::KeyboardModifiers(modifiers) & ~Qt::ControlModifier);
         QTRY_VERIFY(form->FindDialog1->isVisible());
         QCOMPARE(grid.Cells(2, title), QString("Titel"));  // the key did nothing else
-        QVERIFY(!form->comparison().Modified[1]);
+        QVERIFY(!form->comparison().Modified(1));
     }
 
     void fWithoutCtrlTypes() {
@@ -186,10 +186,10 @@ private slots:
         QCOMPARE(grid.Row(), cancel);
         if (inEditor) {
             QCOMPARE(grid.InplaceEditor()->cursorPosition(), 0);
-            QCOMPARE(form->comparison().CurKey, QString("Cancel"));
+            QCOMPARE(form->comparison().CurKey(), QString("Cancel"));
         } else {
             // The table's own Ctrl+Home asked for row 1, which refuses and empties the target.
-            QVERIFY(form->comparison().CurKey.isEmpty());
+            QVERIFY(form->comparison().CurKey().isEmpty());
         }
     }
 
@@ -203,13 +203,13 @@ private slots:
         clickCell(grid, 2, rowOf(*form, "Main.Title"));
         QStringList before;
         for (int r = 0; r < grid.RowCount(); ++r) before << grid.Rows(r).join('|');
-        const std::vector<bool> modified = form->comparison().Modified;
+        const std::vector<bool> modified = form->comparison().Modified();
         form->Copy1->trigger();
         form->Insert1->trigger();
         QStringList after;
         for (int r = 0; r < grid.RowCount(); ++r) after << grid.Rows(r).join('|');
         QCOMPARE(after, before);
-        QCOMPARE(form->comparison().Modified, modified);
+        QCOMPARE(form->comparison().Modified(), modified);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
@@ -238,13 +238,13 @@ private slots:
         QVERIFY(grid.EditorMode());
         QCOMPARE(grid.InplaceEditor()->text(), QString("Titre"));
         QCOMPARE(grid.Cells(3, title), QString("Titre"));
-        QVERIFY(!form->comparison().Modified[2]);
+        QVERIFY(!form->comparison().Modified(2));
 
         // What it can hold goes through; the UTF-8 file takes anything.
         grid.InplaceEditor()->selectAll();
         typeText(grid.InplaceEditor(), QString("\u00c9t\u00e9"));
         QCOMPARE(grid.Cells(3, title), QString("\u00c9t\u00e9"));
-        QVERIFY(form->comparison().Modified[2]);
+        QVERIFY(form->comparison().Modified(2));
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
         editCell(grid, 2, title);
         QVERIFY(grid.EditorMode());
@@ -264,8 +264,8 @@ private slots:
         QTest::mouseClick(form->FindDialog1->findNextButton(), Qt::LeftButton);
         QCOMPARE(grid.TopRow(), ok);
         QCOMPARE(grid.Selection(), (GridRect{0, ok, 3, ok}));
-        QCOMPARE(form->comparison().CurSection, QString("Dialogs"));
-        QCOMPARE(form->comparison().CurKey, QString("OK"));
+        QCOMPARE(form->comparison().CurSection(), QString("Dialogs"));
+        QCOMPARE(form->comparison().CurKey(), QString("OK"));
 
         auto seen = DialogDriver::clickOnNextMessage("buttonOK");
         QTest::mouseClick(form->FindDialog1->findNextButton(), Qt::LeftButton);
@@ -309,7 +309,7 @@ private slots:
         form->FindDialog1->SetFindText("cancel");
         form->FindDialog1Find();
         QCOMPARE(grid.Cells(2, rowOf(*form, "Main.Title")), QString("x"));
-        QCOMPARE(form->comparison().CurKey, QString("Cancel"));
+        QCOMPARE(form->comparison().CurKey(), QString("Cancel"));
     }
 
     // Everything but moving and sizing columns works from the keyboard alone: moving, editing,

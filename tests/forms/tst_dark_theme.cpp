@@ -95,9 +95,7 @@ private slots:
         QApplication::setPalette(palette);
 
         TForm1 form;
-        form.comparison().FirstLanguage = "German.ini";
-        form.comparison().SecondLanguage = "French.ini";
-        form.LoadFiles();
+        form.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
         form.resize(1100, 300);  // every column in view
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

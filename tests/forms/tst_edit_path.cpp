@@ -67,13 +67,13 @@ private:
 };
 
 int rowOfLabel(const Comparison& comparison, const QString& label) {
-    for (int r = 0; r < comparison.Table.RowCount(); ++r)
-        if (comparison.Table.Cells(0, r) == label) return r;
+    for (int r = 0; r < comparison.Table().RowCount(); ++r)
+        if (comparison.Table().Cells(0, r) == label) return r;
     return -1;
 }
 
 std::string valueIn(const Comparison& comparison, std::size_t file, const char* key) {
-    return comparison.IniList[file]->ReadString("Main", key, "<none>");
+    return comparison.IniList(file).ReadString("Main", key, "<none>");
 }
 }  // namespace
 
@@ -83,9 +83,7 @@ class TestEditPath : public QObject {
     std::unique_ptr<LanguageFolder> folder;
 
     void loadTwoLanguages(Comparison& comparison) {
-        comparison.FirstLanguage = "German.ini";
-        comparison.SecondLanguage = "French.ini";
-        comparison.LoadFiles();
+        comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
     }
 
 private slots:
@@ -139,28 +137,26 @@ private slots:
         const int row = rowOfLabel(comparison, label);
         QVERIFY(row > 0);
         const auto file = std::size_t(col - 1);
-        const QString cellBefore = comparison.Table.Cells(col, row);
+        const QString cellBefore = comparison.Table().Cells(col, row);
         const std::string valueBefore = valueIn(comparison, file, "Title");
         ChangeCounter changes(model);
 
-        model.setCell(col, row, text);
-
-        const EditResult result = model.takeLastEdit();
+        const EditResult result = model.edit(col, row, text);
         QCOMPARE(int(result.status), status);
         QCOMPARE(result.message, reason);
         if (status == int(EditResult::Status::Written)) {
-            QCOMPARE(comparison.Table.Cells(col, row), text);
+            QCOMPARE(comparison.Table().Cells(col, row), text);
             QCOMPARE(QString::fromStdString(
                          valueIn(comparison, file, label.mid(5).toUtf8().constData())),
                      text);
-            QVERIFY(comparison.Modified[file]);
+            QVERIFY(comparison.Modified(file));
             QCOMPARE(changes.of(col, row), 1);
             QCOMPARE(changes.lastColOf(col, row), 3);
             QCOMPARE(changes.total(), 1);
         } else {
-            QCOMPARE(comparison.Table.Cells(col, row), cellBefore);
+            QCOMPARE(comparison.Table().Cells(col, row), cellBefore);
             QCOMPARE(valueIn(comparison, file, "Title"), valueBefore);
-            QCOMPARE(comparison.Modified, (std::vector<bool>{false, false, false}));
+            QCOMPARE(comparison.Modified(), (std::vector<bool>{false, false, false}));
             QCOMPARE(changes.total(), 0);
             comparison.EndEditStep();
             QVERIFY(!comparison.Undo());
@@ -194,7 +190,7 @@ private slots:
         QString accented = QString::fromUtf8("\xc3\x89t\xc3\xa9");
         QCOMPARE(validator.validate(accented, pos), QValidator::Acceptable);
         QVERIFY(validator.reason().isEmpty());
-        QCOMPARE(comparison.Table.Cells(3, title), QString::fromUtf8("Titr\xc3\xa9"));
+        QCOMPARE(comparison.Table().Cells(3, title), QString::fromUtf8("Titr\xc3\xa9"));
         QCOMPARE(valueIn(comparison, 2, "Title"), std::string("Titr\xE9"));
 
         // Row 1 shows no entry.
@@ -204,7 +200,7 @@ private slots:
         QString typed("x");
         QCOMPARE(validator.validate(typed, pos), QValidator::Invalid);
         QCOMPARE(validator.reason(), Comparison::NoEntryText());
-        QCOMPARE(comparison.Modified, (std::vector<bool>{false, false, true}));
+        QCOMPARE(comparison.Modified(), (std::vector<bool>{false, false, true}));
         QCOMPARE(valueIn(comparison, 1, "Title"), std::string("Titel"));
     }
 
@@ -224,16 +220,20 @@ private slots:
         clickCell(grid, 2, title);
         changes.clear();
         std::uint64_t checks = comparison.TextChecks();
+        const std::uint64_t stores = comparison.Stores();
         typeText(&grid, "abc");
         QCOMPARE(grid.Cells(2, title), QString("abc"));
         QCOMPARE(comparison.TextChecks() - checks, 3u);
+        QCOMPARE(comparison.Stores() - stores, 3u);
         QCOMPARE(changes.of(2, title), 3);
         QCOMPARE(changes.lastColOf(2, title), 3);
         QCOMPARE(changes.total(), 3);
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
         QCOMPARE(comparison.TextChecks() - checks, 3u);
+        // The closing report stores the text once more, as every report does.
+        QCOMPARE(comparison.Stores() - stores, 4u);
         QCOMPARE(changes.of(2, title), 4);
-        QCOMPARE(comparison.IniList[1]->ReadString("Main", "Title", ""), "abc");
+        QCOMPARE(comparison.IniList(1).ReadString("Main", "Title", ""), "abc");
 
         // French is Windows-1252.
         editCell(grid, 3, title);

@@ -66,9 +66,7 @@ private slots:
 
     void comparisonWindowScales() {
         TForm1 form;
-        form.comparison().FirstLanguage = "German.ini";
-        form.comparison().SecondLanguage = "French.ini";
-        form.LoadFiles();
+        form.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowHandle()->devicePixelRatio(), qreal(kScale));

@@ -208,7 +208,7 @@ private slots:
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
         QVERIFY(!grid.EditorMode());
         QCOMPARE(grid.Cells(2, title), shown + typed);
-        QVERIFY(form->comparison().Modified[1]);
+        QVERIFY(form->comparison().Modified(1));
 
         const auto seen = closeAnswering(*form, {"buttonOK"});
         QCOMPARE(texts(seen), QStringList{SaveGerman});
@@ -279,13 +279,13 @@ private slots:
         StringGrid& grid = *form->StringGrid1;
         const int title = rowOf(*form, "Main.Title");
         QCOMPARE(grid.Cells(2, title), shown);
-        QCOMPARE(FindRowBelow(form->comparison().Table, 1, shown), std::optional<int>(title));
+        QCOMPARE(FindRowBelow(form->comparison().Table(), 1, shown), std::optional<int>(title));
         editCell(grid, 2, title);
         QVERIFY(grid.EditorMode());
         QCOMPARE(grid.InplaceEditor()->text(), shown);
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
         QCOMPARE(grid.Cells(2, title), shown);
-        QVERIFY(form->comparison().Modified[1]);
+        QVERIFY(form->comparison().Modified(1));
 
         const auto seen = closeAnswering(*form, {"buttonOK"});
         QCOMPARE(texts(seen), QStringList{SaveGerman});
@@ -345,7 +345,7 @@ private slots:
         // The window and the edits stay; in a folder that exists the next close saves them.
         QVERIFY(form->isVisible());
         QCOMPARE(form->StringGrid1->Cells(2, rowOf(*form, "Main.Title")), QString("Neu"));
-        QVERIFY(form->comparison().Modified[1]);
+        QVERIFY(form->comparison().Modified(1));
         QVERIFY(QDir::setCurrent(elsewhere.path()));
         seen = closeAnswering(*form, {"buttonOK", "buttonOK"});
         QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(form->isVisible());
         QCOMPARE(bytesOf(written), otherBytes);
         QCOMPARE(form->StringGrid1->Cells(2, rowOf(*form, "Main.Title")), QString("Neu"));
-        QVERIFY(form->comparison().Modified[1]);
+        QVERIFY(form->comparison().Modified(1));
         // The next close asks again, and OK now writes.
         seen = closeAnswering(*form, {"buttonOK", "buttonOK"});
         QCOMPARE(texts(seen), (QStringList{SaveGerman, ChangedGerman}));

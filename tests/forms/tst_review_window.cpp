@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "FormsTest.h"
-#include "langcheck/TestRepository.h"
+#include "common/TestRepository.h"
 #include "toolkit/DialogDriver.h"
 
 using namespace toolkit;
@@ -88,7 +88,7 @@ private slots:
             QCOMPARE(grid.Col(), c.col);
             QCOMPARE(grid.Row(), row);
             QCOMPARE(grid.TopRow(), row);
-            QCOMPARE(form->comparison().CurKey, c.row.section(u'.', 1));
+            QCOMPARE(form->comparison().CurKey(), c.row.section(u'.', 1));
         }
         auto seen = DialogDriver::clickOnNextMessage("buttonOK");
         press(false);

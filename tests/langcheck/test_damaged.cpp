@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "RunCheck.h"
-#include "TestRepository.h"
 #include "common/TempFolder.h"
+#include "common/TestRepository.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,12 @@ struct FailOnCase {
     std::vector<std::string> args;
     int status;
 };
+
+// The test's name: its arguments.
+void PrintTo(const FailOnCase& c, std::ostream* os) {
+    if (c.args.empty()) *os << "no arguments";
+    for (std::size_t i = 0; i < c.args.size(); ++i) *os << (i > 0 ? " " : "") << c.args[i];
+}
 
 class LangcheckFailOnTest : public testing::TestWithParam<FailOnCase> {};
 

@@ -61,15 +61,13 @@ Findings FromWindow(const std::string& folder, const std::string& file) {
     Findings out;
     {
         Comparison c;
-        c.FirstLanguage = file;
-        c.LoadFiles();
-        const std::atomic<bool> cancel{false};
-        c.ApplyValueChecks(CheckLoadedValues(c.ValueCheckInputOf(), cancel));
-        for (int row = 2; row < c.Table.RowCount(); ++row) {
+        c.LoadFiles({.firstLanguage = file});
+        c.ApplyValueChecks(CheckLoadedValues(c.ValueCheckInputOf()));
+        for (int row = 2; row < c.Table().RowCount(); ++row) {
             const QStringList lines = c.CellFindings(2, row);
             EXPECT_EQ(c.CellNeedsWork(2, row), !lines.isEmpty())
-                << c.Table.Cells(0, row).toStdString();
-            if (!lines.isEmpty()) out[c.Table.Cells(0, row)] = lines;
+                << c.Table().Cells(0, row).toStdString();
+            if (!lines.isEmpty()) out[c.Table().Cells(0, row)] = lines;
         }
     }
     QDir::setCurrent(before);

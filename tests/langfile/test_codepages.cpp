@@ -130,6 +130,8 @@ struct NameCase {
     std::optional<TextCodec> codec;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 class NameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(NameTest, UsualNamesAndAliases) {
@@ -412,6 +414,8 @@ struct CharmapCase {
     const char* charmap;
     std::optional<TextCodec> codec;
 };
+
+void PrintTo(const CharmapCase& c, std::ostream* os) { *os << '"' << c.charmap << '"'; }
 
 class CharmapTest : public testing::TestWithParam<CharmapCase> {};
 

@@ -43,7 +43,8 @@ struct Harness {
             log << QStringLiteral("select %1,%2").arg(c).arg(r);
             if (refusedRows.contains(r)) canSelect = false;
         };
-        grid->OnSetEditText = [this](int c, int r, const QString& value) {
+        grid->OnSetEditText = [this](int c, int r, const QString& value,
+                                     const toolkit::CellWriteResult&) {
             // The cell must already hold the reported text.
             const QString stored = grid->Cells(c, r) == value ? QString() : QStringLiteral("!");
             log << QStringLiteral("set %1,%2=%3%4").arg(c).arg(r).arg(value, stored);

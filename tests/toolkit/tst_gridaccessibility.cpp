@@ -62,9 +62,10 @@ public:
     int rowCount() const override { return cells_.rowCount(); }
     int colCount() const override { return cells_.colCount(); }
     QString cell(int col, int row) const override { return cells_.cell(col, row); }
-    void setCell(int col, int row, const QString& text) override {
+    CellWriteResult setCell(int col, int row, const QString& text) override {
         cells_.setCell(col, row, text);
         changed(col, row, colCount() - 1);
+        return {};
     }
     void setRowCount(int rows) override {
         cells_.setRowCount(rows);

@@ -290,7 +290,7 @@ void TestGridEditing::programMovesKeepEditorReportOnItsCell() {
     h.type(QStringLiteral("ab"));
     h.log.clear();
     QPoint currentAtReport;
-    h.grid->OnSetEditText = [&](int c, int r, const QString& v) {
+    h.grid->OnSetEditText = [&](int c, int r, const QString& v, const CellWriteResult&) {
         h.log << QStringLiteral("set %1,%2=%3").arg(c).arg(r).arg(v);
         currentAtReport = QPoint(h.grid->Col(), h.grid->Row());
     };

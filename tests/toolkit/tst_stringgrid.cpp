@@ -500,7 +500,9 @@ public:
     int rowCount() const override { return data_.rowCount(); }
     int colCount() const override { return data_.colCount(); }
     QString cell(int col, int row) const override { return data_.cell(col, row); }
-    void setCell(int col, int row, const QString& text) override { data_.setCell(col, row, text); }
+    CellWriteResult setCell(int col, int row, const QString& text) override {
+        return data_.setCell(col, row, text);
+    }
     void setRowCount(int rows) override { data_.setRowCount(rows); }
     void setColCount(int cols) override { data_.setColCount(cols); }
     void moveColumn(int from, int to) override { data_.moveColumn(from, to); }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "TestRepository.h"
 #include "common/TempFolder.h"
+#include "common/TestRepository.h"
 
 using namespace langfile;
 
