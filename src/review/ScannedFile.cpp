@@ -111,8 +111,8 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         return;
     }
     f.bom = f.doc->HasByteOrderMark();
-    f.decision =
-        DecideFileCodec({f.name, f.doc->Bytes(), f.bom, encodings.For(f.name), f.attribute});
+    f.decision = DecideFileCodec(
+        {f.name, f.doc->Bytes(), f.bom, encodings.For(f.name), f.attribute, f.doc->Encoding()});
     std::size_t lines = 0;
     for (std::size_t i = 0; i < f.doc->SectionCount(); ++i) lines += f.doc->LineCount(i);
     f.sections.reserve(f.doc->SectionCount());
@@ -121,6 +121,9 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         if (l.kind == LineKind::Header) {
             f.sections.push_back({l.name, l.number, f.entries.size(), 0, kNone});
         } else if (l.kind == LineKind::Entry) {
+            // A file without headers: its one section has no name and no header line; it
+            // is found at its first entry.
+            if (f.sections.empty()) f.sections.push_back({{}, l.number, 0, 0, kNone});
             f.entries.push_back({l.name, l.value, l.number, l.section, kNone});
             ++f.sections[l.section].entryCount;
         }
