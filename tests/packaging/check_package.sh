@@ -109,21 +109,25 @@ lintian --pedantic --info --fail-on error,warning,info,pedantic \
     grep -v '^running with root privileges' >"$out/lintian.log"
 [ -s "$out/lintian.log" ] && { cat "$out/lintian.log"; fail "lintian reports the tags above"; }
 
-# Installing the package takes over no folder: the default application for folders, as
-# xdg-mime finds it once the desktop database is updated as dpkg's trigger does, stays as it
-# was, here on a desktop without a file manager (where a folder type would make us the default).
+# Installing the package takes over no folder and no text file: the default application for
+# folders and for plain text, as xdg-mime finds them once the desktop database is updated as
+# dpkg's trigger does, stay as they were, here on a desktop without a file manager or an
+# editor (where claiming either type would make us the default).
 desktop=$out/xdg
 mkdir -p "$desktop/share/applications" "$desktop/home" "$desktop/config"
-folder_default() {
+type_default() {
     update-desktop-database "$desktop/share/applications" &&
         env -i PATH="$PATH" HOME="$desktop/home" XDG_CONFIG_HOME="$desktop/config" \
             XDG_CONFIG_DIRS="$desktop/config" XDG_DATA_HOME="$desktop/home" \
-            XDG_DATA_DIRS="$desktop/share" xdg-mime query default inode/directory
+            XDG_DATA_DIRS="$desktop/share" xdg-mime query default "$1"
 }
-before=$(folder_default) || fail "xdg-mime failed"
-cp "$root/usr/share/applications/$id.desktop" "$desktop/share/applications/"
-after=$(folder_default) || fail "xdg-mime failed"
-[ "$after" = "$before" ] || fail "installing makes \"$after\" the folders' default (was \"$before\")"
+for type in inode/directory text/plain; do
+    rm -f "$desktop/share/applications/$id.desktop"
+    before=$(type_default "$type") || fail "xdg-mime failed"
+    cp "$root/usr/share/applications/$id.desktop" "$desktop/share/applications/"
+    after=$(type_default "$type") || fail "xdg-mime failed"
+    [ "$after" = "$before" ] || fail "installing makes \"$after\" the default for $type (was \"$before\")"
+done
 
 PATH=$root/usr/bin:$PATH "$here/check_completion.sh" \
     "$root/usr/share/bash-completion/completions/langcheck" || failed=1
