@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -222,6 +223,7 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (NeedsWorkKeyDown(key, modifiers) || FilterKeyDown(key, modifiers) ||
         ReplaceKeyDown(key, modifiers))
         return;
+    if (standardKeys(key, modifiers)) return;
     if (!modifiers.testFlag(Qt::ControlModifier)) return;
     if (journalKeys(key, modifiers)) return;
     if (key == Qt::Key_F)
@@ -267,6 +269,29 @@ bool TForm1::journalKeys(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     return false;
+}
+
+bool TForm1::standardKeys(int key, Qt::KeyboardModifiers modifiers) {
+    const QKeySequence pressed(QKeyCombination(modifiers & ~Qt::KeypadModifier, Qt::Key(key)));
+    const auto is = [&pressed](QKeySequence::StandardKey standard) {
+        return QKeySequence::keyBindings(standard).contains(pressed);
+    };
+    if (is(QKeySequence::Find)) {
+        FindDialog1->Execute();
+    } else if (is(QKeySequence::FindNext)) {
+        // As the dialog's Find Next, with the text it holds; nothing to find yet asks for it.
+        if (FindDialog1->FindText().isEmpty())
+            FindDialog1->Execute();
+        else
+            FindDialog1Find();
+    } else if (is(QKeySequence::Save)) {
+        SaveNowKey();
+    } else if (!StringGrid1->EditorMode() && (is(QKeySequence::Undo) || is(QKeySequence::Redo))) {
+        UndoKey(is(QKeySequence::Redo));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void TForm1::SaveNowKey() {

@@ -153,6 +153,8 @@ private:
     void startJournal();
     // The keys of saving and undo: true when the key was one of them.
     bool journalKeys(int key, Qt::KeyboardModifiers modifiers);
+    // The platform's standard keys of find, find next (F3), save, undo and redo.
+    bool standardKeys(int key, Qt::KeyboardModifiers modifiers);
     // Shows why an edit was refused next to the cell editor.
     void explainRefusal(const QString& message);
     // Sizes the window so that its frame has the designed size, once the frame is known.
