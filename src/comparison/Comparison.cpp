@@ -239,7 +239,7 @@ void Comparison::FillTable() {
         }
     }
     const int rowCount = Table.RowCount();
-    RunInParallel(static_cast<std::size_t>(files), [&](std::size_t f) {
+    RunInParallel(static_cast<std::size_t>(files), [&, rowCount](std::size_t f) {
         const TMemIniFile& document = *files_[f].document;
         const Dialect& dialect = files_[f].dialect;
         std::deque<std::string>& shown = files_[f].shownValues;

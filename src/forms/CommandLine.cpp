@@ -4,6 +4,7 @@
 #include "forms/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <filesystem>
 #include <string>
@@ -32,30 +33,35 @@ struct Parser {
     // Our own help and version options rather than Qt's: its help adds a --help-all that would
     // list options of the windows' application, which this help is given without.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Displays this help.")};
+                            QCoreApplication::translate("CommandLine", "Displays this help.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays the version.")};
+                               QCoreApplication::translate("CommandLine", "Displays the version.")};
     QCommandLineOption chooseFolder{
         QStringLiteral("choose-folder"),
-        QStringLiteral("Without FOLDER or FILE, ask for the folder in a folder dialog first.")};
+        QCoreApplication::translate(
+            "CommandLine", "Without FOLDER or FILE, ask for the folder in a folder dialog first.")};
     QCommandLineOption encoding{
         QStringLiteral("encoding"),
-        QStringLiteral("Read every language file that is not UTF-8 in the code page NAME "
-                       "(windows-1251, koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, "
-                       "only that file. May be given more than once. Without it the code page "
-                       "is detected. LANGCOMPARE_ENCODING holds the same, separated by \";\", "
-                       "for a start from the desktop."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Read every language file that is not UTF-8 in the code page NAME (windows-1251, "
+            "koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, only that file. May be given "
+            "more than once. Without it the code page is detected. LANGCOMPARE_ENCODING holds "
+            "the same, separated by \";\", for a start from the desktop."),
         QStringLiteral("NAME | FILE=NAME")};
     QCommandLineOption reference{
         QStringLiteral("reference"),
-        QStringLiteral("The reference file: a name in the folder, or a path (../Default.isl). "
-                       "Without it, English.ini, else en_US, en-US, en, en_GB, en-GB, "
-                       "English (United States) or Default.isl, in the folder or its parent."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "The reference file: a name in the folder, or a path (../Default.isl). Without it, "
+            "English.ini, else en_US, en-US, en, en_GB, en-GB, English (United States) or "
+            "Default.isl, in the folder or its parent."),
         QStringLiteral("NAME | PATH")};
     QCommandLineOption files{
         QStringLiteral("files"),
-        QStringLiteral("The language files to offer (default *.ini, or the reference's "
-                       "extension: *.isl)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "The language files to offer (default *.ini, or the reference's extension: *.isl)."),
         QStringLiteral("GLOB")};
 
     Parser() {
@@ -63,7 +69,8 @@ struct Parser {
         // (-reverse, -style, -stylesheet, ...) are read before the application takes them,
         // and "-reverse" must not read as -r -e -v ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine",
             "Compares language files (INI) side by side with the reference English.ini,\n"
             "marks missing and changed values, and saves the files you edit."));
         parser.addOption(help);
@@ -74,9 +81,12 @@ struct Parser {
         parser.addOption(files);
         parser.addPositionalArgument(
             QStringLiteral("FOLDER"),
-            QStringLiteral("The folder of language files to work in, or a language file\n"
-                           "(FILE.ini) in it, picked as the first language. Without it,\n"
-                           "the current folder."),
+            // One paragraph: the parser wraps it to the terminal's columns as it does the
+            // options'.
+            QCoreApplication::translate(
+                "CommandLine",
+                "The folder of language files to work in, or a language file (FILE.ini) in it, "
+                "picked as the first language. Without it, the current folder."),
             QStringLiteral("[FOLDER | FILE.ini]"));
     }
 };
@@ -117,19 +127,22 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
     if (!parsed) {
         options.error = p.parser.errorText();
     } else if (p.parser.isSet(p.reference) && p.parser.value(p.reference).isEmpty()) {
-        options.error = QStringLiteral("--reference: the name is empty");
+        options.error =
+            QCoreApplication::translate("CommandLine", "--reference: the name is empty");
     } else if (p.parser.isSet(p.files) && p.parser.value(p.files).isEmpty()) {
-        options.error = QStringLiteral("--files: the pattern is empty");
+        options.error = QCoreApplication::translate("CommandLine", "--files: the pattern is empty");
     } else if (!encodingError.empty()) {
         options.error = QStringLiteral("--encoding: ") + QString::fromStdString(encodingError);
     } else if (positional.size() > 1) {
-        options.error = QStringLiteral(
-                            "only one folder or language file can be opened (got "
-                            "\"%1\" and \"%2\")")
+        options.error = QCoreApplication::translate(
+                            "CommandLine",
+                            "only one folder or language file can be opened (got \"%1\" and "
+                            "\"%2\")")
                             .arg(Shown(ToBytes(positional[0])), Shown(ToBytes(positional[1])));
     } else if (positional.size() == 1) {
         options.path = ToBytes(positional[0]);
-        if (options.path.isEmpty()) options.error = QStringLiteral("the folder name is empty");
+        if (options.path.isEmpty())
+            options.error = QCoreApplication::translate("CommandLine", "the folder name is empty");
     }
     return options;
 }
@@ -146,11 +159,14 @@ StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern
     const std::filesystem::file_status status = std::filesystem::status(Native(path), error);
     if (error && error != std::errc::no_such_file_or_directory &&
         error != std::errc::not_a_directory) {
-        start.error = QStringLiteral("cannot open \"%1\": %2").arg(Shown(path), Reason(error));
+        start.error = QCoreApplication::translate("CommandLine", "cannot open \"%1\": %2")
+                          .arg(Shown(path), Reason(error));
         return start;
     }
     if (!std::filesystem::exists(status)) {
-        start.error = QStringLiteral("there is no folder or file \"%1\"").arg(Shown(path));
+        start.error =
+            QCoreApplication::translate("CommandLine", "there is no folder or file \"%1\"")
+                .arg(Shown(path));
         return start;
     }
     if (std::filesystem::is_directory(status)) {
@@ -163,7 +179,8 @@ StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern
     const bool reference = IsReferenceName(bareName);
     if (!reference && !IsLanguageFileName(bareName) &&
         (pattern.empty() || !MatchesFilePattern(bareName, pattern))) {
-        start.error = QStringLiteral(
+        start.error = QCoreApplication::translate(
+                          "CommandLine",
                           "\"%1\" is not a language file (*.ini): give its folder, or a "
                           "language file in it")
                           .arg(Shown(path));
@@ -181,7 +198,7 @@ QString EnterFolder(const QByteArray& folder) {
     const std::filesystem::directory_iterator listing(Native(folder), error);
     if (!error) std::filesystem::current_path(Native(folder), error);
     if (error)
-        return QStringLiteral("cannot read the folder \"%1\": %2")
+        return QCoreApplication::translate("CommandLine", "cannot read the folder \"%1\": %2")
             .arg(Shown(folder), Reason(error));
     return {};
 }
