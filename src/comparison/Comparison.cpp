@@ -430,6 +430,24 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
     return result;
 }
 
+std::optional<QString> Comparison::ReferenceTextOf(int col, int row) const {
+    if (!CanEditCell(col, row)) return std::nullopt;
+    return table_.Cells(1, row);
+}
+
+EditResult Comparison::StringGrid1KeepEditText(int col, int row, const QString& text) {
+    // Opening and leaving an editor is no edit: no empty entry appears in a file that lacks it.
+    if (CanEditCell(col, row) && text == table_.Cells(col, row)) {
+        const std::optional<RowEntry> entry = table_.EntryOfRow(row);
+        const auto file = static_cast<std::size_t>(FileOfColumn(col));
+        if (!StateOfEntry(*files_[file].document, entry->section, entry->key).hasKey) {
+            TakeEditTarget(row);
+            return {EditResult::Status::Unchanged, {}};
+        }
+    }
+    return StringGrid1SetEditText(col, row, text);
+}
+
 std::vector<EditResult> Comparison::WriteCells(const std::vector<CellWrite>& writes) {
     std::vector<EditResult> results(writes.size());
     EditStep step;

@@ -55,6 +55,7 @@ struct EditResult {
         NotEditable,  // fixed cell or outside the table: nothing changed
         NoEntry,      // a row that shows no entry: nothing changed, see message
         Refused,      // the file cannot hold the text: nothing changed, see message
+        Unchanged,    // an editor closed as it opened on an entry the file lacks: nothing
     };
     Status status = Status::NotEditable;
     // Why nothing changed, in the user's words; empty for Written and NotEditable.
@@ -176,6 +177,14 @@ public:
     // again) as part of the open step of undo. A report of unchanged text is an edit too (the
     // value is written back, the flag set).
     EditResult StringGrid1SetEditText(int col, int row, const QString& text);
+    // The closing report of an editor that closes with the text it opened with, having
+    // reported nothing before. On an entry the file does not have, with the cell's own
+    // (empty) text, it creates nothing and sets no flag (Unchanged); else it is the typed
+    // edit above.
+    EditResult StringGrid1KeepEditText(int col, int row, const QString& text);
+    // What Ctrl+B puts into language cell (col, row) as typed text: the reference's text of
+    // its row; none for a cell that takes no edit.
+    std::optional<QString> ReferenceTextOf(int col, int row) const;
     // Writes several cells as one step of undo, each checked as a typed edit; gives what
     // became of each, in order. The open typed step ends first.
     std::vector<EditResult> WriteCells(const std::vector<CellWrite>& writes);
@@ -202,8 +211,9 @@ public:
     // A language cell of an entry row whose file has no value for it, or an empty one where
     // the reference's is not empty.
     bool CellValueMissing(int col, int row) const;
-    // The next (previous) language cell that needs work after (before) cell (col, row), in row
-    // order, columns as shown; none at the end.
+    // The next (previous) language cell that needs work after (before) cell (col, row): in
+    // col's rows from a language column, else in row order over the language columns as
+    // shown; none at the end.
     std::optional<std::pair<int, int>> NextCellNeedingWork(int col, int row, bool backwards) const;
     // Why a cell needs work, a line per finding, in langcheck's words ("Stale: the reference
     // changed on ..."); empty for a cell that needs none.

@@ -83,6 +83,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         RunHandler([&] { FormKeyDown(key, modifiers); });
     };
+    StringGrid1->OnShortcut = [this](int key, Qt::KeyboardModifiers modifiers) {
+        bool taken = false;
+        RunHandler([&] { taken = AssistKeyDown(key, modifiers); });
+        return taken;
+    };
     StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
         if (!RunHandler([&] { StringGrid1SelectCell(aCol, aRow, canSelect); })) canSelect = false;
     };

@@ -94,6 +94,10 @@ public:
     // cell, Shift+F8 / Ctrl+Shift+J: the previous one; "Search done." at the end.
     bool NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void GoToCellNeedingWork(bool backwards);
+    // The keys that hand the translator a text (forms/Unit1Assist.cpp): Ctrl+B the
+    // reference's, into the cell's editor (opened if it was not) as typed text, selected. True
+    // when the key was one of them: it goes no further.
+    bool AssistKeyDown(int key, Qt::KeyboardModifiers modifiers);
     // Marks a stale cell and a cell that fails a check in its top-right corner.
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     // Starts the checks of the loaded values and the reading of the history, off the GUI
@@ -122,6 +126,8 @@ private:
     void startJournal();
     // The keys of saving and undo: true when the key was one of them.
     bool journalKeys(int key, Qt::KeyboardModifiers modifiers);
+    // Puts text into the current cell's editor as typed (refused texts only explained).
+    void PutIntoCell(const std::optional<QString>& text);
     // Shows why an edit was refused next to the cell editor.
     void explainRefusal(const QString& message);
     // Sizes the window so that its frame has the designed size, once the frame is known.

@@ -341,6 +341,7 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
     if (watched == editor_ && editorPress(e)) return true;
     if (watched == editor_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (OnShortcut && OnShortcut(k->key(), k->modifiers())) return true;
         if (OnKeyDown) OnKeyDown(k->key(), k->modifiers());
         // The owner acted on the key and closed the editor: the key is spent, and must not
         // reach the grid again on its way up.
@@ -383,6 +384,10 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
     // has reported it already, and the grid must not act on it (Left at the caret's start).
     if (editorOpen_ && QApplication::focusWidget() == editor_) {
         e->ignore();
+        return;
+    }
+    if (OnShortcut && OnShortcut(e->key(), e->modifiers())) {
+        e->accept();
         return;
     }
     if (OnKeyDown) OnKeyDown(e->key(), e->modifiers());
