@@ -144,6 +144,8 @@ void Comparison::CloseFiles() {
     // The table refers into the documents' bytes: it goes with them.
     table_ = CellTable(0, 2);
     files_.clear();
+    others_.clear();
+    comments_.reset();
     documentsOpen_ = false;
 }
 
@@ -428,11 +430,6 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
     Store({file, entry->section, entry->key, &*after, {row}});
     history_.AfterWrite(std::move(*after));
     return result;
-}
-
-std::optional<QString> Comparison::ReferenceTextOf(int col, int row) const {
-    if (!CanEditCell(col, row)) return std::nullopt;
-    return table_.Cells(1, row);
 }
 
 EditResult Comparison::StringGrid1KeepEditText(int col, int row, const QString& text) {

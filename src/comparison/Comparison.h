@@ -14,10 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "comparison/CellHelp.h"
 #include "comparison/CellReview.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
+#include "comparison/FolderTranslations.h"
 #include "comparison/SessionJournal.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
@@ -185,6 +187,18 @@ public:
     // What Ctrl+B puts into language cell (col, row) as typed text: the reference's text of
     // its row; none for a cell that takes no edit.
     std::optional<QString> ReferenceTextOf(int col, int row) const;
+    // The same entry's value in the other language files, numbered as Alt+1 ... take them:
+    // the other language column's file first (two languages open), then the folder's other
+    // language files (TakeOtherFiles) in name order; empty for a cell that takes no edit.
+    std::vector<OtherTranslation> OtherTranslations(int col, int row) const;
+    // What Alt+number puts into the cell; none where that file has no text for it.
+    std::optional<QString> OtherTranslationOf(int col, int row, int number) const;
+    // What the detail pane shows for cell (col, row); all empty for a row without an entry.
+    // The reference's comments are gathered the first time it is asked.
+    CellDetails DetailsOf(int col, int row) const;
+    // What reading the folder's other language files needs, and taking what was read.
+    OtherFilesRequest OtherFilesRequestOf() const;
+    void TakeOtherFiles(std::vector<OtherLanguageFile> files);
     // Writes several cells as one step of undo, each checked as a typed edit; gives what
     // became of each, in order. The open typed step ends first.
     std::vector<EditResult> WriteCells(const std::vector<CellWrite>& writes);
@@ -316,6 +330,10 @@ private:
     // by file index and row: shown in the cell's tooltip.
     std::map<std::pair<std::size_t, int>, QString> recoveredNotApplied_;
     std::uint64_t stores_ = 0;
+    // The folder's language files that no column shows, read for their values.
+    std::vector<OtherLanguageFile> others_;
+    // The reference's comments, gathered when first asked for.
+    mutable std::unique_ptr<ReferenceComments> comments_;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the
     // window asks on its one thread).
     struct TextCheck {

@@ -25,6 +25,7 @@
 #include "forms/LanguageCellValidator.h"
 #include "forms/MarkInk.h"
 #include "toolkit/ApplicationTitle.h"
+#include "toolkit/DetailPane.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FindDialog.h"
@@ -59,8 +60,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
                             StringGrid::Tabs | StringGrid::ThumbTracking);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(StringGrid1);
+    layout->addWidget(StringGrid1, 3);
     setFocusProxy(StringGrid1);
+    DetailPane1 = new DetailPane(this);
+    DetailPane1->setObjectName(QStringLiteral("DetailPane1"));
+    DetailPane1->setAccessibleName(QStringLiteral("Details"));
+    DetailPane1->hide();
+    layout->addWidget(DetailPane1, 1);
+    connect(StringGrid1, &StringGrid::currentCellChanged, this, [this] { ShowDetails(); });
 
     // Present, and doing nothing.
     PopupMenu1 = new QMenu(this);
@@ -115,6 +122,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TForm1::~TForm1() {
     review_.Cancel();
+    otherFiles_.Cancel();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
     StringGrid1 = nullptr;
@@ -124,6 +132,8 @@ TForm1::~TForm1() {
 void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
+    otherFiles_.Cancel();
+    otherFilesRead_ = false;
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
@@ -278,6 +288,7 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
     // The grid handed the text to the model before this report, and the model made the edit
     // (Comparison::StringGrid1SetEditText): here only what the window shows of it.
     if (result.failure) std::rethrow_exception(result.failure);
+    ShowDetails();
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
         StringGrid1->EditorRow() != aRow)

@@ -23,6 +23,7 @@ namespace comparison {
 struct RecoveryOffer;
 }
 namespace toolkit {
+class DetailPane;
 class FindDialog;
 class StringGrid;
 }  // namespace toolkit
@@ -95,9 +96,17 @@ public:
     bool NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void GoToCellNeedingWork(bool backwards);
     // The keys that hand the translator a text (forms/Unit1Assist.cpp): Ctrl+B the
-    // reference's, into the cell's editor (opened if it was not) as typed text, selected. True
-    // when the key was one of them: it goes no further.
+    // reference's, Alt+1 ... Alt+9 another language file's (Comparison::OtherTranslations),
+    // into the cell's editor (opened if it was not) as typed text, selected; F6 shows and
+    // hides the detail pane. True when the key was one of them: it goes no further.
     bool AssistKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The detail pane below the grid (hidden until F6): the current row's key, reference text
+    // and comments, the cell's findings, the other files' values.
+    toolkit::DetailPane* DetailPane1 = nullptr;
+    // Fills the detail pane for the current cell when it is shown.
+    void ShowDetails();
+    // Whether the folder's other language files have been read (tests wait for it).
+    bool OtherFilesRead() const { return otherFilesRead_; }
     // Marks a stale cell and a cell that fails a check in its top-right corner.
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     // Starts the checks of the loaded values and the reading of the history, off the GUI
@@ -146,6 +155,10 @@ private:
     void StartReviewSoon();
     comparison::ReviewRun review_;
     bool reviewStarted_ = false;
+    // The folder's other language files, read off the GUI thread once the window shows.
+    void StartReadingOtherFiles();
+    comparison::OtherFilesRun otherFiles_;
+    bool otherFilesRead_ = false;
 };
 
 }  // namespace forms

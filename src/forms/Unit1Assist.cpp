@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The langcompare developers
 // SPDX-License-Identifier: MIT
 
-// The comparison window's keys that hand the translator a text: Ctrl+B the reference's, as if
-// typed into the cell's editor.
+// The comparison window's keys that hand the translator a text, as if typed into the cell's
+// editor: Ctrl+B the reference's, Alt+1 ... Alt+9 another language file's; and F6, the
+// detail pane below the grid, which follows the current cell.
 
 #include <QLineEdit>
 
 #include "forms/Unit1.h"
+#include "toolkit/DetailPane.h"
 #include "toolkit/StringGrid.h"
 
 using namespace comparison;
@@ -20,6 +22,15 @@ bool TForm1::AssistKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const int col = StringGrid1->Col(), row = StringGrid1->Row();
     if (key == Qt::Key_B && mods == Qt::ControlModifier) {
         PutIntoCell(comparison_.ReferenceTextOf(col, row));
+        return true;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && mods == Qt::AltModifier) {
+        PutIntoCell(comparison_.OtherTranslationOf(col, row, key - Qt::Key_0));
+        return true;
+    }
+    if (key == Qt::Key_F6 && mods == Qt::NoModifier) {
+        DetailPane1->setVisible(!DetailPane1->isVisible());
+        ShowDetails();
         return true;
     }
     return false;
@@ -44,6 +55,33 @@ void TForm1::PutIntoCell(const std::optional<QString>& text) {
     editor->selectAll();
     editor->insert(*text);
     editor->setSelection(0, static_cast<int>(editor->text().size()));
+}
+
+void TForm1::ShowDetails() {
+    // Hidden, the pane costs nothing: nothing is gathered for it.
+    if (!DetailPane1->isVisible()) return;
+    const CellDetails details = comparison_.DetailsOf(StringGrid1->Col(), StringGrid1->Row());
+    std::vector<DetailPane::Part> parts = {
+        {QStringLiteral("Key"), details.key},
+        {QStringLiteral("Reference"), details.reference},
+        {QStringLiteral("Comments"), details.comments.join(u'\n')},
+        {QStringLiteral("Findings"), details.findings.join(u'\n')},
+    };
+    for (const OtherTranslation& other : details.others)
+        parts.push_back({other.number <= 9
+                             ? QStringLiteral("Alt+%1: %2").arg(other.number).arg(other.file)
+                             : other.file,
+                         other.text});
+    DetailPane1->setParts(parts);
+}
+
+void TForm1::StartReadingOtherFiles() {
+    otherFiles_.Start(comparison_.OtherFilesRequestOf(),
+                      [this](std::vector<OtherLanguageFile> files) {
+                          comparison_.TakeOtherFiles(std::move(files));
+                          otherFilesRead_ = true;
+                          ShowDetails();
+                      });
 }
 
 }  // namespace forms

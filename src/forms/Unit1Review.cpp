@@ -102,7 +102,11 @@ void TForm1::StartReviewSoon() {
 void TForm1::StartReview() {
     // The window may have gone on to other files, or be closing, since it asked.
     if (comparison_.FileCount() < 2) return;
-    review_.Start(comparison_, [this] { StringGrid1->viewport()->update(); });
+    review_.Start(comparison_, [this] {
+        StringGrid1->viewport()->update();
+        ShowDetails();
+    });
+    StartReadingOtherFiles();
 }
 
 }  // namespace forms

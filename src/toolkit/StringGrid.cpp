@@ -207,6 +207,7 @@ void StringGrid::setSelection(const GridRect& range) {
     // The editor stays bound to its own cell: its last report names that cell.
     if (editorOpen_ && (editorCol_ != curCol_ || editorRow_ != curRow_)) closeEditor(true);
     StringGridAccessible::announceCurrentCell(*this);
+    emit currentCellChanged();
 }
 
 bool StringGrid::userMove(int col, int row) {
@@ -234,6 +235,7 @@ void StringGrid::moveCurrent(int col, int row) {
     updateCell(oldCol, oldRow);
     viewport()->update();
     StringGridAccessible::announceCurrentCell(*this);
+    emit currentCellChanged();
 }
 
 void StringGrid::setTopRow(int row) {

@@ -160,6 +160,8 @@ public:
 signals:
     // A column and its cells were dragged from index `from` to index `to`.
     void columnMoved(int from, int to);
+    // The current cell moved (by the user or the program).
+    void currentCellChanged();
 
 protected:
     bool event(QEvent* e) override;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The langcompare developers
 // SPDX-License-Identifier: MIT
 
-// What spares the translator work: an editor opened and left changes nothing, and the walk to
-// the next cell that needs work stays in the language being worked on.
+// What spares the translator work: an editor opened and left changes nothing, the walk to the
+// next cell that needs work stays in the language being worked on, the reference's and the
+// other files' texts as edits (Ctrl+B, Alt+N), and the detail pane's texts.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "Lines.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
+#include "comparison/FolderTranslations.h"
 
 using namespace comparison;
 
@@ -123,6 +125,86 @@ TEST_F(HelpFixture, TheWalkStaysInTheCurrentLanguage) {
               (Cells{{3, RowOf("Main.Quit")}, {3, RowOf("Main.Open")}}));
     // From a fixed column, over both language columns as before.
     EXPECT_EQ(walk(1, title, false).front(), (std::pair{3, RowOf("Main.Open")}));
+}
+
+// A folder of five: the reference with comments, the two shown, two more read for their values.
+class CopyFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("English.ini",
+                     Lines({"; For translators: keep the placeholders.", "", "; The main window",
+                            "[Main]", "Title=Title", "; %s is a file name", "; (never translated)",
+                            "Open=Open %s", "Save=Save", "Han=\xE4\xBF\x9D\xE5\xAD\x98"}));
+        folder.write("German.ini", Lines({"[Main]", "Title=Titel"}));
+        folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9", "Save=Enregistrer"}));
+        folder.write("Spanish.ini", Lines({"[Main]", "Title=T\xEDtulo", "Save=Guardar"}));
+        folder.write("Italian.ini", Lines({"[Main]", "Title=Titolo", "Open="}));
+        comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
+        comparison.StartJournal(std::make_unique<ListJournal>(journaled));
+        comparison.TakeOtherFiles(ReadOtherLanguageFiles({}, comparison.FileNames(), {}));
+    }
+    int RowOf(const char* label) const { return RowOfLabel(comparison.Table(), label); }
+
+    WorkingFolder folder;
+    Comparison comparison;
+    std::vector<std::string> journaled;
+};
+
+// Ctrl+B and Alt+N hand a text that goes in as typed: journaled, one step that undo takes
+// back to the file's bytes; a text the file's page cannot hold is refused and names it.
+TEST_F(CopyFixture, CopiedTextsAreTypedEdits) {
+    const int save = RowOf("Main.Save"), title = RowOf("Main.Title");
+    const std::string german = comparison.IniList(1).Text();
+    ASSERT_EQ(comparison.ReferenceTextOf(2, save), QString("Save"));
+    EXPECT_EQ(comparison.ReferenceTextOf(1, save), std::nullopt);  // the reference's own column
+    // Alt+1 the other column, then the folder's other files by name; none where it is empty.
+    EXPECT_EQ(comparison.OtherTranslationOf(2, save, 1), QString("Enregistrer"));
+    EXPECT_EQ(comparison.OtherTranslationOf(2, save, 2), std::nullopt);  // Italian: none
+    EXPECT_EQ(comparison.OtherTranslationOf(2, save, 3), QString("Guardar"));
+    EXPECT_EQ(comparison.OtherTranslationOf(3, title, 1), QString("Titel"));
+    EXPECT_EQ(comparison.OtherTranslationOf(3, title, 3), QString::fromUtf8("T\xC3\xADtulo"));
+    EXPECT_EQ(comparison.OtherTranslationOf(3, title, 4), std::nullopt);
+
+    for (const QString& text :
+         {*comparison.ReferenceTextOf(2, save), *comparison.OtherTranslationOf(2, save, 3)}) {
+        ASSERT_EQ(comparison.StringGrid1SetEditText(2, save, text).status,
+                  EditResult::Status::Written);
+        comparison.EndEditStep();
+        EXPECT_EQ(journaled.back(), "1:Main.Save=" + text.toStdString());
+        ASSERT_TRUE(comparison.Undo());
+        EXPECT_EQ(comparison.IniList(1).Text(), german);
+    }
+    const int han = RowOf("Main.Han");
+    const std::optional<EditResult> refusal =
+        comparison.EditRefusal(3, han, *comparison.ReferenceTextOf(3, han));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->status, EditResult::Status::Refused);
+    EXPECT_TRUE(refusal->message.startsWith("The text cannot be saved in French.ini"))
+        << refusal->message.toStdString();
+}
+
+// The detail pane's texts: the comments directly above the section and the entry, the
+// findings, and the other files' values numbered as Alt+N takes them, empty ones left out.
+TEST_F(CopyFixture, DetailsOfARow) {
+    const CellDetails open = comparison.DetailsOf(2, RowOf("Main.Open"));
+    EXPECT_EQ(open.key, "Main.Open");
+    EXPECT_EQ(open.reference, "Open %s");
+    EXPECT_EQ(open.comments,
+              (QStringList{"; The main window", "; %s is a file name", "; (never translated)"}));
+    EXPECT_EQ(open.findings, comparison.CellFindings(2, RowOf("Main.Open")));
+    EXPECT_TRUE(open.others.empty());  // French has none, Italian's is empty
+
+    const CellDetails title = comparison.DetailsOf(2, RowOf("Main.Title"));
+    EXPECT_EQ(title.comments, QStringList{"; The main window"});
+    ASSERT_EQ(title.others.size(), 3u);
+    const std::vector<std::pair<int, QString>> expected = {
+        {1, "French.ini"}, {2, "Italian.ini"}, {3, "Spanish.ini"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(title.others[i].number, expected[i].first);
+        EXPECT_EQ(title.others[i].file, expected[i].second);
+    }
+    EXPECT_EQ(title.others[0].text, QString::fromUtf8("Titr\xC3\xA9"));
+    EXPECT_TRUE(comparison.DetailsOf(2, 1).key.isEmpty());  // a row without an entry
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The langcompare developers
 // SPDX-License-Identifier: MIT
 
-// The keys that spare the translator typing: Ctrl+B the reference's text into the cell, F8 in
-// the language being worked on, and an editor opened and left that changes nothing.
+// The keys that spare the translator typing: Ctrl+B the reference's text into the cell, Alt+N
+// another file's, F6 the detail pane, F8 in the language being worked on, and an editor
+// opened and left that changes nothing.
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <functional>
 
 #include "FormsTest.h"
+#include "toolkit/DetailPane.h"
 #include "toolkit/DialogDriver.h"
 
 using namespace toolkit;
@@ -16,7 +20,8 @@ using namespace FormsTest;
 
 namespace {
 const QByteArray English =
-    "[Main]\r\nTitle=Title\r\nOpen=Open %s\r\nSave=Save\r\nQuit=Quit\r\n"
+    "; The main window\r\n[Main]\r\n; The window's title\r\nTitle=Title\r\nOpen=Open "
+    "%s\r\nSave=Save\r\nQuit=Quit\r\n"
     "Han=\xE4\xBF\x9D\xE5\xAD\x98\r\n[Dialogs]\r\nOK=OK\r\n";
 // UTF-8; lacks Save, Han and the section Dialogs.
 const QByteArray German =
@@ -24,6 +29,22 @@ const QByteArray German =
     "ffnen %s\r\nQuit=Beenden\r\n";
 // Windows-1252 (no Han characters); lacks Open, Han and OK.
 const QByteArray French = "[Main]\r\nTitle=Titr\xE9\r\nSave=Enregistrer\r\nQuit=Quitter\r\n";
+// Not shown: read for Alt+2 and the detail pane.
+const QByteArray Spanish = "[Main]\r\nTitle=T\xEDtulo\r\nSave=Guardar\r\n";
+
+// Every text of the pane as assistive technology reads it: name, then description.
+QStringList spoken(QWidget& pane) {
+    QStringList texts;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node == nullptr) return;
+        const QString description = node->text(QAccessible::Description);
+        if (!description.isEmpty() && !node->state().invisible)
+            texts.append(node->text(QAccessible::Name) + " = " + description);
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&pane));
+    return texts;
+}
 }  // namespace
 
 class TestTranslatorHelp : public QObject {
@@ -32,7 +53,10 @@ class TestTranslatorHelp : public QObject {
     std::unique_ptr<LanguageFolder> folder;
 
 private slots:
-    void init() { folder = languageFolder(English, German, French); }
+    void init() {
+        folder = languageFolder(English, German, French);
+        folder->write("Spanish.ini", Spanish);
+    }
     void cleanup() {
         DialogDriver::cancelPending();
         folder.reset();
@@ -111,6 +135,59 @@ private slots:
         QVERIFY2(form->lastRefusal().startsWith("The text cannot be saved in French.ini"),
                  qPrintable(form->lastRefusal()));
         QCOMPARE(form->comparison().IniList(2).Text(), before);
+    }
+
+    // Alt+1 the other column's text, Alt+2 the folder's next file's, as typed (never a "2").
+    void altNumberCopiesAnotherTranslation() {
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->OtherFilesRead(), 20000);
+        StringGrid& grid = *form->StringGrid1;
+        const int save = rowOf(*form, "Main.Save");
+        clickCell(grid, 2, save);
+        QTest::keyClick(&grid, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(grid.InplaceEditor()->text(), QString("Enregistrer"));
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_2, Qt::AltModifier);
+        QCOMPARE(grid.InplaceEditor()->text(), QString("Guardar"));
+        QCOMPARE(grid.InplaceEditor()->selectedText(), QString("Guardar"));
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        QCOMPARE(form->comparison().IniList(1).ReadString("Main", "Save", ""), "Guardar");
+        // Spanish has no Quit: nothing happens.
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_2, Qt::AltModifier);
+        QVERIFY(!grid.EditorMode());
+        QCOMPARE(form->comparison().IniList(1).ReadString("Main", "Quit", ""), "Beenden");
+    }
+
+    // F6 shows the pane for the current row and hides it again; it follows the cell and is
+    // read by its parts' names.
+    void f6ShowsTheDetailPane() {
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->OtherFilesRead(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ReviewFinished(), 20000);
+        StringGrid& grid = *form->StringGrid1;
+        QVERIFY(!form->DetailPane1->isVisible());
+        clickCell(grid, 2, rowOf(*form, "Main.Title"));
+        QTest::keyClick(&grid, Qt::Key_F6);
+        QVERIFY(form->DetailPane1->isVisible());
+        QVERIFY(grid.hasFocus());
+        QCOMPARE(spoken(*form->DetailPane1),
+                 (QStringList{"Key = Main.Title", "Reference = Title",
+                              "Comments = ; The main window\n; The window's title",
+                              QString::fromUtf8("Alt+1: French.ini = Titr\xC3\xA9"),
+                              QString::fromUtf8("Alt+2: Spanish.ini = T\xC3\xADtulo")}));
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        QCOMPARE(
+            spoken(*form->DetailPane1),
+            (QStringList{"Key = Main.Open", "Reference = Open %s", "Comments = ; The main window",
+                         "Findings = Missing: no entry in French.ini; the reference has "
+                         "\"Open %s\"",
+                         QString::fromUtf8("Alt+1: German.ini = \xC3\x96"
+                                           "ffnen %s")}));
+        QTest::keyClick(&grid, Qt::Key_F6);
+        QVERIFY(!form->DetailPane1->isVisible());
     }
 };
 
