@@ -3,6 +3,8 @@
 
 #include "comparison/Recovery.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -13,6 +15,7 @@
 
 #include "comparison/Comparison.h"
 #include "comparison/EditHistory.h"
+#include "langfile/VisibleText.h"
 
 using namespace langfile;
 
@@ -77,13 +80,29 @@ std::string RecoveryOffer::SecondLanguage() const {
 }
 
 namespace {
+// Whether a file of the session can be opened now: a regular file that may be read.
+bool CanOpen(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
 std::optional<RecoveryOffer> OfferOf(const std::string& folder, const std::string& path) {
     RecoveryOffer offer;
     offer.journalPath = path;
-    const std::optional<langfile::UnclaimedJournal> journal =
+    std::optional<langfile::UnclaimedJournal> journal =
         langfile::ReadUnclaimedJournal(offer.journalPath);
     if (!journal) return std::nullopt;
-    langfile::JournalContents contents = langfile::ReadJournal(journal->bytes);
+    offer.time = journal->modified;
+    if (!journal->refusal.empty()) {
+        // Kept: its edits may still be read by hand or by a later version.
+        offer.refusal = journal->refusal;
+        return offer;
+    }
+    langfile::JournalContents& contents = journal->contents;
     if (!contents.session || contents.session->folder != folder ||
         contents.session->files.size() < 2) {
         // Torn before its first edit, or not ours: it holds nothing to recover.
@@ -91,7 +110,6 @@ std::optional<RecoveryOffer> OfferOf(const std::string& folder, const std::strin
         return std::nullopt;
     }
     offer.session = std::move(*contents.session);
-    offer.time = journal->modified;
     const std::size_t files = offer.session.files.size();
     offer.edits.resize(files);
     std::vector<langfile::FileIdentity> expected(files);
@@ -105,13 +123,17 @@ std::optional<RecoveryOffer> OfferOf(const std::string& folder, const std::strin
             offer.edits[r.file].push_back(std::move(r));
         }
     }
+    // The comparison can be opened again only with every file of the session.
+    for (std::size_t f = 0; f < files; ++f)
+        if (!CanOpen(PathIn(folder, offer.session.files[f].name)))
+            offer.missingFiles.push_back(offer.session.files[f].name);
     for (std::size_t f = 1; f < files; ++f) {
         if (offer.edits[f].empty()) continue;
         const std::string path = PathIn(folder, offer.session.files[f].name);
         const std::optional<langfile::FileIdentity> now = langfile::CurrentFileIdentity(path);
         std::unique_ptr<TMemIniFile> disk;
         try {
-            disk = std::make_unique<TMemIniFile>(path);
+            if (CanOpen(path)) disk = std::make_unique<TMemIniFile>(path);
         } catch (const std::exception&) {
             disk.reset();
         }
@@ -119,7 +141,8 @@ std::optional<RecoveryOffer> OfferOf(const std::string& folder, const std::strin
         for (const auto& [entry, record] : FinalStates(offer.edits[f]))
             if (Differs(*record, disk.get())) ++offer.count;
     }
-    if (offer.count == 0) {
+    // Nothing left to recover; but a journal whose files are away is never judged by them.
+    if (offer.count == 0 && offer.missingFiles.empty()) {
         langfile::DeleteJournal(offer.journalPath);
         return std::nullopt;
     }
@@ -128,12 +151,36 @@ std::optional<RecoveryOffer> OfferOf(const std::string& folder, const std::strin
 }  // namespace
 
 std::optional<RecoveryOffer> FindRecovery(const std::string& folder) {
-    // One at a time: a second window's crashed session is offered at the next start.
-    for (int index = 0; index < langfile::kJournalNames; ++index)
-        if (std::optional<RecoveryOffer> offer =
-                OfferOf(folder, langfile::JournalPathForFolder(folder, index)))
-            return offer;
-    return std::nullopt;
+    // One at a time: a second window's crashed session is offered at the next start. One
+    // that cannot be recovered now does not hide one that can.
+    std::optional<RecoveryOffer> kept;
+    for (int index = 0; index < langfile::kJournalNames; ++index) {
+        std::optional<RecoveryOffer> offer =
+            OfferOf(folder, langfile::JournalPathForFolder(folder, index));
+        if (!offer) continue;
+        if (offer->CanRecover()) return offer;
+        if (!kept) kept = std::move(offer);
+    }
+    return kept;
+}
+
+QString KeptRecoveryText(const RecoveryOffer& offer) {
+    QString why;
+    if (!offer.refusal.empty()) {
+        why = QString::fromStdString(VisibleText(offer.refusal));
+    } else {
+        QStringList names;
+        for (const std::string& name : offer.missingFiles) names << DisplayFileName(name);
+        why = QStringLiteral("%1 cannot be opened in this folder")
+                  .arg(names.join(QStringLiteral(", ")));
+    }
+    const QString edits = offer.refusal.empty()
+                              ? QStringLiteral("%1 unsaved edits").arg(offer.count)
+                              : QStringLiteral("Unsaved edits");
+    return QStringLiteral(
+               "%1 from %2 cannot be recovered now: %3. They are kept and offered again at "
+               "the next start.")
+        .arg(edits, TimeText(offer.time), why);
 }
 
 QString RecoveryQuestionText(const RecoveryOffer& offer) {
@@ -161,8 +208,6 @@ bool Comparison::ApplyRecovery(const RecoveryOffer& offer) {
     for (std::size_t f = 0; f < files; ++f)
         if (files_[f].name != offer.session.files[f].name) return false;
 
-    // The comparison's own journal takes the edits over from here, under the same name.
-    langfile::DeleteJournal(offer.journalPath);
     const QString when = TimeText(offer.time);
     for (std::size_t f = 1; f < files; ++f) {
         const std::vector<JournalRecord>& edits = offer.edits[f];
@@ -204,6 +249,10 @@ bool Comparison::ApplyRecovery(const RecoveryOffer& offer) {
             for (const int row : rows->second) recoveredNotApplied_[{f, row}] = text;
         }
     }
+    // The comparison's own journal, beside the old one, holds the applied edits now: the old
+    // one goes only once they are on disk there.
+    if (Journal() != nullptr && Journal()->Flush())
+        langfile::DeleteJournal(offer.journalPath);
     return true;
 }
 

@@ -66,9 +66,7 @@ void SessionJournal::Saved(std::size_t file) {
     Append(langfile::EncodeRecord(record));
 }
 
-void SessionJournal::Flush() {
-    if (writer_) writer_->Flush();
-}
+bool SessionJournal::Flush() { return !writer_ || writer_->Flush(); }
 
 void SessionJournal::Remove() {
     if (writer_) {

@@ -42,8 +42,9 @@ public:
               langfile::JournalEditKind kind, std::string_view value) override;
     // File `file` was written: the edits before are on disk.
     void Saved(std::size_t file) override;
-    // Returns once every record so far is on disk.
-    void Flush();
+    // Returns once every record so far is on disk: true, or false when it cannot be (the
+    // journal failed). True when nothing was journaled.
+    bool Flush();
     // The session's edits are saved or declined: the journal goes.
     void Remove() override;
     // The file written to (the folder's next name when another window holds the first).

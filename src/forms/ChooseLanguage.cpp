@@ -127,17 +127,28 @@ void TForm2::Button1Click() {
 bool TForm2::OfferRecovery() {
     std::optional<RecoveryOffer> offer = FindRecovery(CurrentFolderPath());
     if (!offer) return false;
+    // Asked only when the session's languages can be opened again: else its journal stays,
+    // and the user is told what is missing.
+    int first = -1;
+    int second = -1;
+    if (offer->CanRecover()) {
+        first =
+            ComboBox1->findData(QByteArray::fromStdString(offer->FirstLanguage()), FileNameRole);
+        second =
+            ComboBox2->findData(QByteArray::fromStdString(offer->SecondLanguage()), FileNameRole);
+        if (first < 0) offer->missingFiles.push_back(offer->FirstLanguage());
+        if (!offer->SecondLanguage().empty() && second < 0)
+            offer->missingFiles.push_back(offer->SecondLanguage());
+    }
+    if (!offer->CanRecover()) {
+        MessageDlg(KeptRecoveryText(*offer), mtInformation, TMsgDlgButtons(mbOK));
+        return false;
+    }
     if (MessageDlg(RecoveryQuestionText(*offer), mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) !=
         mrYes) {
         DeclineRecovery(*offer);
         return false;
     }
-    const int first =
-        ComboBox1->findData(QByteArray::fromStdString(offer->FirstLanguage()), FileNameRole);
-    const int second =
-        ComboBox2->findData(QByteArray::fromStdString(offer->SecondLanguage()), FileNameRole);
-    // The session's files are gone from the folder: the journal stays for a later start.
-    if (first < 0 || (!offer->SecondLanguage().empty() && second < 0)) return false;
     ComboBox1->setCurrentIndex(first);
     ComboBox2->setCurrentIndex(offer->SecondLanguage().empty() ? -1 : second);
     recovery_ = std::make_unique<RecoveryOffer>(std::move(*offer));

@@ -52,7 +52,8 @@ public:
     void Button1Click();
     // At the start: a session in this folder that did not end left unsaved edits. Asks
     // whether to recover them; Yes picks that session's languages and gives true (OK then
-    // opens the comparison with the edits applied), No deletes the journal.
+    // opens the comparison with the edits applied), No deletes the journal. When the
+    // session's files cannot all be opened now, says so instead and keeps the journal.
     bool OfferRecovery();
     void Button2Click();
 

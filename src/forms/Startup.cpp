@@ -52,10 +52,9 @@ Startup StartFromCommandLine(const StartOptions& options) {
     }
 
     // A save killed while it wrote a file in place: the file may be torn, its text is whole
-    // in the copy beside it. Said before the files are offered.
-    for (const std::string& saving : InterruptedSaves(std::string())) {
+    // in the copy beside it. Said before the files are offered, all in one message.
+    if (const std::string saving = InterruptedSavesMessage(std::string()); !saving.empty())
         ShowMessage(VisibleText(QString::fromStdString(saving)));
-    }
 
     Startup start;
     start.chooser = std::make_unique<TForm2>();

@@ -24,11 +24,13 @@
 #include "forms/DesignFont.h"
 #include "forms/LanguageCellValidator.h"
 #include "forms/MarkInk.h"
+#include "langfile/VisibleText.h"
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/DetailPane.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FindDialog.h"
+#include "toolkit/NoticeBar.h"
 #include "toolkit/ProgressWindow.h"
 #include "toolkit/StringGrid.h"
 
@@ -61,12 +63,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StringGrid1, 3);
-    setFocusProxy(StringGrid1);
+    // The detail pane below the grid, hidden until F6.
     DetailPane1 = new DetailPane(this);
     DetailPane1->setObjectName(QStringLiteral("DetailPane1"));
     DetailPane1->setAccessibleName(QStringLiteral("Details"));
     DetailPane1->hide();
     layout->addWidget(DetailPane1, 1);
+    // Notices that can come while the user types, under the grid: they never take the keys.
+    Notice1 = new NoticeBar(this);
+    Notice1->setObjectName(QStringLiteral("Notice1"));
+    layout->addWidget(Notice1);
+    setFocusProxy(StringGrid1);
     connect(StringGrid1, &StringGrid::currentCellChanged, this, [this] { ShowDetails(); });
 
     // Present, and doing nothing.
@@ -106,9 +113,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
         try {
             StringGrid1DrawCell(aCol, aRow, rect, canvas);
         } catch (const std::exception& error) {
-            // No modal box in the middle of painting: show it once the paint is over.
-            const QString message = QString::fromLocal8Bit(error.what());
-            QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
+            // No modal box in the middle of painting, nor one that could take the keys of
+            // a user typing: the notice bar, once the paint is over.
+            const QString message = ErrorBoxText(QString::fromLocal8Bit(error.what()));
+            QTimer::singleShot(0, this, [this, message] { Notice1->ShowNotice(message); });
         }
     };
 
@@ -152,11 +160,17 @@ void TForm1::LoadFiles(const LoadRequest& request) {
 
 void TForm1::startJournal() {
     const std::string folder = CurrentFolderPath();
-    // Said from the journal's own thread: shown once the event loop has it.
+    // Said from the journal's own thread: shown once the event loop has it, in the notice
+    // bar (the user may be typing), and once for the window.
     comparison_.StartJournal(
         langfile::JournalPathForFolder(folder), folder, [this](const std::string& message) {
             QMetaObject::invokeMethod(
-                this, [message] { ShowErrorBox(QString::fromStdString(message)); },
+                this,
+                [this, message] {
+                    if (journalNoticeShown_) return;
+                    journalNoticeShown_ = true;
+                    Notice1->ShowNotice(VisibleText(QString::fromStdString(message)));
+                },
                 Qt::QueuedConnection);
         });
 }

@@ -25,6 +25,7 @@ struct RecoveryOffer;
 namespace toolkit {
 class DetailPane;
 class FindDialog;
+class NoticeBar;
 class StringGrid;
 }  // namespace toolkit
 
@@ -66,6 +67,8 @@ public:
     QAction* Copy1 = nullptr;
     QAction* Insert1 = nullptr;
     toolkit::FindDialog* FindDialog1 = nullptr;
+    // Notices that come while the user may type (the journal's failure): never modal.
+    toolkit::NoticeBar* Notice1 = nullptr;
 
     // Event handlers.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -149,6 +152,7 @@ private:
     bool inCloseQuery_ = false;
     bool frameFitted_ = false;
     QString lastRefusal_;
+    bool journalNoticeShown_ = false;
 
     // The review off the GUI thread: the checks read the table's bytes, so the window stops
     // and waits for it before the documents go.

@@ -118,7 +118,8 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         return 2;
     }
     WarnOfUnusedEncodings(a.encodings, options, err);
-    for (const std::string& saving : InterruptedSaves(options.folder, options.reference)) {
+    if (const std::string saving = InterruptedSavesMessage(options.folder, options.reference);
+        !saving.empty()) {
         err << "langcheck: " << VisibleText(saving) << '\n';
     }
     // The baseline is read before the check, so that a wrong name fails at once.

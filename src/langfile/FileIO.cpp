@@ -319,7 +319,8 @@ void SyncFolder(const std::string& dir) {
 
 // The new bytes of an in-place save, whole and flushed, under `copy`: written unnamed where
 // the file system can and named at the end, so that the name never holds part of them. False
-// when the folder takes no new file.
+// when the folder takes no new file, or when the name cannot be replaced: in a sticky folder
+// (mode 1777) another user's file there may be neither replaced nor removed.
 bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode,
                      const std::string& name) {
     const std::string dir = DirName(copy);
@@ -335,7 +336,7 @@ bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode
             SyncFolder(dir);
             return true;
         }
-        if (placed == Placing::Refused) ThrowCreate(name);
+        if (placed == Placing::Refused) return false;
     }
     unnamed.Reset();
     std::string tempName;
@@ -352,6 +353,7 @@ bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode
     if (!ok) {
         const int err = errno;
         ::unlink(tempName.c_str());
+        if (exists && RenameRefused(err)) return false;
         errno = err;
         ThrowPlacing(name);
     }

@@ -4,6 +4,7 @@
 #include "langfile/Journal.h"
 
 #include "FileIO.h"
+#include "StateFolder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,11 +16,13 @@
 #include <QCryptographicHash>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace langfile {
 
@@ -196,54 +199,81 @@ std::string EncodeRecord(const JournalRecord& record) {
     return Framed(p);
 }
 
-JournalContents ReadJournal(std::string_view bytes) {
-    JournalContents out;
-    if (!bytes.starts_with(kMagic)) {
-        out.torn = !bytes.empty();
-        return out;
+bool JournalParser::Feed(std::string_view bytes) {
+    if (ended_) return false;
+    buffer_.append(bytes);
+    if (!magic_) {
+        if (buffer_.size() < kMagic.size()) {
+            ended_ = !kMagic.starts_with(buffer_);
+            return !ended_;
+        }
+        if (!std::string_view(buffer_).starts_with(kMagic)) {
+            ended_ = true;
+            return false;
+        }
+        magic_ = true;
+        buffer_.erase(0, kMagic.size());
     }
-    std::size_t p = kMagic.size();
-    bool first = true;
-    while (p < bytes.size()) {
-        Fields frame(bytes.substr(p, 8));
+    const std::string_view all(buffer_);
+    std::size_t p = 0;
+    while (p < all.size()) {
+        Fields frame(all.substr(p, 8));
         const std::uint32_t length = frame.u32();
         const std::uint32_t crc = frame.u32();
-        if (!frame.ok() || length > kMaxRecord || bytes.size() - p - 8 < length) break;
-        const std::string_view payload = bytes.substr(p + 8, length);
-        if (Crc32(payload) != crc) break;
-        if (first) {
-            out.session = ParseSession(payload);
-            if (!out.session) break;
-            first = false;
+        if (!frame.ok()) break;  // the rest of the frame is still to come
+        if (length > kMaxRecord) {
+            ended_ = true;
+            break;
+        }
+        if (all.size() - p - 8 < length) break;
+        const std::string_view payload = all.substr(p + 8, length);
+        if (Crc32(payload) != crc) {
+            ended_ = true;
+            break;
+        }
+        if (!out_.session) {
+            out_.session = ParseSession(payload);
+            if (!out_.session) {
+                ended_ = true;
+                break;
+            }
         } else {
             std::optional<JournalRecord> record = ParseRecord(payload);
-            if (!record) break;
-            out.records.push_back(std::move(*record));
+            if (!record) {
+                ended_ = true;
+                break;
+            }
+            out_.records.push_back(std::move(*record));
         }
         p += 8 + length;
     }
-    out.torn = p < bytes.size();
+    buffer_.erase(0, p);
+    return !ended_;
+}
+
+JournalContents JournalParser::Finish() {
+    // A journal without its magic line is no journal of ours: a session only when it starts
+    // with one.
+    out_.torn = !buffer_.empty();
+    JournalContents out = std::move(out_);
+    *this = JournalParser();
     return out;
 }
 
-std::string JournalFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state != nullptr && state[0] == '/') {
-        base = state;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home != nullptr ? home : "") + "/.local/state";
-    }
-    return base + "/langcompare";
+JournalContents ReadJournal(std::string_view bytes) {
+    JournalParser parser;
+    parser.Feed(bytes);
+    return parser.Finish();
 }
 
 std::string JournalPathForFolder(const std::string& folder, int index) {
+    const std::string state = JournalFolder();
+    if (state.empty()) return {};
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(folder), QCryptographicHash::Sha256)
             .toHex()
             .left(32);
-    return JournalFolder() + "/" + hash.toStdString() +
+    return state + "/" + hash.toStdString() +
            (index > 0 ? "-" + std::to_string(index + 1) : std::string()) + ".journal";
 }
 
@@ -254,36 +284,78 @@ std::string OtherName(const std::string& path, int index) {
     if (index == 0 || dot == std::string::npos) return path;
     return path.substr(0, dot) + "-" + std::to_string(index + 1) + ".journal";
 }
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Closes a descriptor when it goes out of scope.
+struct Closer {
+    int fd;
+    ~Closer() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::string MegabytesText(std::int64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 }  // namespace
 
 std::optional<UnclaimedJournal> ReadUnclaimedJournal(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::optional<UnclaimedJournal> out;
+    if (path.empty()) return std::nullopt;
+    // Only the user's own folder is read: anything another user could put there is not the
+    // user's journal.
+    std::string problem;
+    const Closer dir{OpenPrivateFolder(FolderOf(path), false, problem)};
+    if (dir.fd < 0) return std::nullopt;
+    const Closer file{
+        ::openat(dir.fd, NameOf(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
     struct stat st {};
     // A living session keeps its journal locked.
-    if (::flock(fd, LOCK_SH | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        UnclaimedJournal j;
-        j.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000 +
-                     static_cast<std::int64_t>(st.st_mtim.tv_nsec) / 1000000;
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            j.bytes.append(buffer, static_cast<std::size_t>(n));
-        }
-        out = std::move(j);
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !IsOwnPrivateFile(st) ||
+        ::flock(file.fd, LOCK_SH | LOCK_NB) != 0) {
+        return std::nullopt;
     }
-    ::close(fd);
-    return out;
+    UnclaimedJournal j;
+    j.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000 +
+                 static_cast<std::int64_t>(st.st_mtim.tv_nsec) / 1000000;
+    if (st.st_size > kMaxJournalBytes) {
+        j.refusal = "the journal " + path + " is larger than " + MegabytesText(kMaxJournalBytes);
+        return j;
+    }
+    JournalParser parser;
+    std::vector<char> buffer(std::size_t{1} << 16);
+    std::int64_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        total += n;
+        // Grown past the limit while read: the same refusal, never an unbounded read.
+        if (total > kMaxJournalBytes) {
+            j.refusal =
+                "the journal " + path + " is larger than " + MegabytesText(kMaxJournalBytes);
+            return j;
+        }
+        if (!parser.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
+    }
+    j.contents = parser.Finish();
+    return j;
 }
 
 bool DeleteJournal(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    return path.empty() || ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 std::string JournalFailureText(const std::string& path, const std::string& reason) {
+    if (path.empty()) {
+        return "Unsaved edits cannot be kept for recovery after a crash: there is no state "
+               "folder (" +
+               reason + "). Editing goes on; save with Ctrl+S to keep your work.";
+    }
     return "Unsaved edits cannot be kept for recovery after a crash: the journal " + path +
            " cannot be written (" + reason +
            "). Editing goes on; save with Ctrl+S to keep your work.";
@@ -292,19 +364,6 @@ std::string JournalFailureText(const std::string& path, const std::string& reaso
 namespace {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
-
-// mkdir -p with mode 0700 for what it creates.
-bool MakeFolders(const std::string& path, int& error) {
-    for (std::size_t cut = 1; cut <= path.size(); ++cut) {
-        if (cut != path.size() && path[cut] != '/') continue;
-        const std::string part = path.substr(0, cut);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = errno;
-            return false;
-        }
-    }
-    return true;
-}
 
 bool WriteAll(int fd, std::string_view data, int& error) {
     while (!data.empty()) {
@@ -319,56 +378,89 @@ bool WriteAll(int fd, std::string_view data, int& error) {
     return true;
 }
 
+constexpr auto kCloseWait = std::chrono::seconds(1);
+constexpr auto kFlushWait = std::chrono::seconds(5);
+
 }  // namespace
 
 struct JournalWriter::State {
     std::string path;
-    std::function<void(const std::string&)> onFailure;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable written;
     std::string pending;
     bool writing = false;
     bool stop = false;
+    bool remove = false;    // delete the file once stopped
+    bool finished = false;  // the thread has closed the file and ends
     bool failed = false;
     int fd = -1;
-    std::jthread thread;
+    std::int64_t size = 0;
+    std::string reason;  // the failure's, when it is not an errno's
+    // Apart, so that a writer that gave up waiting can take the callback away from a thread
+    // that still runs.
+    std::mutex callbackMutex;
+    std::function<void(const std::string&)> onFailure;
 
     // On the writer's thread, without the mutex.
     bool Open(int& error) {
-        const std::string folder = path.substr(0, path.rfind('/'));
-        if (!MakeFolders(folder, error)) return false;
+        if (path.empty()) {
+            reason = NoStateFolderText();
+            return false;
+        }
+        std::string problem;
+        const Closer dir{OpenPrivateFolder(FolderOf(path), true, problem)};
+        if (dir.fd < 0) {
+            reason = problem;
+            return false;
+        }
         const std::string first = path;
         for (int index = 0;; ++index) {
+            if (index >= kJournalNames) {
+                reason = "every name for it is taken";
+                return false;
+            }
             const std::string name = OtherName(first, index);
-            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd < 0) {
+            // Always a new file: a journal there is a living session's, or one still to be
+            // recovered or declined, and whatever else is there (a link, a FIFO) is left alone.
+            const int created =
+                ::openat(dir.fd, NameOf(name).c_str(),
+                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            if (created < 0) {
+                if (errno == EEXIST) continue;
                 error = errno;
                 return false;
             }
             // Held while this session lives, so that no other start takes it for a crashed
-            // one; another window on the folder holds this name: the next one.
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                const std::lock_guard lock(mutex);
-                path = name;
-                break;
+            // one (a start reading it at this moment holds it only briefly).
+            if (::flock(created, LOCK_EX) != 0 || ::fchmod(created, 0600) != 0) {
+                error = errno;
+                ::close(created);
+                ::unlinkat(dir.fd, NameOf(name).c_str(), 0);
+                return false;
             }
-            error = errno;
-            ::close(fd);
-            fd = -1;
-            if (error != EWOULDBLOCK || index + 1 >= kJournalNames) return false;
+            const std::lock_guard lock(mutex);
+            fd = created;
+            path = name;
+            break;
         }
-        // An older journal here was offered for recovery at the start: it is begun afresh.
-        if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0) {
-            error = errno;
+        if (!WriteAll(fd, JournalHeader(), error)) return false;
+        size = static_cast<std::int64_t>(JournalHeader().size());
+        (void)::fsync(dir.fd);
+        return true;
+    }
+
+    bool Write(const std::string& batch, int& error) {
+        // A journal the next start would refuse to read is not written on.
+        if (size + static_cast<std::int64_t>(batch.size()) > kMaxJournalBytes) {
+            reason = "it has reached " + MegabytesText(kMaxJournalBytes);
             return false;
         }
-        std::string header = JournalHeader();
-        if (!WriteAll(fd, header, error)) return false;
-        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
+        if (!WriteAll(fd, batch, error)) return false;
+        size += static_cast<std::int64_t>(batch.size());
+        if (::fsync(fd) != 0) {
+            error = errno;
+            return false;
         }
         return true;
     }
@@ -383,37 +475,67 @@ struct JournalWriter::State {
             writing = true;
             lock.unlock();
             int error = 0;
-            const bool ok = !failed && (fd >= 0 || Open(error)) && WriteAll(fd, batch, error) &&
-                            (::fsync(fd) == 0 || (error = errno, false));
+            const bool ok = !failed && (fd >= 0 || Open(error)) && Write(batch, error);
             lock.lock();
             writing = false;
             if (!ok && !failed) {
                 failed = true;
+                const std::string text =
+                    JournalFailureText(path, reason.empty() ? ErrnoText(error) : reason);
                 lock.unlock();
-                if (onFailure) onFailure(JournalFailureText(path, ErrnoText(error)));
+                {
+                    const std::lock_guard callback(callbackMutex);
+                    if (onFailure) onFailure(text);
+                }
                 lock.lock();
             }
             written.notify_all();
         }
+        if (fd >= 0) {
+            if (remove) DeleteJournal(path);
+            ::close(fd);
+            fd = -1;
+        }
+        finished = true;
+        written.notify_all();
     }
+
+    // Stops the thread and waits for it, at most kCloseWait: a thread stuck in a write that
+    // hangs is left to end on its own, without its callback.
+    void StopAndWait(bool removeFile) {
+        if (!thread.joinable()) return;  // stopped before
+        std::unique_lock lock(mutex);
+        stop = true;
+        if (removeFile) {
+            remove = true;
+            pending.clear();
+        }
+        wake.notify_all();
+        const bool done = written.wait_for(lock, kCloseWait, [this] { return finished; });
+        lock.unlock();
+        if (done) {
+            thread.join();
+            return;
+        }
+        {
+            const std::lock_guard callback(callbackMutex);
+            onFailure = nullptr;
+        }
+        thread.detach();
+    }
+
+    std::jthread thread;
 };
 
 JournalWriter::JournalWriter(std::string path, std::function<void(const std::string&)> onFailure)
-    : s_(std::make_unique<State>()) {
+    : s_(std::make_shared<State>()) {
     s_->path = std::move(path);
     s_->onFailure = std::move(onFailure);
-    s_->thread = std::jthread([state = s_.get()] { state->Run(); });
+    // The thread holds the state too: it may outlive the writer (see StopAndWait).
+    s_->thread = std::jthread([state = s_] { state->Run(); });
 }
 
-JournalWriter::~JournalWriter() {
-    {
-        const std::lock_guard lock(s_->mutex);
-        s_->stop = true;
-    }
-    s_->wake.notify_all();
-    if (s_->thread.joinable()) s_->thread.join();
-    if (s_->fd >= 0) ::close(s_->fd);
-}
+JournalWriter::~JournalWriter() { s_->StopAndWait(false); }
 
 void JournalWriter::Append(const std::string& record) {
     {
@@ -424,25 +546,14 @@ void JournalWriter::Append(const std::string& record) {
     s_->wake.notify_one();
 }
 
-void JournalWriter::Flush() {
+bool JournalWriter::Flush() {
     std::unique_lock lock(s_->mutex);
-    s_->written.wait(lock, [this] { return s_->pending.empty() && !s_->writing; });
+    const bool done = s_->written.wait_for(
+        lock, kFlushWait, [this] { return (s_->pending.empty() && !s_->writing) || s_->finished; });
+    return done && !s_->failed && s_->pending.empty();
 }
 
-void JournalWriter::Remove() {
-    {
-        const std::lock_guard lock(s_->mutex);
-        s_->stop = true;
-        s_->pending.clear();
-    }
-    s_->wake.notify_all();
-    if (s_->thread.joinable()) s_->thread.join();
-    if (s_->fd >= 0) {
-        DeleteJournal(s_->path);
-        ::close(s_->fd);
-        s_->fd = -1;
-    }
-}
+void JournalWriter::Remove() { s_->StopAndWait(true); }
 
 std::string JournalWriter::Path() const {
     const std::lock_guard lock(s_->mutex);

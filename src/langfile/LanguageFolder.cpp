@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "FileIO.h"
+#include "StateFolder.h"
 
 namespace langfile {
 
@@ -114,9 +118,25 @@ std::string ReferenceFileName(const std::string& folder, std::string_view refere
     return found.empty() ? std::string(reference) : found;
 }
 
-std::vector<std::string> InterruptedSaves(const std::string& folder, std::string_view reference) {
+namespace {
+
+struct LeftCopy {
+    std::string file;  // the language file's name
+    std::string copy;  // as the message names it
+};
+
+// Whether the copy `st` may be named as a save of `file`'s: a regular file, not empty, owned
+// by the user or by the language file's owner, whose language file exists. Anything else is
+// no copy of a save (a link, a FIFO, an empty file, another user's, one of nothing).
+bool IsCopyOfSave(const struct stat& st, const std::string& file) {
+    struct stat language {};
+    return S_ISREG(st.st_mode) && st.st_size > 0 && ::stat(file.c_str(), &language) == 0 &&
+           (st.st_uid == ::geteuid() || st.st_uid == language.st_uid);
+}
+
+std::vector<LeftCopy> LeftCopies(const std::string& folder, std::string_view reference) {
     static constexpr std::string_view kSuffix = ".saving";
-    std::vector<std::string> messages;
+    std::vector<LeftCopy> copies;
     std::vector<std::string> names = ListFolder(folder).names;
     std::sort(names.begin(), names.end(), LessIgnoringCase);
     for (const std::string& entry : names) {
@@ -124,19 +144,25 @@ std::vector<std::string> InterruptedSaves(const std::string& folder, std::string
             continue;
         }
         const std::string file = entry.substr(1, entry.size() - 1 - kSuffix.size());
-        if (IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) {
-            std::string message = "A save of " + file;
-            message += " was interrupted; its complete text is in ";
-            message += entry;
-            messages.push_back(std::move(message));
+        struct stat st {};
+        if ((IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) &&
+            ::lstat(JoinPath(folder, entry).c_str(), &st) == 0 &&
+            IsCopyOfSave(st, JoinPath(folder, file))) {
+            copies.push_back({file, entry});
         }
     }
-    // Copies of files whose folder took no new file, in the user's state folder.
+    // Copies of files whose folder took no new file, in the user's state folder: only when
+    // it is the user's own.
     const std::string prefix = StateCopyPrefix(folder);
-    if (prefix.empty()) return messages;
+    if (prefix.empty()) return copies;
     const std::size_t slash = prefix.rfind('/');
+    const std::string state = prefix.substr(0, slash);
+    std::string problem;
+    const int stateFd = OpenPrivateFolder(state, false, problem);
+    if (stateFd < 0) return copies;
+    ::close(stateFd);
     const std::string start = prefix.substr(slash + 1);
-    std::vector<std::string> kept = ListFolder(prefix.substr(0, slash)).names;
+    std::vector<std::string> kept = ListFolder(state).names;
     std::sort(kept.begin(), kept.end(), LessIgnoringCase);
     for (const std::string& entry : kept) {
         if (entry.size() <= start.size() + kSuffix.size() || !entry.starts_with(start) ||
@@ -145,14 +171,37 @@ std::vector<std::string> InterruptedSaves(const std::string& folder, std::string
         }
         const std::string file =
             entry.substr(start.size(), entry.size() - start.size() - kSuffix.size());
-        if (IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) {
-            std::string message = "A save of " + file;
-            message += " was interrupted; its complete text is in ";
-            message.append(prefix, 0, slash + 1).append(entry);
-            messages.push_back(std::move(message));
+        struct stat st {};
+        if ((IsLanguageFileName(file, reference) || IsReferenceName(file, reference)) &&
+            ::lstat(JoinPath(state, entry).c_str(), &st) == 0 &&
+            IsCopyOfSave(st, JoinPath(folder, file))) {
+            copies.push_back({file, prefix.substr(0, slash + 1) + entry});
         }
     }
+    return copies;
+}
+
+}  // namespace
+
+std::vector<std::string> InterruptedSaves(const std::string& folder, std::string_view reference) {
+    std::vector<std::string> messages;
+    for (const LeftCopy& left : LeftCopies(folder, reference))
+        messages.push_back("A save of " + left.file + " was interrupted; its complete text is in " +
+                           left.copy);
     return messages;
+}
+
+std::string InterruptedSavesMessage(const std::string& folder, std::string_view reference) {
+    const std::vector<LeftCopy> copies = LeftCopies(folder, reference);
+    if (copies.size() == 1) return InterruptedSaves(folder, reference).front();
+    if (copies.empty()) return {};
+    std::string message = "Saves of " + std::to_string(copies.size()) +
+                          " files were interrupted; the complete text of each is in its copy: ";
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (i > 0) message += ", ";
+        message += copies[i].file + " in " + copies[i].copy;
+    }
+    return message;
 }
 
 }  // namespace langfile

@@ -75,8 +75,16 @@ FolderListing ListFolder(const std::string& folder);
 // German.ini was interrupted; its complete text is in .German.ini.saving". The file itself
 // may be torn; the copy holds the whole text that was being saved. Copies that went to the
 // user's state folder, where the folder took no new file (StateSavingCopyName in FileIO.h),
-// are named by their whole path. An empty folder name means the current folder.
+// are named by their whole path. An empty folder name means the current folder. Only a
+// regular file that is not empty, owned by the user or by the language file's owner, whose
+// language file exists, is named: anything else (a link, a FIFO, another user's file) is no
+// copy of a save; copies in the state folder only when it is the user's own.
 std::vector<std::string> InterruptedSaves(const std::string& folder,
                                           std::string_view reference = kReferenceFileName);
+// The same as one message: InterruptedSaves' one message, or for several "Saves of N files
+// were interrupted; the complete text of each is in its copy: German.ini in
+// .German.ini.saving, French.ini in .French.ini.saving"; empty when there is none.
+std::string InterruptedSavesMessage(const std::string& folder,
+                                    std::string_view reference = kReferenceFileName);
 
 }  // namespace langfile

@@ -7,12 +7,14 @@
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>
 
 #include "FileIO.h"
 #include "Journal.h"
+#include "StateFolder.h"
 
 namespace langfile {
 
@@ -33,7 +35,8 @@ std::optional<std::string> FolderKey(const std::string& folder) {
 
 std::string StateCopyPrefix(const std::string& folder) {
     const std::optional<std::string> key = FolderKey(folder);
-    return key ? JournalFolder() + "/" + *key + "." : std::string();
+    const std::string state = JournalFolder();
+    return key && !state.empty() ? state + "/" + *key + "." : std::string();
 }
 
 std::string StateSavingCopyName(const std::string& path) {
@@ -48,12 +51,11 @@ std::string StateSavingCopyName(const std::string& path) {
 }
 
 bool MakeStateFolder() {
-    // mkdir -p, private (0700) for what it makes, as the journal's.
-    const std::string path = JournalFolder();
-    for (std::size_t cut = 1; cut <= path.size(); ++cut) {
-        if (cut != path.size() && path[cut] != '/') continue;
-        if (::mkdir(path.substr(0, cut).c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
+    // Private (0700) for what it makes, as the journal's; and only a folder of the user's own.
+    std::string problem;
+    const int fd = OpenPrivateFolder(JournalFolder(), true, problem);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "FormsTest.h"
 #include "forms/CommandLine.h"
 #include "forms/Startup.h"
+#include "toolkit/DialogDriver.h"
 
 using namespace langfile;
 using namespace forms;
@@ -233,6 +234,31 @@ private slots:
         else
             QCOMPARE(start.chooser->ComboBox1->currentText(), picked);
         QCOMPARE(start.chooser->ComboBox2->currentIndex(), -1);
+    }
+
+    // Leftover copies of interrupted saves: the real ones, all in one message box before the
+    // chooser (not a box each); empty ones and copies of no file here are no copies.
+    void interruptedSavesInOneMessage() {
+        TempFolder dir;
+        dir.write("English.ini", "[S]\r\nK=Value\r\n");
+        dir.write("German.ini", "[S]\r\nK=Wert\r\n");
+        dir.write("French.ini", "[S]\r\nK=Valeur\r\n");
+        dir.write(".German.ini.saving", "[S]\r\nK=Wert\r\n");
+        dir.write(".French.ini.saving", "[S]\r\nK=Valeur\r\n");
+        for (int i = 0; i < 30; ++i) dir.write(".L" + std::to_string(i) + ".ini.saving", "");
+        CurrentFolderGuard guard;
+        const auto seen = DialogDriver::answerInTurn({{"buttonOK"}, {"buttonOK"}});
+        const Startup start = StartFromCommandLine(ParseCommandLine(
+            {"langcompare", QFile::encodeName(QString::fromStdString(dir.path()))}));
+        QVERIFY(start.chooser);
+        QVERIFY(seen[0]->handled);
+        QCOMPARE(seen[0]->text,
+                 QString("Saves of 2 files were interrupted; the complete text of each is in its "
+                         "copy: French.ini in .French.ini.saving, German.ini in "
+                         ".German.ini.saving"));
+        QTest::qWait(200);
+        QVERIFY(!seen[1]->handled);
+        DialogDriver::cancelPending();
     }
 
     // --encoding, once or more, reaches the comparison's choice; a name of no code page is

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,7 +18,9 @@
 #include "FormsTest.h"
 #include "common/Questions.h"
 #include "comparison/Recovery.h"
+#include "langfile/Journal.h"
 #include "toolkit/DialogDriver.h"
+#include "toolkit/NoticeBar.h"
 
 using namespace comparison;
 using namespace toolkit;
@@ -421,25 +424,94 @@ private slots:
         QCOMPARE(folder->read("German.ini"), German);
     }
 
-    // A journal that cannot be written is said once, and editing goes on.
+    // A crashed session whose file is away (a branch switch) is not asked about: the start
+    // says what is missing and keeps the journal; a session in between writes its own beside
+    // it; once the file is back, the edits are offered as they were.
+    void recoveryWithAFileAway() {
+        {
+            std::unique_ptr<TForm1> form = openWindow("German.ini");
+            QVERIFY(form);
+            typeInto(*form, "Main.Title", "Neu");
+            QVERIFY(form->comparison().Journal()->Flush());
+            form->hide();  // gone without a close, as at a crash
+        }
+        const std::string journal = langfile::JournalPathForFolder(CurrentFolderPath());
+        const std::string bytes = readFile(journal);
+        QVERIFY(QFile::rename(folder->file("German.ini"), folder->file("German.away")));
+        folder->write("French.ini", "[Main]\r\nTitle=Titre\r\n");
+        {
+            TForm2 chooser;
+            auto said = answer("buttonOK");
+            QVERIFY(!chooser.OfferRecovery());
+            QVERIFY(said->handled);
+            QVERIFY2(said->text.startsWith("1 unsaved edits from "), qPrintable(said->text));
+            QVERIFY2(said->text.contains("German.ini cannot be opened in this folder"),
+                     qPrintable(said->text));
+            QCOMPARE(said->buttons, QStringList{"OK"});
+        }
+        {
+            std::unique_ptr<TForm1> form = openWindow("French.ini");
+            QVERIFY(form);
+            for (const char* text : {"N", "No", "Nou", "Nouv"}) {
+                typeInto(*form, "Main.Title", text);
+                QVERIFY(form->comparison().Journal()->Flush());
+                QCOMPARE(readFile(journal), bytes);
+            }
+            auto save = answer("buttonOK");
+            form->close();
+        }
+        QCOMPARE(readFile(journal), bytes);
+        QVERIFY(QFile::rename(folder->file("German.away"), folder->file("German.ini")));
+        TForm2 chooser;
+        auto question = answer("buttonYes");
+        QVERIFY(chooser.OfferRecovery());
+        QVERIFY2(question->text.startsWith("Recover 1 unsaved edits from "),
+                 qPrintable(question->text));
+        QCOMPARE(chooser.ComboBox1->currentText(), QString("German.ini"));
+    }
+
+    // A journal that cannot be written is said once, in the window's notice bar and never in a
+    // modal box: keys typed as it comes reach the cell ("full disk typing" is not "fdisk
+    // typing"), and editing goes on.
+    void journalThatCannotBeWritten_data() {
+        QTest::addColumn<bool>("sharedFolder");
+        QTest::newRow("a file where the folder would be") << false;
+        QTest::newRow("a state folder other users can write") << true;
+    }
     void journalThatCannotBeWritten() {
-        writeFile(state->path() + "/langcompare", "a file where the folder would be");
+        QFETCH(bool, sharedFolder);
+        const std::string stateFolder = state->path() + "/langcompare";
+        if (sharedFolder) {
+            QVERIFY(::mkdir(stateFolder.c_str(), 0700) == 0);
+            QVERIFY(::chmod(stateFolder.c_str(), 0777) == 0);
+        } else {
+            writeFile(stateFolder, "a file where the folder would be");
+        }
         std::unique_ptr<TForm1> form = openWindow("German.ini");
         QVERIFY(form);
-        auto said = answer("buttonOK");
-        typeInto(*form, "Main.Title", "Neu");
-        QTRY_VERIFY(said->handled);
-        form->activateWindow();
-        form->StringGrid1->setFocus();
-        QTRY_VERIFY(QApplication::focusWidget() == form->StringGrid1);
-        QVERIFY2(said->text.contains("cannot be written"), qPrintable(said->text));
-        auto again = answer("buttonOK", {}, 500);
+        auto none = answer("buttonOK", {}, 300);
+        StringGrid& grid = *form->StringGrid1;
+        clickCell(grid, 2, rowOf(*form, "Main.Title"));
+        typeText(&grid, "full");
+        QTRY_VERIFY(form->Notice1->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        typeText(QApplication::focusWidget(), " disk typing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->comparison().Table().Cells(2, rowOf(*form, "Main.Title")),
+                 QString("full disk typing"));
+        const QString said = form->Notice1->Text();
+        QVERIFY2(said.contains("cannot be written") || said.contains("cannot be kept"),
+                 qPrintable(said));
+        if (sharedFolder) QVERIFY2(said.contains("other users"), qPrintable(said));
         typeInto(*form, "Main.Open", "Offen");
-        QTest::qWait(600);
-        QVERIFY(!again->handled);
+        QTest::qWait(400);
+        QVERIFY(!none->handled);
+        QCOMPARE(form->Notice1->Text(), said);  // said once
         keys(*form, Qt::Key_S);
         QCOMPARE(folder->read("German.ini"),
-                 "; German\r\n[Main]\r\nTitle=Neu\r\nOpen=Offen\r\n\r\n");
+                 "; German\r\n[Main]\r\nTitle=full disk typing\r\nOpen=Offen\r\n\r\n");
+        // Nothing was written into the folder other users can write.
+        if (sharedFolder) QVERIFY(QDir(QString::fromStdString(stateFolder)).isEmpty());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -194,6 +195,24 @@ TEST(LangcheckProgram, NamesAnInterruptedSave) {
     EXPECT_EQ(r.err,
               "langcheck: A save of German.ini was interrupted; its complete text is in "
               ".German.ini.saving\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+// Only real copies are named (not empty ones, links, or copies of no file here), all in one
+// message.
+TEST(LangcheckProgram, NamesInterruptedSavesInOneMessage) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\nK=Value\n");
+    dir.write("German.ini", "[S]\nK=Wert\n");
+    dir.write("French.ini", "[S]\nK=Valeur\n");
+    dir.write(".German.ini.saving", "[S]\nK=Wert\n");
+    dir.write(".French.ini.saving", "[S]\nK=Valeur\n");
+    for (int i = 0; i < 300; ++i) dir.write(".L" + std::to_string(i) + ".ini.saving", "");
+    ASSERT_EQ(::symlink("/etc/passwd", (dir / ".English.ini.saving").c_str()), 0);
+    const RunResult r = RunCheck({dir.path()});
+    EXPECT_EQ(r.err,
+              "langcheck: Saves of 2 files were interrupted; the complete text of each is in its "
+              "copy: French.ini in .French.ini.saving, German.ini in .German.ini.saving\n");
     EXPECT_EQ(r.status, 0);
 }
 

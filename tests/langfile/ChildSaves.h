@@ -21,7 +21,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "langfile/LanguageFolder.h"
 #include "langfile/TMemIniFile.h"
 
 // A document of about `bytes` bytes whose values are all `fill`.
@@ -109,6 +111,38 @@ inline int SaveAsUser(const std::string& path, uid_t id) {
         },
         id));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What InterruptedSaves names in `folder` for the ordinary user `user` (the state folder is
+// read only as its owner's), asked in a child process that runs as that user; as this
+// process when no user is given.
+inline std::vector<std::string> InterruptedSavesAs(const std::string& folder,
+                                                   std::optional<uid_t> user) {
+    if (!user) return langfile::InterruptedSaves(folder);
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = StartSaving(
+        [&] {
+            ::close(fds[0]);
+            for (const std::string& m : langfile::InterruptedSaves(folder)) {
+                const std::string line = m + '\n';
+                if (::write(fds[1], line.data(), line.size()) < 0) ::_exit(4);
+            }
+            ::close(fds[1]);
+        },
+        user);
+    ::close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    WaitForChild(child);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        lines.push_back(out.substr(start, end - start));
+    return lines;
 }
 
 // XDG_STATE_HOME, where saves put their copies when the folder takes none, set while it

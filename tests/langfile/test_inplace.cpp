@@ -114,7 +114,7 @@ TEST_P(InPlaceCrash, KilledSavesLeaveTheFileWholeOrAWholeCopy) {
         }
         const std::string now = ReadBig(path);
         const std::string saving = ReadBig(copy);
-        const std::vector<std::string> named = InterruptedSaves(dir.path());
+        const std::vector<std::string> named = InterruptedSavesAs(dir.path(), user);
         if (saving != "<none>") {
             ++copies;
             if (saving != a && saving != b) ++tornCopies;
@@ -190,6 +190,11 @@ TEST(InPlace, InterruptedSavesNamesCopiesOfLanguageFilesOnly) {
     for (const char* name : {".German.ini.saving", ".english.ini.saving", ".notes.txt.saving",
                              ".saving", "French.ini.saving", ".Polish.ini.saving.tmp"}) {
         writeFile(dir / name, "x");
+    }
+    // A copy is named only beside its language file.
+    for (const char* name :
+         {"German.ini", "english.ini", "notes.txt", "French.ini", "Polish.ini", "Dutch.ini"}) {
+        writeFile(dir / name, "[S]\r\n");
     }
     // Copies in the state folder: of this folder's files (a language file, not a text file),
     // and of another folder's.

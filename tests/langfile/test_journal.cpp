@@ -175,13 +175,18 @@ TEST(JournalWriter, AppendsPrivatelyAndRemoves) {
     // Closed: the file stays, and is unclaimed now.
     const std::optional<UnclaimedJournal> left = ReadUnclaimedJournal(path);
     ASSERT_TRUE(left.has_value());
-    EXPECT_EQ(left->bytes, WholeJournal());
+    EXPECT_EQ(left->contents, ReadJournal(WholeJournal()));
+    EXPECT_EQ(left->contents.records.size(), kRecords.size());
 
+    // A new session never truncates a journal it did not recover or decline: it writes its
+    // own beside it, and removes only its own.
     JournalWriter again(path, nullptr);
     again.Append(EncodeSession(Session()));
     again.Flush();
+    EXPECT_EQ(again.Path(), state / "deep/er/x-2.journal");
     again.Remove();
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(state / "deep/er/x-2.journal"));
+    EXPECT_EQ(readFile(path), WholeJournal());
 }
 
 TEST(JournalWriter, ASecondWindowTakesTheNextName) {
