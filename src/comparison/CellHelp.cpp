@@ -106,7 +106,45 @@ CellDetails Comparison::DetailsOf(int col, int row) const {
     details.findings = CellFindings(col, row);
     for (OtherTranslation& other : OtherTranslations(col, row))
         if (!other.text.isEmpty()) details.others.push_back(std::move(other));
+    details.suggestions = SuggestionsOf(col, row);
     return details;
+}
+
+std::vector<IndexedText> Comparison::SuggestionInputOf() const {
+    std::vector<IndexedText> texts;
+    if (FileCount() == 0) return texts;
+    const TMemIniFile& reference = *files_[0].document;
+    for (int row = 1; row < table_.RowCount(); ++row)
+        if (const std::optional<RowEntry> entry = table_.EntryOfRow(row))
+            if (const auto value = reference.FindValue(entry->section, entry->key))
+                texts.push_back({row, *value});
+    return texts;
+}
+
+TextCodec Comparison::ReferenceCodec() const {
+    return FileCount() == 0 ? TextCodec::Utf8 : files_[0].codec.codec;
+}
+
+void Comparison::TakeSuggestionIndex(std::shared_ptr<const SuggestionIndex> index) {
+    suggestions_ = std::move(index);
+}
+
+std::vector<Suggestion> Comparison::SuggestionsOf(int col, int row) const {
+    std::vector<Suggestion> found;
+    if (!suggestions_ || !CanEditCell(col, row)) return found;
+    // Only entries this language has translated: their translation is the suggestion.
+    const auto translated = [&](int other) { return !table_.CellIsEmpty(col, other); };
+    int number = 0;
+    for (const SuggestionIndex::Match& match : suggestions_->Similar(row, translated, 5))
+        found.push_back(
+            {++number, match.score, table_.Cells(1, match.row), table_.Cells(col, match.row)});
+    return found;
+}
+
+std::optional<QString> Comparison::SuggestionTextOf(int col, int row, int number) const {
+    for (Suggestion& suggestion : SuggestionsOf(col, row))
+        if (suggestion.number == number) return std::move(suggestion.translation);
+    return std::nullopt;
 }
 
 OtherFilesRequest Comparison::OtherFilesRequestOf() const {

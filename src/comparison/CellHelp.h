@@ -19,6 +19,15 @@ struct OtherTranslation {
     QString text;    // decoded in the file's own code page; empty where it has none
 };
 
+// A reference entry whose text is the same as or like the row's, with this language's
+// translation of it, as Ctrl+number puts it into the cell.
+struct Suggestion {
+    int number = 0;  // Ctrl+1 ... Ctrl+5
+    int score = 0;   // how alike the two reference texts are, in percent
+    QString reference;
+    QString translation;
+};
+
 // What the detail pane shows of a language cell's row.
 struct CellDetails {
     QString key;           // the row's label: section.key
@@ -27,6 +36,7 @@ struct CellDetails {
                            // the entry
     QStringList findings;  // why the cell needs work, in langcheck's words
     std::vector<OtherTranslation> others;  // the other files' values, empty ones left out
+    std::vector<Suggestion> suggestions;   // best first
 };
 
 // The reference's comment lines directly above each section header and each entry (no blank

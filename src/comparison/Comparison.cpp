@@ -146,6 +146,7 @@ void Comparison::CloseFiles() {
     files_.clear();
     others_.clear();
     comments_.reset();
+    suggestions_.reset();
     documentsOpen_ = false;
 }
 

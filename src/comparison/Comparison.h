@@ -21,6 +21,7 @@
 #include "comparison/EditHistory.h"
 #include "comparison/FolderTranslations.h"
 #include "comparison/SessionJournal.h"
+#include "comparison/Suggestions.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/ReadProgress.h"
@@ -199,6 +200,16 @@ public:
     // What reading the folder's other language files needs, and taking what was read.
     OtherFilesRequest OtherFilesRequestOf() const;
     void TakeOtherFiles(std::vector<OtherLanguageFile> files);
+    // Suggestions for cell (col, row): reference entries whose text is the same or alike
+    // (SuggestionIndex, at least kSuggestionThreshold) and that the cell's file translates,
+    // best first, at most 5, numbered as Ctrl+1 ... take them; none before the index came.
+    std::vector<Suggestion> SuggestionsOf(int col, int row) const;
+    std::optional<QString> SuggestionTextOf(int col, int row, int number) const;
+    // What the index is built of (views into the reference's bytes: they stay while the
+    // files are loaded), in the reference's page; and taking the index built.
+    std::vector<IndexedText> SuggestionInputOf() const;
+    langfile::TextCodec ReferenceCodec() const;
+    void TakeSuggestionIndex(std::shared_ptr<const SuggestionIndex> index);
     // Writes several cells as one step of undo, each checked as a typed edit; gives what
     // became of each, in order. The open typed step ends first.
     std::vector<EditResult> WriteCells(const std::vector<CellWrite>& writes);
@@ -332,6 +343,7 @@ private:
     std::uint64_t stores_ = 0;
     // The folder's language files that no column shows, read for their values.
     std::vector<OtherLanguageFile> others_;
+    std::shared_ptr<const SuggestionIndex> suggestions_;
     // The reference's comments, gathered when first asked for.
     mutable std::unique_ptr<ReferenceComments> comments_;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the

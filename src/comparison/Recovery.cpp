@@ -251,8 +251,7 @@ bool Comparison::ApplyRecovery(const RecoveryOffer& offer) {
     }
     // The comparison's own journal, beside the old one, holds the applied edits now: the old
     // one goes only once they are on disk there.
-    if (Journal() != nullptr && Journal()->Flush())
-        langfile::DeleteJournal(offer.journalPath);
+    if (Journal() != nullptr && Journal()->Flush()) langfile::DeleteJournal(offer.journalPath);
     return true;
 }
 

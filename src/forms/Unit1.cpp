@@ -130,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TForm1::~TForm1() {
     review_.Cancel();
+    suggestionRun_.Cancel();
     otherFiles_.Cancel();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
@@ -140,8 +141,10 @@ TForm1::~TForm1() {
 void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
+    suggestionRun_.Cancel();
     otherFiles_.Cancel();
     otherFilesRead_ = false;
+    suggestionsIndexed_ = false;
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
@@ -369,6 +372,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormDestroy() {
     review_.Cancel();
+    suggestionRun_.Cancel();
     comparison_.CloseFiles();
 }
 

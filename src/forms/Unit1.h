@@ -100,6 +100,7 @@ public:
     void GoToCellNeedingWork(bool backwards);
     // The keys that hand the translator a text (forms/Unit1Assist.cpp): Ctrl+B the
     // reference's, Alt+1 ... Alt+9 another language file's (Comparison::OtherTranslations),
+    // Ctrl+1 ... Ctrl+5 a suggestion's (Comparison::SuggestionsOf),
     // into the cell's editor (opened if it was not) as typed text, selected; F6 shows and
     // hides the detail pane. True when the key was one of them: it goes no further.
     bool AssistKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -110,6 +111,8 @@ public:
     void ShowDetails();
     // Whether the folder's other language files have been read (tests wait for it).
     bool OtherFilesRead() const { return otherFilesRead_; }
+    // Whether the suggestions' index has come (tests wait for it).
+    bool SuggestionsIndexed() const { return suggestionsIndexed_; }
     // Marks a stale cell and a cell that fails a check in its top-right corner.
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     // Starts the checks of the loaded values and the reading of the history, off the GUI
@@ -163,6 +166,11 @@ private:
     void StartReadingOtherFiles();
     comparison::OtherFilesRun otherFiles_;
     bool otherFilesRead_ = false;
+    // The suggestions' index, built off the GUI thread from the reference's bytes: stopped
+    // before the documents go.
+    void StartIndexingSuggestions();
+    comparison::SuggestionRun suggestionRun_;
+    bool suggestionsIndexed_ = false;
 };
 
 }  // namespace forms

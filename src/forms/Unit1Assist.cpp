@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The comparison window's keys that hand the translator a text, as if typed into the cell's
-// editor: Ctrl+B the reference's, Alt+1 ... Alt+9 another language file's; and F6, the
-// detail pane below the grid, which follows the current cell.
+// editor: Ctrl+B the reference's, Alt+1 ... Alt+9 another language file's, Ctrl+1 ... Ctrl+5
+// a suggestion's; and F6, the detail pane below the grid, which follows the current cell.
 
 #include <QLineEdit>
 
@@ -22,6 +22,10 @@ bool TForm1::AssistKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const int col = StringGrid1->Col(), row = StringGrid1->Row();
     if (key == Qt::Key_B && mods == Qt::ControlModifier) {
         PutIntoCell(comparison_.ReferenceTextOf(col, row));
+        return true;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_5 && mods == Qt::ControlModifier) {
+        PutIntoCell(comparison_.SuggestionTextOf(col, row, key - Qt::Key_0));
         return true;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_9 && mods == Qt::AltModifier) {
@@ -72,7 +76,20 @@ void TForm1::ShowDetails() {
                              ? QStringLiteral("Alt+%1: %2").arg(other.number).arg(other.file)
                              : other.file,
                          other.text});
+    for (const Suggestion& suggestion : details.suggestions)
+        parts.push_back(
+            {QStringLiteral("Ctrl+%1: %2% alike").arg(suggestion.number).arg(suggestion.score),
+             suggestion.reference + u'\n' + suggestion.translation});
     DetailPane1->setParts(parts);
+}
+
+void TForm1::StartIndexingSuggestions() {
+    suggestionRun_.Start(comparison_.SuggestionInputOf(), comparison_.ReferenceCodec(),
+                         [this](std::shared_ptr<const SuggestionIndex> index) {
+                             comparison_.TakeSuggestionIndex(std::move(index));
+                             suggestionsIndexed_ = true;
+                             ShowDetails();
+                         });
 }
 
 void TForm1::StartReadingOtherFiles() {

@@ -107,6 +107,7 @@ void TForm1::StartReview() {
         ShowDetails();
     });
     StartReadingOtherFiles();
+    StartIndexingSuggestions();
 }
 
 }  // namespace forms

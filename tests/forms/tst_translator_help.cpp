@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The keys that spare the translator typing: Ctrl+B the reference's text into the cell, Alt+N
-// another file's, F6 the detail pane, F8 in the language being worked on, and an editor
-// opened and left that changes nothing.
+// another file's, Ctrl+N a suggestion's, F6 the detail pane, F8 in the language being worked on,
+// and an editor opened and left that changes nothing.
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -20,15 +20,17 @@ using namespace FormsTest;
 
 namespace {
 const QByteArray English =
-    "; The main window\r\n[Main]\r\n; The window's title\r\nTitle=Title\r\nOpen=Open "
-    "%s\r\nSave=Save\r\nQuit=Quit\r\n"
+    "; The main window\r\n[Main]\r\n; The window's title\r\nTitle=Title\r\n"
+    "Open=Open %s\r\nOpenAll=Open %s\r\nSave=Save\r\nQuit=Quit\r\n"
     "Han=\xE4\xBF\x9D\xE5\xAD\x98\r\n[Dialogs]\r\nOK=OK\r\n";
 // UTF-8; lacks Save, Han and the section Dialogs.
 const QByteArray German =
     "[Main]\r\nTitle=Titel\r\nOpen=\xC3\x96"
+    "ffnen %s\r\nOpenAll=Alle \xC3\xB6"
     "ffnen %s\r\nQuit=Beenden\r\n";
 // Windows-1252 (no Han characters); lacks Open, Han and OK.
-const QByteArray French = "[Main]\r\nTitle=Titr\xE9\r\nSave=Enregistrer\r\nQuit=Quitter\r\n";
+const QByteArray French =
+    "[Main]\r\nTitle=Titr\xE9\r\nOpenAll=Ouvrir %s\r\nSave=Enregistrer\r\nQuit=Quitter\r\n";
 // Not shown: read for Alt+2 and the detail pane.
 const QByteArray Spanish = "[Main]\r\nTitle=T\xEDtulo\r\nSave=Guardar\r\n";
 
@@ -73,7 +75,7 @@ private slots:
         QVERIFY(grid.EditorMode());
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Up);
         QVERIFY(!grid.EditorMode());
-        QCOMPARE(grid.Row(), rowOf(*form, "Main.Open"));
+        QCOMPARE(grid.Row(), rowOf(*form, "Main.OpenAll"));
         QCOMPARE(form->comparison().IniList(1).Text(), German.toStdString());
         QVERIFY(!form->comparison().HasUnsavedChanges());
 
@@ -166,6 +168,7 @@ private slots:
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form->OtherFilesRead(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(form->ReviewFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->SuggestionsIndexed(), 20000);
         StringGrid& grid = *form->StringGrid1;
         QVERIFY(!form->DetailPane1->isVisible());
         clickCell(grid, 2, rowOf(*form, "Main.Title"));
@@ -185,9 +188,18 @@ private slots:
                          "Findings = Missing: no entry in French.ini; the reference has "
                          "\"Open %s\"",
                          QString::fromUtf8("Alt+1: German.ini = \xC3\x96"
-                                           "ffnen %s")}));
+                                           "ffnen %s"),
+                         "Ctrl+1: 100% alike = Open %s\nOuvrir %s"}));
         QTest::keyClick(&grid, Qt::Key_F6);
         QVERIFY(!form->DetailPane1->isVisible());
+
+        // Ctrl+1 puts the first suggestion's translation in, as typed.
+        ctrlKey(&grid, Qt::Key_1);
+        QCOMPARE(grid.InplaceEditor()->text(), QString("Ouvrir %s"));
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        QCOMPARE(form->comparison().IniList(2).ReadString("Main", "Open", ""), "Ouvrir %s");
+        ctrlKey(&grid, Qt::Key_Z);
+        QCOMPARE(form->comparison().IniList(2).Text(), French.toStdString());
     }
 };
 
