@@ -5,11 +5,13 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stop_token>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "langfile/TextCodec.h"
@@ -49,14 +51,32 @@ public:
     };
     // The rows whose text is like `row`'s, best first (then in row order), row itself left
     // out; `accept` keeps a row (this language has a translation of it); at most `limit`.
+    // From one thread at a time (it keeps scratch space).
     std::vector<Match> Similar(int row, const std::function<bool(int)>& accept,
                                std::size_t limit) const;
 
 private:
+    // A text's tokens, as ids, and their count.
+    std::pair<const int*, const int*> Tokens(int text) const {
+        const auto t = static_cast<std::size_t>(text);
+        return {tokens_.data() + offsets_[t], tokens_.data() + offsets_[t + 1]};
+    }
+    std::size_t Length(int text) const {
+        const auto t = static_cast<std::size_t>(text);
+        return offsets_[t + 1] - offsets_[t];
+    }
+
     std::vector<int> rows_;                   // by text index
-    std::vector<std::vector<int>> tokens_;    // by text index: token ids
+    std::vector<int> tokens_;                 // every text's token ids, one after the other
+    std::vector<std::uint32_t> offsets_;      // by text index: where its tokens start; one more
     std::vector<std::vector<int>> postings_;  // by token id: text indexes holding it, in order
     std::vector<int> textOfRow_;              // by row: text index, -1 for none
+    // A look-up's scratch, kept between look-ups (they come from one thread): which texts
+    // it has seen, and the query's token counts against a candidate's.
+    mutable std::vector<std::uint32_t> seen_;
+    mutable std::uint32_t generation_ = 0;
+    mutable std::vector<std::uint32_t> need_;
+    mutable std::vector<std::uint32_t> used_;
 };
 
 // Builds a SuggestionIndex on a std::jthread; it comes back to the starting thread through
