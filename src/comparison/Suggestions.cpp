@@ -73,12 +73,14 @@ SuggestionIndex::SuggestionIndex(const std::vector<IndexedText>& texts, langfile
     for (const IndexedText& text : texts) {
         if (stop.stop_requested()) break;
         ForEachToken(Folded(langfile::DecodeText(codec, text.bytes)), [&](QStringView token) {
-            auto found = ids.constFind(token);
-            if (found == ids.constEnd()) {
+            int id = static_cast<int>(ids.size());
+            if (const auto found = ids.constFind(token); found != ids.constEnd()) {
+                id = found.value();
+            } else {
                 names.push_back(token.toString());
-                found = ids.insert(QStringView(names.back()), static_cast<int>(ids.size()));
+                ids.insert(QStringView(names.back()), id);
             }
-            tokens_.push_back(found.value());
+            tokens_.push_back(id);
         });
         offsets_.push_back(static_cast<std::uint32_t>(tokens_.size()));
         rows_.push_back(text.row);
