@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 
 // Fuzz target for the language file document, in memory. For any bytes:
-//  - reading them never crashes or hangs, and refuses exactly the wide-text files;
-//  - writing the document unedited gives the same bytes, and reading those gives the same
-//    document;
+//  - reading them never crashes or hangs, and refuses exactly the UTF-32 files;
+//  - writing the document unedited gives the same bytes (UTF-16 files included, read in
+//    their UTF-8 form and written back), and reading those gives the same document;
 //  - WriteString of a key and value reads back at once and changes no other entry; saved,
 //    it changes the file at one place only (one line replaced, or lines inserted), and
 //    reading that again gives a document that saves as it was read;
-//  - removing what the WriteString added saves the bytes as they were.
+//  - removing what the WriteString added saves the bytes as they were;
+//  - all of this again for the same bytes as UTF-16LE (each byte one unit, after the mark);
+//  - quoting: a typed text stored in a quoted file shows as typed, or is refused, never both.
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "langfile/Dialect.h"
 #include "langfile/TMemIniFile.h"
 
 using namespace langfile;
@@ -48,10 +51,9 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool WideText(const std::string& b) {
-    return b.size() >= 2 &&
-           ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') ||
-            (b.size() >= 4 && b.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0));
+bool Utf32Text(const std::string& b) {
+    return b.size() >= 4 && (b.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 ||
+                             b.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0);
 }
 
 // A short slice of the input with no "=" (a key with one could never be found again).
@@ -93,19 +95,56 @@ bool OnePlace(std::string_view before, std::string_view after) {
     return a.size() - head - tail <= 1;
 }
 
+bool KnownByText(FileEncoding e) {
+    return e == FileEncoding::Utf16Le || e == FileEncoding::Utf16Be;
+}
+
+// Every byte as one UTF-16LE unit after a byte-order mark: the same lines, kept as UTF-16.
+std::string Widened(const std::string& bytes) {
+    std::string wide = "\xFF\xFE";
+    for (const char c : bytes) wide += {c, '\0'};
+    return wide;
+}
+
+// A quoted file's values: what is stored for a typed text shows as that text again, and
+// the text shown of any stored value, typed back, is stored as a wrapped value.
+void CheckQuoting(const std::string& typed, const std::string& stored) {
+    for (const bool escape : {false, true}) {
+        const Dialect dialect{true, escape, false, FileEncoding::Bytes};
+        const std::optional<std::string> quoted = QuotedValue(dialect, typed);
+        if (quoted.has_value() == QuotedValueRefusal(dialect, typed).has_value()) {
+            Fail("a typed value neither stored nor refused, or both");
+        }
+        if (quoted && (!IsWrapped(*quoted) || ShownValue(dialect, *quoted) != typed)) {
+            Fail("a quoted value does not show as it was typed");
+        }
+        const std::optional<std::string> again = QuotedValue(dialect, ShownValue(dialect, stored));
+        if (again && !IsWrapped(*again)) Fail("a shown value is not stored wrapped");
+    }
+}
+
+int CheckDocument(const std::string& bytes, const std::uint8_t* data, std::size_t size);
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    CheckDocument(bytes, data, size);
+    CheckDocument(Widened(bytes), data, size);
+    return 0;
+}
 
+namespace {
+
+int CheckDocument(const std::string& bytes, const std::uint8_t* data, std::size_t size) {
     std::string first;
     try {
         first = Parse(bytes).Text();
     } catch (const EFOpenError&) {
-        if (!WideText(bytes)) Fail("refused an 8-bit file");
+        if (!Utf32Text(bytes)) Fail("refused a file that is not UTF-32");
         return 0;
     }
-    if (WideText(bytes)) Fail("accepted a wide-text file");
+    if (Utf32Text(bytes)) Fail("accepted a UTF-32 file");
     if (first != bytes) Fail("saved without edits, the bytes differ");
 
     // One edit. Snapshot every entry the look-ups can reach first.
@@ -143,8 +182,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (nowValue != seen.value) Fail("WriteString changed another entry");
     }
     const std::string edited = doc.Text();
-    if (Parse(edited).Text() != edited) Fail("saving what an edit saved is not stable");
-    if (!OnePlace(bytes, edited)) Fail("one edit changed the file at more than one place");
+    const TMemIniFile again = Parse(edited);
+    if (again.Text() != edited) Fail("saving what an edit saved is not stable");
+    // Lines are compared as the document reads them: a UTF-16 file's in their UTF-8 form.
+    // Only UTF-16 without a mark is known by its text, which the edit may change (an odd
+    // size made even, less ASCII, more NUL); and an edit of the first line of an 8-bit
+    // file drops its blanks, which may leave its key's bytes FE FF at the start.
+    if (again.Encoding() == doc.Encoding()) {
+        const std::string readBefore(Parse(bytes).Bytes());
+        const std::string readAfter(again.Bytes());
+        if (!OnePlace(readBefore, readAfter)) {
+            Fail("one edit changed the file at more than one place");
+        }
+    } else if (!KnownByText(doc.Encoding()) && !KnownByText(again.Encoding()) &&
+               edited.compare(0, 4, bytes, 0, 4) == 0) {
+        Fail("a save changed the file's encoding");
+    }
 
     // Undone as an undo does it, the save is the file's own bytes again.
     if (!hadSection) {
@@ -155,5 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.WriteString(section, key, *loaded);
     }
     if (doc.Text() != bytes) Fail("undoing the edit does not give the file's bytes back");
+    CheckQuoting(value, loaded.value_or(""));
     return 0;
 }
+
+}  // namespace

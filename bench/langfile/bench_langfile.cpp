@@ -10,6 +10,8 @@
 //                (processor time of the benchmark's thread, both)
 //   mem_ratio    bytes the three documents hold after loading / bytes of the three files
 //   peak_ratio   highest bytes held while loading / bytes of the three files
+//   utf16_ratio  (BM_LoadUtf16) median load of the set's UTF-16 copy / median load of the set;
+//                floor16_ratio the memchr floor of the UTF-16 copy / median load of the set
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -373,11 +375,83 @@ void BM_Windows1251DecideAndDecode(benchmark::State& state) {
     state.SetLabel(CodecName(codec));
 }
 
+// A UTF-16LE copy (with its byte-order mark) of a set, written once beside it.
+const FileSet& Utf16Files(int entries) {
+    static std::map<int, FileSet> sets;
+    auto it = sets.find(entries);
+    if (it != sets.end()) return it->second;
+    const FileSet& utf8 = Files(entries);
+    FileSet set;
+    for (const std::string& path : utf8.paths) {
+        std::string text;
+        {
+            std::ifstream in(path, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::u16string units = QString::fromUtf8(text).toStdU16String();
+        std::string bytes = "\xFF\xFE";
+        bytes.reserve(2 + units.size() * 2);
+        for (const char16_t u : units) {
+            bytes.push_back(static_cast<char>(u & 0xFF));
+            bytes.push_back(static_cast<char>(u >> 8));
+        }
+        const std::string wide = path + ".utf16";
+        std::ofstream(wide, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        set.paths.push_back(wide);
+        set.bytes += bytes.size();
+    }
+    return sets.emplace(entries, std::move(set)).first->second;
+}
+
+// (e) The UTF-16 copy of a set against the set itself, both loaded in each iteration
+// (target: within 1.3x). Medians of the iterations; the memory of the UTF-16 documents
+// against the bytes of their files.
+void BM_LoadUtf16(benchmark::State& state) {
+    const FileSet& utf8 = Files(static_cast<int>(state.range(0)));
+    const FileSet& wide = Utf16Files(static_cast<int>(state.range(0)));
+    std::vector<double> narrowTimes;
+    std::vector<double> wideTimes;
+    double wideFloor = 1e9;
+    for (auto _ : state) {
+        TimeFloor(state, wide, wideFloor);
+        double t0 = Now();
+        auto docs = Load(utf8);
+        narrowTimes.push_back(Now() - t0);
+        state.PauseTiming();
+        docs.clear();
+        state.ResumeTiming();
+        t0 = Now();
+        docs = Load(wide);
+        wideTimes.push_back(Now() - t0);
+        state.PauseTiming();
+        docs.clear();
+        state.ResumeTiming();
+    }
+    state.counters["utf8_ms"] = Median(narrowTimes) * 1e3;
+    state.counters["utf16_ms"] = Median(wideTimes) * 1e3;
+    state.counters["utf16_ratio"] = Median(wideTimes) / Median(narrowTimes);
+    // Reading the UTF-16 copy's twice as many bytes alone, against the set's load.
+    state.counters["floor16_ms"] = wideFloor * 1e3;
+    state.counters["floor16_ratio"] = wideFloor / Median(narrowTimes);
+    state.counters["MB16"] = static_cast<double>(wide.bytes) / 1e6;
+    gHeld.store(0);
+    gPeak.store(0);
+    gCounting.store(true);
+    auto docs = Load(wide);
+    gCounting.store(false);
+    state.counters["mem_ratio"] =
+        static_cast<double>(gHeld.load()) / static_cast<double>(wide.bytes);
+    state.counters["peak_ratio"] =
+        static_cast<double>(gPeak.load()) / static_cast<double>(wide.bytes);
+}
+
 #define SIZES Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 BENCHMARK(BM_MemchrFloor)->SIZES;
 BENCHMARK(BM_Load)->SIZES;
 BENCHMARK(BM_Lookup)->SIZES;
 BENCHMARK(BM_LoadAndLookup)->SIZES;
+BENCHMARK(BM_LoadUtf16)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 BENCHMARK(BM_DetectCodec)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Windows1251DecideAndDecode)
     ->Arg(1'000'000)

@@ -180,7 +180,8 @@ void Comparison::LoadFiles(const LoadRequest& request, ReadProgress* progress) {
             documents[f] = std::make_unique<TMemIniFile>(names[f], progress);
             const TMemIniFile& document = *documents[f];
             codecs[f] = DecideFileCodec({names[f], document.Bytes(), document.HasByteOrderMark(),
-                                         request_.encodings.For(names[f]), attributes[f]});
+                                         request_.encodings.For(names[f]), attributes[f],
+                                         document.Encoding()});
         } catch (...) {
             errors[f] = std::current_exception();
         }
@@ -223,8 +224,8 @@ void Comparison::PoolWithFolder(std::vector<FileCodecDecision>& codecs) const {
         std::string_view view = bytes;
         const bool mark = view.starts_with("\xEF\xBB\xBF");
         if (mark) view.remove_prefix(3);
-        codecs.push_back(
-            DecideFileCodec({path, view, mark, request_.encodings.For(path), attributes[i]}));
+        codecs.push_back(DecideFileCodec({path, view, mark, request_.encodings.For(path),
+                                          attributes[i], DetectFileEncoding(bytes)}));
     }
     PoolFolderCodecs(codecs);
     codecs.resize(opened);

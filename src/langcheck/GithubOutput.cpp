@@ -49,6 +49,25 @@ std::string Escaped(std::string_view text, bool property) {
     return out;
 }
 
+// What starts every line of ours that is no workflow command: the runner reads a command at
+// the start of a line (after any white space, U+3000 too), so no text of a file may start one.
+constexpr std::string_view kPlainStart = "langcheck: ";
+
+// The runner also reads "##[command]" anywhere in a line: from a file it is written "#\#[",
+// which it reads as nothing. Ours never hold it.
+void AppendInert(std::string& out, std::string_view text) {
+    for (std::size_t at = 0;;) {
+        const std::size_t hit = text.find("##[", at);
+        if (hit == std::string_view::npos) {
+            out.append(text.substr(at));
+            return;
+        }
+        out.append(text.substr(at, hit + 1 - at));
+        out += '\\';
+        at = hit + 1;
+    }
+}
+
 // A file name that could act on the log is shown escaped, as in the text report.
 std::string VisiblePath(const Report& report, const std::string& file) {
     std::string path;
@@ -81,6 +100,7 @@ std::string FormatGithub(const Report& report, const RunFacts& run) {
     const auto finding = [&](const Problem& p) {
         const Severity severity = SeverityOf(p.check);
         if (!annotate(severity)) {
+            out += kPlainStart;
             AppendProblemLine(out, p);
             ++plain;
             return;
@@ -116,7 +136,41 @@ std::string FormatGithub(const Report& report, const RunFacts& run) {
                "\n";
     }
     out += ClosingLines(report, run);
-    return out;
+    std::string inert;
+    inert.reserve(out.size());
+    AppendInert(inert, out);
+    return inert;
+}
+
+GithubErrorBuffer::GithubErrorBuffer(std::ostream& to) : to_(to) {}
+
+GithubErrorBuffer::~GithubErrorBuffer() {
+    if (!line_.empty()) PassLine();
+}
+
+GithubErrorBuffer::int_type GithubErrorBuffer::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    line_ += traits_type::to_char_type(c);
+    if (line_.back() == '\n') PassLine();
+    return c;
+}
+
+std::streamsize GithubErrorBuffer::xsputn(const char* s, std::streamsize n) {
+    for (std::streamsize i = 0; i < n; ++i) overflow(traits_type::to_int_type(s[i]));
+    return n;
+}
+
+int GithubErrorBuffer::sync() {
+    to_.flush();
+    return 0;
+}
+
+void GithubErrorBuffer::PassLine() {
+    std::string shown;
+    if (!line_.starts_with(kPlainStart)) shown = kPlainStart;
+    AppendInert(shown, line_);
+    to_ << shown;
+    line_.clear();
 }
 
 }  // namespace langcheck

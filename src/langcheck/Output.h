@@ -5,6 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +79,29 @@ std::string FormatSarif(const review::Report& report);
 
 // GitHub Actions workflow commands ("::error file=F,line=L,title=CHECK::MESSAGE"). GitHub shows
 // 10 annotations of each level per step: the rest are plain lines of the text report, and a
-// last notice gives the counts.
+// last notice gives the counts. The runner obeys commands in any line it reads: every line
+// but the annotations begins "langcheck: ", and "##[" from a file is written "#\#[".
 std::string FormatGithub(const review::Report& report, const RunFacts& run);
+
+// The error stream of a run for the GitHub runner, which reads commands there too: each line
+// passed on once complete, made inert as FormatGithub's plain lines are.
+class GithubErrorBuffer : public std::streambuf {
+public:
+    explicit GithubErrorBuffer(std::ostream& to);
+    ~GithubErrorBuffer() override;
+    GithubErrorBuffer(const GithubErrorBuffer&) = delete;
+    GithubErrorBuffer& operator=(const GithubErrorBuffer&) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    void PassLine();
+    std::ostream& to_;
+    std::string line_;
+};
 
 // GitLab Code Quality: a JSON array, a finding each, with a fingerprint of file, check,
 // section and key that stays when lines move.

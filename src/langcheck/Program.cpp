@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -21,6 +19,7 @@
 #include "Output.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
+#include "langfile/SuppliedFile.h"
 #include "langfile/VisibleText.h"
 
 using namespace langfile;
@@ -40,10 +39,11 @@ void WarnOfUnusedEncodings(const std::vector<std::string>& values, const Options
         if (value.find('=') != std::string::npos) perFile.push_back(value);
     }
     if (perFile.empty()) return;
-    const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
+    const LanguageFolderFiles listing =
+        FindLanguageFolderFiles(options.folder, options.reference, options.files);
     if (!listing.error.empty()) return;
     std::vector<std::string> names = listing.languages;
-    if (!listing.reference.empty()) names.push_back(listing.reference);
+    names.push_back(listing.reference);
     for (const std::string& value : perFile) {
         EncodingChoice one;
         if (!one.Add(value).empty()) continue;
@@ -56,34 +56,6 @@ void WarnOfUnusedEncodings(const std::vector<std::string>& values, const Options
     }
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-// Written whole or not at all, like a language file, so that a failed write never leaves
-// half a baseline.
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 // Info findings and the notices of the run are for --verbose: nobody acts on them in CI.
 void HideInfo(Report& report) {
     const auto info = [](const Problem& p) { return SeverityOf(p.check) == Severity::Info; };
@@ -94,8 +66,26 @@ void HideInfo(Report& report) {
 
 }  // namespace
 
+namespace {
+
+int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err);
+
+}  // namespace
+
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments a = ParseArguments(args);
+    if (a.error.empty() && a.format == Format::Github) {
+        // The runner reads commands on the error stream too.
+        GithubErrorBuffer inert(err);
+        std::ostream errors(&inert);
+        return RunParsed(a, out, errors);
+    }
+    return RunParsed(a, out, err);
+}
+
+namespace {
+
+int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
     if (!a.error.empty()) {
         err << "langcheck: " << VisibleText(a.error)
             << "\nTry 'langcheck --help' for more information.\n";
@@ -118,20 +108,23 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
         return 2;
     }
     WarnOfUnusedEncodings(a.encodings, options, err);
-    if (const std::string saving = InterruptedSavesMessage(options.folder, options.reference);
+    const std::string& named =
+        options.reference.empty() ? std::string(kReferenceFileName) : options.reference;
+    if (const std::string saving = InterruptedSavesMessage(options.folder, named);
         !saving.empty()) {
         err << "langcheck: " << VisibleText(saving) << '\n';
     }
     // The baseline is read before the check, so that a wrong name fails at once.
     std::optional<Baseline> baseline;
     if (!a.baseline.empty()) {
-        std::string text;
         std::string error;
         baseline.emplace();
-        if (!ReadWholeFile(a.baseline, text)) {
-            error = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        // Bounded and never blocking: the baseline comes with the repository.
+        const SuppliedFile file = ReadSuppliedFile(a.baseline, kBaselineLimit);
+        if (file.outcome != SuppliedFile::Outcome::Read) {
+            error = "it " + file.Reason(kBaselineLimit);
         } else {
-            ReadBaselineText(text, *baseline, error);
+            ReadBaselineText(file.bytes, *baseline, error);
         }
         if (!error.empty()) {
             err << "langcheck: the baseline " << VisibleText(a.baseline)
@@ -152,9 +145,19 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
                 << " was not written: not every file could be read\n";
         } else {
             Baseline written = BaselineOf(report);
-            if (!WriteWholeFile(a.writeBaseline, BaselineText(written))) {
+            const std::string text = BaselineText(written);
+            // Written whole or not at all, through a new file of its own: a link planted at
+            // the name or beside it never steers the write elsewhere.
+            std::string why;
+            if (text.size() > kBaselineLimit) {
+                why = "it would be larger than --baseline reads, " +
+                      std::to_string(kBaselineLimit >> 20) + " MiB";
+            } else if (!ReplaceWithNewFile(a.writeBaseline, text)) {
+                why = std::strerror(errno);
+            }
+            if (!why.empty()) {
                 err << "langcheck: the baseline " << VisibleText(a.writeBaseline)
-                    << " cannot be written (" << std::strerror(errno) << ")\n";
+                    << " cannot be written (" << why << ")\n";
                 return 2;
             }
             if (!baseline) baseline = std::move(written);
@@ -166,5 +169,7 @@ int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::o
     out.flush();
     return ExitCode(report, run);
 }
+
+}  // namespace
 
 }  // namespace langcheck

@@ -46,7 +46,8 @@ const char* CodecSourceText(CodecSource source) {
 FileCodecDecision DecideFileCodec(const CodecQuestion& file) {
     FileCodecDecision result;
     CodecDecision& decision = result.decision;
-    if (file.byteOrderMark || IsValidUtf8(file.bytes)) return result;
+    decision.encoding = file.encoding;
+    if (IsUtf16(file.encoding) || file.byteOrderMark || IsValidUtf8(file.bytes)) return result;
     decision.attribute = file.attribute;
     decision.declared = DeclaredCodec(file.bytes);
     if (decision.declared) decision.declaredFits = AllBytesDefined(*decision.declared, file.bytes);
@@ -86,8 +87,13 @@ FileCodecDecision DecideFileCodec(const CodecQuestion& file) {
 CodecDecision DecideCodec(const CodecQuestion& file) { return DecideFileCodec(file).decision; }
 
 CodecDecision DecideCodec(std::string_view bytes, bool byteOrderMark,
-                          std::optional<TextCodec> chosen) {
-    return DecideCodec(CodecQuestion{{}, bytes, byteOrderMark, chosen, std::nullopt});
+                          std::optional<TextCodec> chosen, FileEncoding encoding) {
+    return DecideCodec(CodecQuestion{{}, bytes, byteOrderMark, chosen, std::nullopt, encoding});
+}
+
+std::string EncodingText(const CodecDecision& decision) {
+    if (IsUtf16(decision.encoding)) return FileEncodingText(decision.encoding);
+    return CodecName(decision.codec);
 }
 
 void PoolFolderCodecs(std::span<FileCodecDecision> files) {

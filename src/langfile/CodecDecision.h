@@ -5,10 +5,12 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "CodecDetection.h"
+#include "FileEncoding.h"
 #include "TextCodec.h"
 
 namespace langfile {
@@ -44,6 +46,9 @@ struct CodecDecision {
     std::optional<TextCodec> declared;
     bool declaredFits = true;
     std::optional<TextCodec> attribute;
+    // How the file is stored: a UTF-16 file (codec UTF-8, source Utf8: its text is held in
+    // UTF-8) names its byte order and mark here.
+    FileEncoding encoding = FileEncoding::Bytes;
     friend bool operator==(const CodecDecision&, const CodecDecision&) = default;
 };
 
@@ -51,21 +56,30 @@ struct CodecDecision {
 struct CodecQuestion {
     CodecQuestion(std::string_view name, std::string_view bytes, bool byteOrderMark = false,
                   std::optional<TextCodec> chosen = std::nullopt,
-                  std::optional<TextCodec> attribute = std::nullopt)
+                  std::optional<TextCodec> attribute = std::nullopt,
+                  FileEncoding encoding = FileEncoding::Bytes)
         : name(name),
           bytes(bytes),
           byteOrderMark(byteOrderMark),
           chosen(chosen),
-          attribute(attribute) {}
+          attribute(attribute),
+          encoding(encoding) {}
 
     std::string_view name;   // the file's name: its language is a hint
     std::string_view bytes;  // without the byte-order mark
     bool byteOrderMark = false;
     std::optional<TextCodec> chosen;     // the user's choice for the file
     std::optional<TextCodec> attribute;  // the page .gitattributes gives the file
+    FileEncoding encoding;               // TMemIniFile::Encoding: UTF-16 decides alone
 };
 
-// A file's code page, decided in this order: UTF-8 for a byte-order mark or valid UTF-8;
+// How the window's header and langcheck's summary name a decision's encoding: "UTF-16LE
+// with byte-order mark" and the like for a UTF-16 file, else the code page's name ("UTF-8",
+// "Windows-1251").
+std::string EncodingText(const CodecDecision& decision);
+
+// A file's code page, decided in this order: UTF-8 for a UTF-16 file (its text is held in
+// UTF-8, whatever the user chose), a byte-order mark or valid UTF-8;
 // the user's choice; the .gitattributes page; the file's own declaration, when the file's
 // bytes are all defined in that page; detection (pages ruled out by undefined bytes, the
 // language of the file's name, the detector's statistics and the letters each page reads);
@@ -92,6 +106,7 @@ void PoolFolderCodecs(std::span<FileCodecDecision> files);
 
 // DecideCodec for a file known by its bytes alone.
 CodecDecision DecideCodec(std::string_view bytes, bool byteOrderMark,
-                          std::optional<TextCodec> chosen);
+                          std::optional<TextCodec> chosen,
+                          FileEncoding encoding = FileEncoding::Bytes);
 
 }  // namespace langfile

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "DocumentStore.h"
+#include "Utf16.h"
 
 namespace langfile {
 namespace {
@@ -81,6 +82,7 @@ std::size_t DocumentStore::InsertionPoint(const Section& s) const {
         const Line& line = lines_[s.first + i];
         if (IsEntry(line)) return RawAround(Origin(line).data()).next;
     }
+    if (s.headerless) return size_;  // every entry removed: at the end
     return RawAround(s.name.data()).next;
 }
 
@@ -146,6 +148,17 @@ std::string DocumentStore::RewriteAsNew() const {
 }
 
 std::string_view DocumentStore::Output(std::string& storage) const {
+    if (!IsUtf16(encoding_)) return Utf8Output(storage);
+    std::string utf8;
+    const std::string_view text = Utf8Output(utf8);
+    storage.clear();
+    storage.append(WideMark(encoding_));
+    AppendUtf16(text, IsBigEndian(encoding_), storage);
+    storage.append(odd_);
+    return storage;
+}
+
+std::string_view DocumentStore::Utf8Output(std::string& storage) const {
     const std::string_view own(bytes_.get(), size_);
     const std::size_t start = bom_ ? 3 : 0;
     if (!changed_) return own;
@@ -266,7 +279,9 @@ void DocumentStore::EraseSection(std::string_view section) {
     if (si == npos) return;
     changed_ = true;
     if (!sections_[si].created) {
-        removed_.emplace_back(RawAround(sections_[si].name.data()).begin, SectionEnd(si));
+        const std::size_t begin =
+            sections_[si].headerless ? (bom_ ? 3 : 0) : RawAround(sections_[si].name.data()).begin;
+        removed_.emplace_back(begin, SectionEnd(si));
         RemoveLoadedLines(si, 0, sections_[si].count);
     }
     sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(si));

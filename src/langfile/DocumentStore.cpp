@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Errors.h"
+#include "Utf16.h"
 
 namespace langfile {
 namespace {
@@ -61,18 +62,25 @@ DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes
       bytes_(std::move(bytes)),
       size_(bytes_ ? size : 0) {
     const auto* u = reinterpret_cast<const unsigned char*>(bytes_.get());
-    const char* kind = nullptr;
     if (size_ >= 4 && ((u[0] == 0xFF && u[1] == 0xFE && u[2] == 0 && u[3] == 0) ||
                        (u[0] == 0 && u[1] == 0 && u[2] == 0xFE && u[3] == 0xFF))) {
-        kind = "UTF-32";
-    } else if (size_ >= 2 && ((u[0] == 0xFF && u[1] == 0xFE) || (u[0] == 0xFE && u[1] == 0xFF))) {
-        kind = "UTF-16";
-    }
-    if (kind) {
-        throw EFOpenError("Cannot open file " + fileName_ + ": it is a " + kind +
-                          " text file, not an 8-bit language file");
+        throw EFOpenError("Cannot open file " + fileName_ +
+                          ": it is a UTF-32 text file, not an 8-bit language file");
     }
     if (size_ == 0) return;
+    encoding_ = DetectFileEncoding(std::string_view(bytes_.get(), size_));
+    if (IsUtf16(encoding_)) {
+        // The text is parsed in its UTF-8 form, which a save turns back into the file's
+        // own units; an odd last byte is no unit and waits aside for the save.
+        const std::size_t mark = WideMark(encoding_).size();
+        if ((size_ - mark) % 2 != 0) odd_ = std::string(1, bytes_[size_ - 1]);
+        Utf8Form form = Utf8FromUtf16(std::move(bytes_), mark, size_ - mark - odd_.size(),
+                                      IsBigEndian(encoding_));
+        bytes_ = std::move(form.bytes);
+        size_ = form.size;
+        Parse(bytes_.get(), bytes_.get() + size_);
+        return;
+    }
     std::size_t start = 0;
     if (size_ >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) {
         bom_ = true;
@@ -95,8 +103,19 @@ struct DocumentStore::Loader {
     std::uint32_t count = 0;    // lines of the current section so far
     std::vector<KeyHash> keys;  // its entries' keys; reused from section to section
 
-    void PassedOver(LineKind, std::string_view, std::string_view) {}
+    // Lines before the first header are kept as the lines of a section without a name
+    // until a header shows that the file has sections (HeaderlessLine).
+    void PassedOver(LineKind kind, std::string_view line, std::string_view trimmed) {
+        if (kind != LineKind::BeforeFirstHeader) return;
+        const HeaderlessLine split = SplitHeaderless(trimmed);
+        if (split.eq) {
+            Entry(line, trimmed, split.keyLength, split.eq);
+        } else {
+            Other(line, trimmed);
+        }
+    }
     void Header(std::string_view, std::string_view, std::string_view name) {
+        if (current == npos) Discard();
         Close();
         Section& section = doc.sections_.emplace_back();
         section.name = name;
@@ -145,6 +164,28 @@ struct DocumentStore::Loader {
         const std::size_t more = rest / done * lines.size() + rest % done * lines.size() / done;
         lines.reserve(lines.size() + more + more / 16 + 64);
     }
+    // The lines before the first header of a file that has one: in no section.
+    void Discard() {
+        doc.lines_.clear();
+        doc.big_.clear();
+        count = 0;
+        keys.clear();
+    }
+    // After the last line: a file without any header but with an entry is one section
+    // without a name.
+    void Finish() {
+        if (current == npos) {
+            if (keys.empty()) {
+                Discard();
+                return;
+            }
+            Section& section = doc.sections_.emplace_back();
+            section.name = {};  // no header: no bytes of the file name it
+            section.headerless = true;
+            current = 0;
+        }
+        Close();
+    }
     void Close() {
         if (current == npos) return;
         doc.sections_[current].count = count;
@@ -162,7 +203,7 @@ void DocumentStore::Parse(const char* begin, const char* end) {
     loader.begin = begin;
     loader.end = end;
     ParseLines(begin, end, loader);
-    loader.Close();
+    loader.Finish();
     // Only an estimate far off (a file whose lines differ much from its samples) is worth
     // the copy.
     if (lines_.capacity() - lines_.size() > lines_.size() / 4) lines_.shrink_to_fit();

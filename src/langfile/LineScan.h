@@ -13,15 +13,17 @@
 // What reading a language file makes of each of its lines, with line numbers, for tools that
 // report on files (langcheck). Produced by the same parsing code the document uses.
 enum class LineKind {
-    Blank,              // empty after trimming: passed over
-    Comment,            // first byte after leading blanks is ";": passed over
-    BeforeFirstHeader,  // any other line before the first header: in no section, never read
-    Header,             // "[" ... "]": starts a section; name is the trimmed text between
-    Entry,              // holds "=": name is the trimmed key, value the trimmed value
-    Other               // no "=": kept in its section, never found by a key
+    Blank,    // empty after trimming: passed over
+    Comment,  // first byte after leading blanks is ";": passed over
+    // any other line before the first header of a file that has one: in no section, never
+    // read (in a file without any header, such lines are its entries and other lines)
+    BeforeFirstHeader,
+    Header,  // "[" ... "]": starts a section; name is the trimmed text between
+    Entry,   // holds "=": name is the trimmed key, value the trimmed value
+    Other    // no "=": kept in its section, never found by a key
 };
 
-// ScannedLine::section of the lines before the first header.
+// ScannedLine::section of the lines before the first header (of a file that has one).
 inline constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 
 struct ScannedLine {
@@ -50,6 +52,23 @@ inline std::string_view EntryValue(const char* eq, const char* end) {
     const char* p = eq + 1;
     while (p < end && IsBlank(*p)) ++p;
     return {p, static_cast<std::size_t>(end - p)};
+}
+
+// A file without any section header, but with an entry, is one section with an empty name
+// that holds all its lines: what ParseLines reports as BeforeFirstHeader then reads as an
+// entry or another line of that section, split so. `eq` is the line's first "=" (null for a
+// line without one, an Other line) and the key is trimmed.substr(0, keyLength).
+struct HeaderlessLine {
+    const char* eq = nullptr;
+    std::size_t keyLength = 0;
+};
+inline HeaderlessLine SplitHeaderless(std::string_view trimmed) {
+    const char* s = trimmed.data();
+    const auto* eq = static_cast<const char*>(std::memchr(s, '=', trimmed.size()));
+    if (!eq) return {};
+    const char* ke = eq;
+    while (ke > s && IsBlank(ke[-1])) --ke;
+    return {eq, static_cast<std::size_t>(ke - s)};
 }
 
 // The one reading of a language file's lines, shared by the document and the scanner.
@@ -112,17 +131,34 @@ inline void ParseLines(const char* p, const char* const end, Sink& sink) {
     }
 }
 
-// Numbers and indexes each line for ScanLanguageFile.
+// Numbers and indexes each line for ScanLanguageFile. The lines before the first header wait
+// (only where they start is kept) until a header shows the file has sections, or the end
+// that it has none; then they are read again, as what they turned out to be.
 template <class Visitor>
 class LineScanSink {
 public:
     explicit LineScanSink(Visitor& visit) : visit_(visit) {}
 
     void PassedOver(LineKind kind, std::string_view line, std::string_view trimmed) {
+        if (Waits(line)) {
+            entryWaits_ = entryWaits_ || (kind == LineKind::BeforeFirstHeader &&
+                                          SplitHeaderless(trimmed).eq != nullptr);
+            return;
+        }
+        if (kind == LineKind::BeforeFirstHeader && headerless_) {
+            const HeaderlessLine split = SplitHeaderless(trimmed);
+            if (split.eq) {
+                Entry(line, trimmed, split.keyLength, split.eq);
+            } else {
+                Other(line, trimmed);
+            }
+            return;
+        }
         ScannedLine out = Start(kind, line, trimmed);
         visit_(static_cast<const ScannedLine&>(out));
     }
     void Header(std::string_view line, std::string_view trimmed, std::string_view name) {
+        Replay(line.data(), false);
         section_ = section_ == kNoSection ? 0 : section_ + 1;
         stored_ = 0;
         ScannedLine out = Start(LineKind::Header, line, trimmed);
@@ -131,6 +167,7 @@ public:
     }
     void Entry(std::string_view line, std::string_view trimmed, std::size_t keyLength,
                const char* eq) {
+        if (Waits(line)) return;
         ScannedLine out = Start(LineKind::Entry, line, trimmed);
         out.name = trimmed.substr(0, keyLength);
         out.value = EntryValue(eq, trimmed.data() + trimmed.size());
@@ -138,12 +175,34 @@ public:
         visit_(static_cast<const ScannedLine&>(out));
     }
     void Other(std::string_view line, std::string_view trimmed) {
+        if (Waits(line)) return;
         ScannedLine out = Start(LineKind::Other, line, trimmed);
         out.stored = stored_++;
         visit_(static_cast<const ScannedLine&>(out));
     }
 
+    // After the last line: the lines still waiting belong to a file without headers.
+    void Finish(const char* end) { Replay(end, entryWaits_); }
+
 private:
+    // Whether the line is one before the first header, held back for now.
+    bool Waits(std::string_view line) {
+        if (!waiting_) return false;
+        if (!waitFrom_) waitFrom_ = line.data();
+        return true;
+    }
+    // The lines held back, up to `end`, read again: as a section without a name when
+    // `headerless`, else as lines before the first header.
+    void Replay(const char* end, bool headerless) {
+        waiting_ = false;
+        if (!waitFrom_) return;
+        const char* const from = waitFrom_;
+        waitFrom_ = nullptr;
+        headerless_ = headerless;
+        if (headerless) section_ = 0;
+        ParseLines(from, end, *this);
+    }
+
     ScannedLine Start(LineKind kind, std::string_view line, std::string_view trimmed) {
         ScannedLine out;
         out.number = ++number_;
@@ -158,6 +217,10 @@ private:
     std::size_t number_ = 0;
     std::size_t section_ = kNoSection;
     std::size_t stored_ = 0;
+    bool waiting_ = true;  // no header yet: lines wait
+    const char* waitFrom_ = nullptr;
+    bool entryWaits_ = false;  // a waiting line holds "="
+    bool headerless_ = false;  // replaying the lines of a file without headers
 };
 
 // Reads bytes (the file's bytes without a byte-order mark, as TMemIniFile::Bytes gives them)
@@ -167,6 +230,7 @@ template <class Visitor>
 void ScanLanguageFile(std::string_view bytes, Visitor&& visit) {
     LineScanSink<std::remove_reference_t<Visitor>> sink(visit);
     ParseLines(bytes.data(), bytes.data() + bytes.size(), sink);
+    sink.Finish(bytes.data() + bytes.size());
 }
 
 }  // namespace langfile

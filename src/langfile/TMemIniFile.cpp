@@ -86,6 +86,11 @@ std::string_view TMemIniFile::LineKey(std::size_t section, std::size_t line) con
     return d_->LineKey(section, line);
 }
 
+std::optional<std::string_view> TMemIniFile::LineValue(std::size_t section,
+                                                       std::size_t line) const {
+    return d_->LineValue(section, line);
+}
+
 std::size_t TMemIniFile::FindSection(std::string_view name) const { return d_->FindSection(name); }
 
 std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,
@@ -94,10 +99,14 @@ std::optional<std::string_view> TMemIniFile::FindValue(std::string_view section,
 }
 
 CodecDecision TMemIniFile::Codec(std::optional<TextCodec> chosen) const {
-    return DecideCodec(d_->Bytes(), d_->HasByteOrderMark(), chosen);
+    return DecideCodec(d_->Bytes(), d_->HasByteOrderMark(), chosen, d_->Encoding());
 }
 
 bool TMemIniFile::HasByteOrderMark() const { return d_->HasByteOrderMark(); }
+
+FileEncoding TMemIniFile::Encoding() const { return d_->Encoding(); }
+
+bool TMemIniFile::Sectionless() const { return d_->Sectionless(); }
 
 std::string_view TMemIniFile::Bytes() const { return d_->Bytes(); }
 

@@ -13,6 +13,7 @@
 
 #include "CodecDecision.h"
 #include "Errors.h"
+#include "FileEncoding.h"
 #include "TextCodec.h"
 
 namespace langfile {
@@ -26,15 +27,20 @@ std::uint64_t LanguageFileSize(const std::string& fileName);
 
 // One language file in memory: ordered sections of stored lines, read once when the document
 // is created, changed only in memory, and written back by UpdateFile. The document holds
-// bytes; it never converts a character set.
+// bytes; it never converts a character set, except that a UTF-16 file (FileEncoding.h) is
+// held as its UTF-8 form: every byte below, keys, values and Bytes() included, is then that
+// form's, and UpdateFile writes it back as UTF-16 in the file's own byte order and mark, so
+// the units of every line not edited stay as they were.
 //
 // Reading. Lines end at CR LF, a lone CR or a lone LF. Each line loses its blanks (bytes 0x00
 // to 0x20) at both ends; then an empty line, or one that begins with ";", is passed over; a
 // line "[" name "]" starts a new section named by the trimmed text between the brackets, even
 // when that name is taken already; lines before the first header belong to no section; a
 // line with "=" is an entry, stored as its trimmed key, "=" and trimmed value, split at the
-// first "="; any other line is stored as it stands and is never found by a key. A UTF-8
-// byte-order mark is kept aside and written back; NUL bytes are ordinary bytes.
+// first "="; any other line is stored as it stands and is never found by a key. A file with
+// no header at all but with an entry is one section with an empty name, headed by no line,
+// which holds all its lines (a save writes no "[]" for it). A UTF-8 byte-order mark is kept
+// aside and written back; NUL bytes are ordinary bytes (of 8-bit text).
 //
 // Writing back. A save changes only what was changed in the document: every other byte of
 // the file stays as it was, comments, blank lines, lines before the first header, spacing
@@ -73,15 +79,15 @@ public:
     // "Cannot open file NAME" when the file exists but cannot be read: no right to read it,
     // another program holds a write lock on it, it is no regular file (a FIFO, socket or
     // device is refused at once, never waited for), or a read fails. Throws EFOpenError
-    // "Cannot open file NAME: it is a UTF-16 text file, not an 8-bit language file" (UTF-32
-    // likewise) for a file that begins with that byte-order mark. Nothing on disk changes.
+    // "Cannot open file NAME: it is a UTF-32 text file, not an 8-bit language file" for a
+    // file that begins with that byte-order mark. Nothing on disk changes.
     explicit TMemIniFile(const std::string& fileName);
     // Create that adds the bytes to `progress` as they are read (a null progress is none).
     TMemIniFile(const std::string& fileName, ReadProgress* progress);
     // A document of `size` bytes already in memory, read by the rules above as if they were
     // the file `fileName`, which is neither opened nor checked: it is only kept for FileName
     // and a later UpdateFile. Takes the buffer over without copying it (null with size 0 is
-    // an empty document). Refuses UTF-16 and UTF-32 text with Create's EFOpenError.
+    // an empty document). Refuses UTF-32 text with Create's EFOpenError.
     TMemIniFile(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size);
     // Never writes the file.
     ~TMemIniFile();
@@ -153,6 +159,11 @@ public:
     // The text before the first "=" of a stored line; empty for a line without "=" and out
     // of range.
     std::string_view LineKey(std::size_t section, std::size_t line) const;
+    // The value of a stored line that is an entry (the text after its first "=", as
+    // FindValue gives it); nothing for any other line and out of range. A line read from the
+    // file is a view into Bytes(), as are its LineKey and its section's SectionName, so their
+    // places name their lines.
+    std::optional<std::string_view> LineValue(std::size_t section, std::size_t line) const;
     // The last section whose name matches, or npos.
     std::size_t FindSection(std::string_view name) const;
     // What ReadString gives, or nothing where ReadString would give its default.
@@ -165,9 +176,16 @@ public:
     CodecDecision Codec(std::optional<TextCodec> chosen = std::nullopt) const;
     // Whether the file began with a UTF-8 byte-order mark (kept aside and written back).
     bool HasByteOrderMark() const;
-    // The file's bytes as read, without the byte-order mark; empty for no file. For tools
-    // that read each file once: ScanLanguageFile(doc.Bytes(), ...) gives line by line what
-    // the document made of it.
+    // How the file stores its text: Bytes, or UTF-16 in which order, with or without its
+    // mark (then Codec() is UTF-8 with this encoding).
+    FileEncoding Encoding() const;
+    // Whether the document is a file without any section header read as one section with
+    // an empty name (section 0).
+    bool Sectionless() const;
+    // The file's bytes as read, without the byte-order mark; a UTF-16 file's UTF-8 form
+    // (its line numbers are the file's); empty for no file. For tools that read each file
+    // once: ScanLanguageFile(doc.Bytes(), ...) gives line by line what the document made of
+    // it.
     std::string_view Bytes() const;
 
 private:

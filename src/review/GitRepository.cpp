@@ -9,11 +9,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <string_view>
 
 #include "LooseObjects.h"
+#include "langfile/SuppliedFile.h"
 
 namespace review {
+
+using langfile::ReadSuppliedFile;
+using langfile::SuppliedFile;
 
 namespace {
 
@@ -58,11 +62,31 @@ std::vector<std::string> ObjectDirs(git_repository* repo) {
             start = colon + 1;
         }
     }
-    std::ifstream alternates(dirs[0] + "/info/alternates");
-    std::string line;
-    while (std::getline(alternates, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        dirs.push_back(line[0] == '/' ? line : dirs[0] + "/" + line);
+    // Read as files a repository supplies: bounded and never blocking. libgit2 reads them
+    // after this with a blocking open (and the alternates' own, five deep), so a FIFO in any
+    // of them must be refused first.
+    std::vector<std::string> level{dirs[0]};
+    for (int depth = 0; depth < 6 && !level.empty(); ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& dir : level) {
+            const std::string list = dir + "/info/alternates";
+            const SuppliedFile read = ReadSuppliedFile(list, langfile::kRepositoryListLimit);
+            if (read.outcome != SuppliedFile::Outcome::Read &&
+                read.outcome != SuppliedFile::Outcome::Missing) {
+                throw GitError(list + " " + read.Reason(langfile::kRepositoryListLimit));
+            }
+            std::string_view rest = read.bytes;
+            while (!rest.empty() && next.size() < 64) {
+                const std::size_t end = rest.find('\n');
+                const std::string_view line = rest.substr(0, end);
+                rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+                if (line.empty() || line[0] == '#') continue;
+                next.push_back(line[0] == '/' ? std::string(line) : dir + "/" + std::string(line));
+            }
+        }
+        // The loose objects are looked up in the first alternates, as before.
+        if (depth == 0) dirs.insert(dirs.end(), next.begin(), next.end());
+        level = std::move(next);
     }
     return dirs;
 }
@@ -221,17 +245,27 @@ std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
 
     // A shallow clone lists the commits whose parents it does not have; libgit2 does not
     // read that list, so the history stops there by our own reading of it.
-    std::ifstream shallow(std::string(git_repository_commondir(repo->repo_)) + "shallow");
-    std::string line;
-    while (std::getline(shallow, line)) {
+    const std::string shallow = std::string(git_repository_commondir(repo->repo_)) + "shallow";
+    const SuppliedFile read = ReadSuppliedFile(shallow, langfile::kRepositoryListLimit);
+    if (read.outcome != SuppliedFile::Outcome::Read &&
+        read.outcome != SuppliedFile::Outcome::Missing) {
+        throw GitError(shallow + " " + read.Reason(langfile::kRepositoryListLimit));
+    }
+    std::string_view rest = read.bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         git_oid id;
         if (line.size() >= GIT_OID_HEXSZ &&
             git_oid_fromstrn(&id, line.data(), GIT_OID_HEXSZ) == 0) {
             repo->shallow_.emplace(id, 1);
         }
     }
+    const std::vector<std::string> objectDirs = ObjectDirs(repo->repo_);
     Check(git_repository_odb(&repo->odb_, repo->repo_));
-    Check(GuardLooseObjects(repo->odb_, ObjectDirs(repo->repo_)));
+    repo->objectDirs_ = objectDirs;
+    Check(GuardLooseObjects(repo->odb_, repo->objectDirs_));
     return repo;
 }
 

@@ -181,7 +181,8 @@ std::string Inflate(git_odb_backend* backend, const std::vector<unsigned char>& 
 
 // The whole file at `path`: 1 read, 0 no such file, -1 an error (errno set).
 int ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    const Fd in{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Never blocking: a FIFO planted at an object's name is refused below, not waited for.
+    const Fd in{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (in.fd < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
     struct stat info {};
     if (::fstat(in.fd, &info) != 0) return -1;

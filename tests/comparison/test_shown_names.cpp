@@ -40,14 +40,14 @@ TEST_P(ShownNameTest, QuestionsOfTheClose) {
 TEST_P(ShownNameTest, ErrorOfAFileThatCannotBeOpened) {
     WorkingFolder folder;
     folder.write("English.ini", Lines({"[S]", "k=v"}));
-    folder.write(GetParam().name, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
+    folder.write(GetParam().name, std::string("\xff\xfe\0\0[\0\0\0", 8));  // UTF-32: refused
     Comparison comparison;
     try {
         comparison.LoadFiles({.firstLanguage = GetParam().name});
         ADD_FAILURE() << "loaded";
     } catch (const EFOpenError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
-                  QStringLiteral("Cannot open file %1: it is a UTF-16 text file, not an 8-bit "
+                  QStringLiteral("Cannot open file %1: it is a UTF-32 text file, not an 8-bit "
                                  "language file")
                       .arg(Shown()));
     }

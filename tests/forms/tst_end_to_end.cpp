@@ -251,15 +251,15 @@ private slots:
     void fileThatCannotBeOpened_data() {
         QTest::addColumn<bool>("locked");
         QTest::addColumn<QString>("message");
-        QTest::newRow("UTF-16") << false << QString();
+        QTest::newRow("UTF-32") << false << QString();
         QTest::newRow("locked by another program")
             << true << QString("Cannot open file German.ini.");
     }
     void fileThatCannotBeOpened() {
         QFETCH(bool, locked);
         QFETCH(QString, message);
-        const QByteArray utf16("\xff\xfe[\0M\0]\0\r\0\n\0", 12);
-        if (!locked) folder->write("German.ini", utf16);
+        const QByteArray utf32("\xff\xfe\0\0[\0\0\0M\0\0\0]\0\0\0", 16);
+        if (!locked) folder->write("German.ini", utf32);
         std::unique_ptr<FileLock> lock;
         if (locked) {
             lock = std::make_unique<FileLock>(folder->file("German.ini"));
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(run.windowClosed);
         QCOMPARE(header, QString("French.ini"));
         QCOMPARE(finished.size(), 1);
-        if (!locked) QCOMPARE(folder->read("German.ini"), utf16);
+        if (!locked) QCOMPARE(folder->read("German.ini"), utf32);
     }
 
     // A Windows-1251 file found by detection: shown in Cyrillic, its code page named on the
@@ -328,7 +328,7 @@ private slots:
     // A file name with a line break shows on one line, with the escape, in the error box
     // and in the save question.
     void namesWithLineBreaksStayOnOneLine() {
-        folder->write("Ger\nman.ini", QByteArray("\xff\xfe[\0M\0]\0\r\0\n\0", 12));  // refused
+        folder->write("Ger\nman.ini", QByteArray("\xff\xfe\0\0[\0\0\0M\0\0\0]\0\0\0", 16));
         folder->write("Fr\nench.ini", French);
         auto chooser = std::make_unique<TForm2>();
         chooser->show();
@@ -338,7 +338,7 @@ private slots:
         auto error = DialogDriver::clickOnNextMessage("buttonOK");
         pressOk(*chooser, [](TForm1&) {});
         QVERIFY(error->handled);
-        QCOMPARE(error->text, QString("Cannot open file Ger\\nman.ini: it is a UTF-16 text file, "
+        QCOMPARE(error->text, QString("Cannot open file Ger\\nman.ini: it is a UTF-32 text file, "
                                       "not an 8-bit language file."));
 
         chooser->ComboBox1->setCurrentIndex(chooser->ComboBox1->findText("Fr\\nench.ini"));

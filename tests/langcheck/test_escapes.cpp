@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EscapedReport, UnreadableFileNamesItOnOneLine) {
     TempFolder dir;
     dir.write("English.ini", "[S]\nK=V\n");
-    dir.write(kNewline, std::string("\xff\xfe[\0S\0]\0", 8));  // UTF-16: refused
+    dir.write(kNewline, std::string("\xff\xfe\0\0[\0\0\0", 8));  // UTF-32: refused
     const RunResult text = RunCheck({dir.path()});
     EXPECT_EQ(text.status, 2);
     const std::string shown = VisibleText(dir / kNewline);

@@ -113,8 +113,9 @@ TEST(LangcheckSarif, IsValidAgainstTheSchema) {
     EXPECT_EQ(Shell(validate + "broken.sarif >/dev/null"), 1);
 }
 
-// GitHub shows 10 annotations of a level per step: the rest are plain lines, counted in a
-// last notice, which itself is one of the 10 notices.
+// GitHub shows 10 annotations of a level per step: the rest are plain lines (begun by
+// "langcheck: ", so that no file name starts one), counted in a last notice, which itself is
+// one of the 10 notices.
 TEST(LangcheckGithub, AnnotatesTenOfALevelAndCountsTheRest) {
     FormatsFolder folder;
     std::string english = "[S]\n";
@@ -126,7 +127,7 @@ TEST(LangcheckGithub, AnnotatesTenOfALevelAndCountsTheRest) {
     std::size_t plain = 0;
     for (std::size_t at = 0; at < r.out.size(); at = r.out.find('\n', at) + 1) {
         if (r.out.compare(at, 8, "::error ") == 0) ++annotations;
-        if (r.out.compare(at, 13, "English.ini:1") == 0) ++plain;
+        if (r.out.compare(at, 24, "langcheck: English.ini:1") == 0) ++plain;
     }
     EXPECT_EQ(annotations, 10u) << r.out;
     EXPECT_EQ(plain, 2u) << r.out;

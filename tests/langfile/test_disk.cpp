@@ -192,9 +192,7 @@ TEST_P(WideBomTest, IsRefusedWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Disk, WideBomTest,
-    testing::Values(BomCase{"Utf16Le", std::string("\xFF\xFE[\0A\0]\0", 8), "UTF-16"},
-                    BomCase{"Utf16Be", std::string("\xFE\xFF\0[\0A\0]", 8), "UTF-16"},
-                    BomCase{"Utf32Le", std::string("\xFF\xFE\0\0[\0\0\0", 8), "UTF-32"},
+    testing::Values(BomCase{"Utf32Le", std::string("\xFF\xFE\0\0[\0\0\0", 8), "UTF-32"},
                     BomCase{"Utf32Be", std::string("\0\0\xFE\xFF\0\0\0[", 8), "UTF-32"}),
     [](const auto& info) { return std::string(info.param.name); });
 

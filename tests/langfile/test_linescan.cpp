@@ -108,6 +108,13 @@ const ScanCase kScanCases[] = {
     {"ControlBytesAreBlanks",
      "[A]\r\n\x01k\x1f=\x7f\x02\r\n"s,
      {"1 Header 0#0 '[A]' A=", "2 Entry 0#0 '\x01k\x1f=\x7f\x02' k=\x7f"}},
+    {"NoHeaderAtAllIsOneSectionWithoutAName",
+     "; c\r\nA = 1\r\n\r\nfree\r\n[x\r\n",
+     {"1 Comment 0#0 '; c'", "2 Entry 0#0 'A = 1' A=1", "3 Blank 0#0 ''", "4 Other 0#1 'free'",
+      "5 Other 0#2 '[x'"}},
+    {"NoHeaderAndNoEntryIsNoSection",
+     "; c\r\nfree\r\n",
+     {"1 Comment -#0 '; c'", "2 Before -#0 'free'"}},
     {"DuplicateHeadersAreSeparateSections",
      "[A]\r\nk=1\r\n[a]\r\n\r\nk=2\r\n[B]\r\n[A]\r\nj\r\n",
      {"1 Header 0#0 '[A]' A=", "2 Entry 0#0 'k=1' k=1", "3 Header 1#0 '[a]' a=", "4 Blank 1#0 ''",
@@ -134,6 +141,12 @@ void ExpectAgreement(const std::string& bytes, const std::string& label) {
     std::vector<std::vector<std::string>> stored;
     std::vector<std::vector<std::string>> keys;
     std::size_t lastNumber = 0;
+    // A file without headers: one section without a name, which no line heads.
+    if (doc->Sectionless()) {
+        names.emplace_back();
+        stored.emplace_back();
+        keys.emplace_back();
+    }
     ScanLanguageFile(doc->Bytes(), [&](const ScannedLine& line) {
         EXPECT_EQ(line.number, lastNumber + 1);
         lastNumber = line.number;

@@ -255,11 +255,16 @@ TEST(WriteBack, CorpusSavesItsOwnBytesAndOneEditChangesOneLine) {
             std::memcpy(buffer.get(), bytes.data(), bytes.size());
             doc = std::make_unique<TMemIniFile>("Lang.ini", std::move(buffer), bytes.size());
         } catch (const EFOpenError&) {
-            continue;  // wide text is refused, as it should be
+            continue;  // UTF-32 is refused, as it should be
         }
         ++files;
         EXPECT_EQ(doc->Text(), bytes);
-        const std::vector<std::string> before = LinesOf(bytes);
+        // A UTF-16 file's lines are compared in the UTF-8 form the document reads them in.
+        const bool wide = IsUtf16(doc->Encoding());
+        const auto form = [&](const std::string& b) {
+            return wide ? std::string(DocumentOf(b).Bytes()) : b;
+        };
+        const std::vector<std::string> before = LinesOf(form(bytes));
         for (std::size_t s = 0; s < doc->SectionCount(); ++s) {
             for (std::size_t l = 0; l < doc->LineCount(s); ++l) {
                 const std::string section(doc->SectionName(s));
@@ -267,7 +272,7 @@ TEST(WriteBack, CorpusSavesItsOwnBytesAndOneEditChangesOneLine) {
                 if (!doc->FindValue(section, key)) continue;  // no entry
                 TMemIniFile edited = DocumentOf(bytes);
                 edited.WriteString(section, key, "edited");
-                const std::vector<std::string> after = LinesOf(edited.Text());
+                const std::vector<std::string> after = LinesOf(form(edited.Text()));
                 ASSERT_EQ(after.size(), before.size()) << section << "/" << key;
                 int changed = 0;
                 for (std::size_t i = 0; i < before.size(); ++i) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "FileIO.h"
+#include "langfile/FileEncoding.h"
 #include "langfile/LineScan.h"
 #include "langfile/TextCodec.h"
 #include "langfile/TextScan.h"
@@ -38,8 +39,9 @@ public:
 
     // Takes over `size` bytes of a whole file (null for no file), byte-order mark included,
     // and reads its lines. `disk` is the identity of the file the bytes came from, nothing
-    // for bytes that came from no file. Throws EFOpenError for wide text (a UTF-16 or
-    // UTF-32 byte-order mark), naming `fileName`.
+    // for bytes that came from no file. UTF-16 text is read in its UTF-8 form (Utf16.h) and
+    // saved back as UTF-16. Throws EFOpenError for UTF-32 text (its byte-order mark),
+    // naming `fileName`.
     DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size,
                   std::optional<FileIdentity> disk = std::nullopt);
     ~DocumentStore();
@@ -51,12 +53,15 @@ public:
     const std::optional<FileIdentity>& Disk() const { return disk_; }
     void SetDisk(const FileIdentity& disk) { disk_ = disk; }
     bool HasByteOrderMark() const { return bom_; }
+    FileEncoding Encoding() const { return encoding_; }
+    bool Sectionless() const { return !sections_.empty() && sections_[0].headerless; }
     std::string_view Bytes() const;
 
     std::size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(std::size_t section) const;
     std::size_t LineCount(std::size_t section) const;
     std::string_view LineKey(std::size_t section, std::size_t line) const;
+    std::optional<std::string_view> LineValue(std::size_t section, std::size_t line) const;
     // A stored line as written back: "key=value" for an entry, else its text. Precondition:
     // line < LineCount(section).
     std::string StoredLine(std::size_t section, std::size_t line) const;
@@ -67,7 +72,8 @@ public:
     void DeleteKey(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
     // The bytes a save writes: the file's own bytes where nothing changed, a view of the
-    // buffer itself when nothing changed at all; else built in `storage`.
+    // buffer itself when nothing changed at all in an 8-bit file; else built in `storage`.
+    // A UTF-16 file's are its UTF-8 form's, turned back into UTF-16 with its mark.
     std::string_view Output(std::string& storage) const;
     std::string Text() const;
 
@@ -108,6 +114,7 @@ private:
     struct Section {
         std::string_view name;
         bool created = false;     // by WriteString: no header in the file
+        bool headerless = false;  // a file without headers: holds its lines from the first
         std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
         std::uint32_t count = 0;
         std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
@@ -158,13 +165,16 @@ private:
     std::size_t SectionEnd(std::size_t section) const;
     std::string_view LineEndOfMost() const;
     std::string RewriteAsNew() const;
+    std::string_view Utf8Output(std::string& storage) const;
     void RemoveLoadedLines(std::size_t section, std::uint32_t from, std::uint32_t count);
 
     std::string fileName_;
     std::optional<FileIdentity> disk_;
-    std::unique_ptr<char[]> bytes_;  // the file as read, BOM included
+    std::unique_ptr<char[]> bytes_;  // the file as read, BOM included; UTF-16 as UTF-8
     std::size_t size_ = 0;
     bool bom_ = false;
+    FileEncoding encoding_ = FileEncoding::Bytes;
+    std::string odd_;          // UTF-16: an odd last byte of the file, which no unit holds
     std::vector<Line> lines_;  // lines as read, section after section
     std::deque<Line> added_;   // lines appended later (a deque: nothing moves)
     std::vector<BigLine> big_;
@@ -265,6 +275,14 @@ inline std::size_t DocumentStore::LineCount(std::size_t section) const {
 inline std::string_view DocumentStore::LineKey(std::size_t section, std::size_t line) const {
     if (line >= LineCount(section)) return {};
     return KeyOf(LineAt(sections_[section], static_cast<std::uint32_t>(line)));
+}
+
+inline std::optional<std::string_view> DocumentStore::LineValue(std::size_t section,
+                                                                std::size_t line) const {
+    if (line >= LineCount(section)) return std::nullopt;
+    const Line& stored = LineAt(sections_[section], static_cast<std::uint32_t>(line));
+    if (!IsEntry(stored)) return std::nullopt;
+    return ValueOf(stored);
 }
 
 inline std::size_t DocumentStore::FindSection(std::string_view name) const {
