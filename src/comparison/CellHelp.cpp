@@ -8,6 +8,7 @@
 
 #include "comparison/CloseQuery.h"
 #include "comparison/Comparison.h"
+#include "langfile/Dialect.h"
 #include "langfile/LineScan.h"
 
 using namespace langfile;
@@ -79,8 +80,9 @@ std::vector<OtherTranslation> Comparison::OtherTranslations(int col, int row) co
     for (const OtherLanguageFile& other : others_) {
         const std::optional<std::string_view> value =
             other.document->FindValue(entry->section, entry->key);
-        others.push_back({++number, QString::fromStdString(other.name),
-                          value ? DecodeText(other.codec, *value) : QString()});
+        others.push_back(
+            {++number, QString::fromStdString(other.name),
+             value ? DecodeText(other.codec, ShownValue(other.dialect, *value)) : QString()});
     }
     return others;
 }
@@ -148,7 +150,7 @@ std::optional<QString> Comparison::SuggestionTextOf(int col, int row, int number
 }
 
 OtherFilesRequest Comparison::OtherFilesRequestOf() const {
-    return {request_.folder, FileNames(), request_.encodings};
+    return {request_.folder, request_.reference, FileNames(), request_.encodings};
 }
 
 void Comparison::TakeOtherFiles(std::vector<OtherLanguageFile> files) {

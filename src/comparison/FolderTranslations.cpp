@@ -8,9 +8,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "langfile/CodecDecision.h"
 #include "langfile/LanguageFolder.h"
-#include "review/AttributeCodecs.h"
+#include "review/FolderLoad.h"
 
 using namespace langfile;
 
@@ -26,34 +25,34 @@ bool NamesOneFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<OtherLanguageFile> ReadOtherLanguageFiles(const std::string& folder,
-                                                      const std::vector<std::string>& shown,
-                                                      const EncodingChoice& encodings,
+std::vector<OtherLanguageFile> ReadOtherLanguageFiles(const OtherFilesRequest& request,
                                                       const std::stop_token& stop) {
-    std::vector<std::string> names;
-    for (const std::string& name : ListLanguageFiles(folder).languages) {
-        const std::string path = JoinPath(folder, name);
-        if (std::none_of(shown.begin(), shown.end(),
-                         [&](const std::string& s) { return NamesOneFile(s, path); }))
-            names.push_back(name);
+    std::vector<OtherLanguageFile> others;
+    // The one folder loader, as langcheck reads the folder: each file's page and dialect
+    // decided with the whole folder's evidence.
+    const LanguageFolderFiles folder =
+        FindLanguageFolderFiles(request.folder, request.reference, std::string());
+    if (!folder.error.empty()) return others;
+    std::vector<std::size_t> load;
+    for (std::size_t i = 1; i <= folder.languages.size(); ++i) {
+        const std::string path = review::FolderFilePath(folder, i);
+        if (std::none_of(request.shown.begin(), request.shown.end(),
+                         [&](const std::string& shown) { return NamesOneFile(shown, path); }))
+            load.push_back(i);
     }
-    const std::vector<std::optional<TextCodec>> attributes = review::AttributeCodecs(folder, names);
-    std::vector<OtherLanguageFile> files;
-    std::vector<FileCodecDecision> codecs;
-    for (std::size_t i = 0; i < names.size() && !stop.stop_requested(); ++i) {
-        const std::string path = JoinPath(folder, names[i]);
-        try {
-            auto document = std::make_unique<TMemIniFile>(path);
-            codecs.push_back(DecideFileCodec({path, document->Bytes(), document->HasByteOrderMark(),
-                                              encodings.For(path), attributes[i]}));
-            files.push_back({names[i], std::move(document), TextCodec::Utf8});
-        } catch (const std::exception&) {
-            // Only a help for the translator: a file that cannot be read is not offered.
-        }
+    if (load.empty() || stop.stop_requested()) return others;
+    std::vector<review::ScannedFile> files = review::FilesToLoad(folder, load);
+    review::LoadOptions options;
+    options.encodings = request.encodings;
+    options.threads = 1;  // in the background: one core is enough
+    options.scan = false;
+    review::LoadFolderFiles(folder, files, options);
+    for (review::ScannedFile& file : files) {
+        // Only a help for the translator: a file that cannot be read is not offered.
+        if (!file.error.empty() || !file.doc) continue;
+        others.push_back({file.name, std::move(file.doc), file.codec, file.dialect});
     }
-    PoolFolderCodecs(codecs);
-    for (std::size_t i = 0; i < files.size(); ++i) files[i].codec = codecs[i].decision.codec;
-    return files;
+    return others;
 }
 
 void OtherFilesRun::Cancel() {
@@ -70,8 +69,8 @@ void OtherFilesRun::Start(OtherFilesRequest request,
     // Joined before the receiver goes, so the receiver outlives the queued call's posting.
     thread_ = std::jthread([this, request = std::move(request),
                             arrived = std::move(arrived)](const std::stop_token& stop) mutable {
-        auto files = std::make_shared<std::vector<OtherLanguageFile>>(
-            ReadOtherLanguageFiles(request.folder, request.shown, request.encodings, stop));
+        auto files =
+            std::make_shared<std::vector<OtherLanguageFile>>(ReadOtherLanguageFiles(request, stop));
         if (stop.stop_requested()) return;
         QMetaObject::invokeMethod(
             receiver_.get(), [arrived = std::move(arrived), files] { arrived(std::move(*files)); },

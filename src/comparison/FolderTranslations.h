@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "langfile/Dialect.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/TMemIniFile.h"
 #include "langfile/TextCodec.h"
@@ -22,24 +23,24 @@ struct OtherLanguageFile {
     std::string name;  // the file's name in its folder
     std::unique_ptr<langfile::TMemIniFile> document;
     langfile::TextCodec codec = langfile::TextCodec::Utf8;
+    langfile::Dialect dialect;
 };
 
-// What reading them needs: the folder (empty for the current one), the files the comparison
-// shows (paths as it opened them), the user's code pages.
+// What reading them needs: the folder (empty for the current one) and its reference's name
+// (empty for the folder's own), the files the comparison shows (paths as it opened them), the
+// user's code pages.
 struct OtherFilesRequest {
     std::string folder;
+    std::string reference;
     std::vector<std::string> shown;
     langfile::EncodingChoice encodings;
 };
 
-// Reads the language files of `folder` other than those named in `shown` (paths as the
-// comparison opened them), in the folder's name order, each decoded in the code page the
-// folder's rule gives it (the user's choice, .gitattributes, its declaration, detection, the
-// other files' evidence). A file that cannot be read is left out. Stops between files when
-// asked; then what was read so far comes back.
-std::vector<OtherLanguageFile> ReadOtherLanguageFiles(const std::string& folder,
-                                                      const std::vector<std::string>& shown,
-                                                      const langfile::EncodingChoice& encodings,
+// Reads the language files of the folder other than those shown, in the folder's name order,
+// through the one folder loader (review::LoadFolderFiles): each in the code page and dialect
+// the folder's rule gives it. A file that cannot be read is left out. Nothing when asked to
+// stop before reading.
+std::vector<OtherLanguageFile> ReadOtherLanguageFiles(const OtherFilesRequest& request,
                                                       const std::stop_token& stop = {});
 
 // ReadOtherLanguageFiles on a std::jthread of its own; the files come back to the starting

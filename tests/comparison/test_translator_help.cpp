@@ -141,7 +141,7 @@ protected:
         folder.write("Italian.ini", Lines({"[Main]", "Title=Titolo", "Open="}));
         comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
         comparison.StartJournal(std::make_unique<ListJournal>(journaled));
-        comparison.TakeOtherFiles(ReadOtherLanguageFiles({}, comparison.FileNames(), {}));
+        comparison.TakeOtherFiles(ReadOtherLanguageFiles(comparison.OtherFilesRequestOf()));
     }
     int RowOf(const char* label) const { return RowOfLabel(comparison.Table(), label); }
 
