@@ -5,6 +5,7 @@
 // editor: Ctrl+B the reference's, Alt+1 ... Alt+9 another language file's, Ctrl+1 ... Ctrl+5
 // a suggestion's; and F6, the detail pane below the grid, which follows the current cell.
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "forms/Unit1.h"
@@ -19,7 +20,8 @@ namespace forms {
 bool TForm1::AssistKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers mods =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const int col = StringGrid1->Col(), row = StringGrid1->Row();
+    // With the filter on, the grid's rows are not the table's.
+    const int col = StringGrid1->Col(), row = TableRow(StringGrid1->Row());
     if (key == Qt::Key_B && mods == Qt::ControlModifier) {
         PutIntoCell(comparison_.ReferenceTextOf(col, row));
         return true;
@@ -42,9 +44,10 @@ bool TForm1::AssistKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void TForm1::PutIntoCell(const std::optional<QString>& text) {
     if (!text) return;
-    const int col = StringGrid1->Col(), row = StringGrid1->Row();
+    const int col = StringGrid1->Col(), gridRow = StringGrid1->Row();
     // Refused before the editor opens: the reason is shown and nothing is written.
-    if (const std::optional<EditResult> refusal = comparison_.EditRefusal(col, row, *text)) {
+    if (const std::optional<EditResult> refusal =
+            comparison_.EditRefusal(col, TableRow(gridRow), *text)) {
         explainRefusal(refusal->message);
         return;
     }
@@ -53,7 +56,7 @@ void TForm1::PutIntoCell(const std::optional<QString>& text) {
     StringGrid1->showEditor(true);
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != col ||
-        StringGrid1->EditorRow() != row)
+        StringGrid1->EditorRow() != gridRow)
         return;
     // As typed: through the editor's validator and its report, the one path of an edit.
     editor->selectAll();
@@ -64,22 +67,25 @@ void TForm1::PutIntoCell(const std::optional<QString>& text) {
 void TForm1::ShowDetails() {
     // Hidden, the pane costs nothing: nothing is gathered for it.
     if (!DetailPane1->isVisible()) return;
-    const CellDetails details = comparison_.DetailsOf(StringGrid1->Col(), StringGrid1->Row());
+    const CellDetails details =
+        comparison_.DetailsOf(StringGrid1->Col(), TableRow(StringGrid1->Row()));
     std::vector<DetailPane::Part> parts = {
-        {QStringLiteral("Key"), details.key},
-        {QStringLiteral("Reference"), details.reference},
-        {QStringLiteral("Comments"), details.comments.join(u'\n')},
-        {QStringLiteral("Findings"), details.findings.join(u'\n')},
+        {QCoreApplication::translate("DetailPane", "Key"), details.key},
+        {QCoreApplication::translate("DetailPane", "Reference"), details.reference},
+        {QCoreApplication::translate("DetailPane", "Comments"), details.comments.join(u'\n')},
+        {QCoreApplication::translate("DetailPane", "Findings"), details.findings.join(u'\n')},
     };
     for (const OtherTranslation& other : details.others)
-        parts.push_back({other.number <= 9
-                             ? QStringLiteral("Alt+%1: %2").arg(other.number).arg(other.file)
-                             : other.file,
+        parts.push_back({other.number <= 9 ? QCoreApplication::translate("DetailPane", "Alt+%1: %2")
+                                                 .arg(other.number)
+                                                 .arg(other.file)
+                                           : other.file,
                          other.text});
     for (const Suggestion& suggestion : details.suggestions)
-        parts.push_back(
-            {QStringLiteral("Ctrl+%1: %2% alike").arg(suggestion.number).arg(suggestion.score),
-             suggestion.reference + u'\n' + suggestion.translation});
+        parts.push_back({QCoreApplication::translate("DetailPane", "Ctrl+%1: %2% alike")
+                             .arg(suggestion.number)
+                             .arg(suggestion.score),
+                         suggestion.reference + u'\n' + suggestion.translation});
     DetailPane1->setParts(parts);
 }
 

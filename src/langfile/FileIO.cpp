@@ -562,7 +562,11 @@ FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
 
 std::string SavingCopyName(const std::string& path) {
     const std::string dir = DirName(path);
-    const std::string base = "." + BaseName(path) + ".saving";
+    // Appended rather than "." + name: GCC 12 warns falsely (-Wrestrict, its bug 105329) on
+    // a literal added to a string at -O2.
+    std::string base(1, '.');
+    base += BaseName(path);
+    base += ".saving";
     return path.find('/') == std::string::npos ? base : (dir == "/" ? "/" : dir + "/") + base;
 }
 
