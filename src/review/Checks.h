@@ -41,6 +41,11 @@ inline constexpr std::array kChecks = {
     CheckInfo{"encoding", Severity::Warning,
               "the text encoding or the byte-order mark differs from the reference's, or the "
               "code page a file declares does not fit its bytes or its .gitattributes"},
+    CheckInfo{"inconsistent", Severity::Info,
+              "the same reference text (&, letter case and closing punctuation aside) translated "
+              "two or more ways in one file"},
+    CheckInfo{"reused", Severity::Info,
+              "one translation given to two or more different reference texts in one file"},
 };
 inline constexpr std::size_t kCheckCount = kChecks.size();
 
@@ -66,6 +71,8 @@ enum class Check : std::size_t {
     LineBreaks = CheckRow("linebreaks"),
     Punctuation = CheckRow("punctuation"),
     Encoding = CheckRow("encoding"),
+    Inconsistent = CheckRow("inconsistent"),
+    Reused = CheckRow("reused"),
 };
 
 // Every check, in the table's order.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "Terms.h"
 #include "Wording.h"
 #include "langfile/CodePageDeclaration.h"
 
@@ -348,6 +349,12 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
 
     ReportEncoding(ref, f, own);
 
+    // The entries translated, for the term checks, which compare them with each other.
+    const bool terms = !disabled[static_cast<std::size_t>(Check::Inconsistent)] ||
+                       !disabled[static_cast<std::size_t>(Check::Reused)];
+    std::vector<std::size_t> termRefs;
+    std::vector<std::size_t> termEntries;
+
     // The walk over the reference's entries, as the comparison window's rows.
     std::vector<char> sectionMatched(f.sections.size(), 0);
     std::vector<char> entryMatched(f.entries.size(), 0);
@@ -376,6 +383,10 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             guess = li + 1;
             f.entries[li].value = *v;  // the document's reading of the value is the one compared
             CompareValue(ref, ri, f, li, history, sum, own, disabled);
+            if (terms) {
+                termRefs.push_back(ri);
+                termEntries.push_back(li);
+            }
         }
     }
 
@@ -384,6 +395,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     }
     ReportShadowed(f, own);
     ReportExtra(ref, f, sectionMatched, entryMatched, own);
+    if (terms) ReportTerms(ref, f, termRefs, termEntries, disabled, report.problems);
 
     std::stable_sort(report.problems.begin(), report.problems.end(),
                      [](const Problem& a, const Problem& b) {

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"accelerator", 1},
                                          FixtureCase{"linebreaks", 1},
                                          FixtureCase{"punctuation", 0}, FixtureCase{"encoding", 0},
-                                         FixtureCase{"innosetup", 1}, FixtureCase{"declared", 0}),
+                                         FixtureCase{"innosetup", 1}, FixtureCase{"declared", 0},
+                                         FixtureCase{"terms", 0}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              return std::string(info.param.folder);
                          });
