@@ -234,14 +234,19 @@ void ReportTerms(const ScannedFile& ref, const ScannedFile& f,
     };
     const auto name = [&](std::size_t k) {
         const EntryInfo& e = f.entries[entries[k]];
-        return Message() + FromFile{utf8(f.sections[e.section].name) + "." + utf8(e.key)} +
-               " (line " + std::to_string(e.line) + ")";
+        std::string label = utf8(f.sections[e.section].name);
+        label += '.';
+        label += utf8(e.key);
+        return Message() + FromFile{label} + " (line " + std::to_string(e.line) + ")";
     };
     for (TermFinding& t : CompareTerms(ref.codec, f.codec, items, name, disabled)) {
         const EntryInfo& e = f.entries[entries[t.item]];
         std::string section = utf8(f.sections[e.section].name);
         std::string key = utf8(e.key);
-        out.push_back({f.name, e.line, t.check, section + "." + key, std::move(section),
+        std::string subject = section;
+        subject += '.';
+        subject += key;
+        out.push_back({f.name, e.line, t.check, std::move(subject), std::move(section),
                        std::move(key), std::move(t.message), true, nullptr, std::string(e.value)});
     }
 }
