@@ -10,6 +10,12 @@
 //                     choosing codecs (the document's constructor alone)
 //   findings          report lines of one check (so a change that loses findings shows)
 // The check includes listing the folder and formatting the text report, on all cores.
+//
+// BM_PspLayout: the langcheck program on a folder laid out as a PSP emulator's: en_US.ini
+// of 1,000 entries and 43 translations beside it, found by the reference rule; the program
+// of the unchanged checkout (LANGCHECK_BEFORE, default /work/base/build/bench's, run with
+// --reference en_US.ini) runs alternately in the same benchmark. Counters: median_ms and
+// before_median_ms of the runs, ratio = median_ms / before_median_ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +31,7 @@
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
+#include "common/RunProgram.h"
 #include "langcheck/Output.h"
 #include "langfile/TMemIniFile.h"
 #include "review/FolderCheck.h"
@@ -110,6 +118,61 @@ void BM_CheckFolder(benchmark::State& state) {
     state.counters["best_load_ms"] = bestLoad * 1e3;
 }
 BENCHMARK(BM_CheckFolder)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The PSP emulator's folder: en_US.ini and 43 translations named by language and region.
+const Folder& MakePspFolder() {
+    static Folder folder;
+    if (!folder.files.empty()) return folder;
+    folder.path =
+        std::filesystem::temp_directory_path() / ("bench-psp-" + std::to_string(::getpid()));
+    benchfiles::LanguageFileOptions options = benchfiles::CheckSet(1000, 43);
+    static const char* const kLanguages[] = {
+        "ar_AE", "az_AZ", "bg_BG", "ca_ES", "cz_CZ", "da_DK", "de_DE", "dr_ID", "el_GR",
+        "es_ES", "es_LA", "fa_IR", "fi_FI", "fr_FR", "gl_ES", "gr_EL", "he_IL", "hr_HR",
+        "hu_HU", "id_ID", "it_IT", "ja_JP", "jv_ID", "ko_KR", "ky_KG", "lo_LA", "lt-LT",
+        "ms_MY", "nl_NL", "no_NO", "pl_PL", "pt_BR", "pt_PT", "ro_RO", "ru_RU", "sv_SE",
+        "tg_PH", "th_TH", "tr_TR", "uk_UA", "vi_VN", "zh_CN", "zh_TW"};
+    options.files = {"en_US.ini"};
+    for (const char* language : kLanguages) options.files.push_back(std::string(language) + ".ini");
+    folder.bytes = benchfiles::WriteLanguageFiles(folder.path, options).bytes;
+    folder.files = options.files;
+    return folder;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_PspLayout(benchmark::State& state) {
+    const Folder& folder = MakePspFolder();
+    const char* env = std::getenv("LANGCHECK_BEFORE");
+    const std::string before = env ? env : "/work/base/build/bench/src/langcheck/langcheck";
+    const bool compare = ::access(before.c_str(), X_OK) == 0;
+    const std::vector<std::string> now = {LANGCHECK_PROGRAM, "--disable=outdated",
+                                          folder.path.string()};
+    const std::vector<std::string> then = {before, "--disable=outdated", "--reference", "en_US.ini",
+                                           folder.path.string()};
+    std::vector<double> nowTimes;
+    std::vector<double> thenTimes;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        if (RunProgram(now).status != 1) state.SkipWithError("langcheck found no errors");
+        auto t1 = Clock::now();
+        if (compare) RunProgram(then);
+        auto t2 = Clock::now();
+        nowTimes.push_back(Seconds(t1 - t0));
+        if (compare) thenTimes.push_back(Seconds(t2 - t1));
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    state.counters["median_ms"] = Median(nowTimes) * 1e3;
+    if (compare) {
+        state.counters["before_median_ms"] = Median(thenTimes) * 1e3;
+        state.counters["ratio"] = Median(nowTimes) / Median(thenTimes);
+    }
+    state.counters["MB"] = static_cast<double>(folder.bytes) / 1e6;
+}
+BENCHMARK(BM_PspLayout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
 
 }  // namespace
 

@@ -34,10 +34,19 @@ struct Parser {
                             QStringLiteral("Show this help.")};
     QCommandLineOption reference{
         QStringLiteral("reference"),
-        QStringLiteral("The reference file in FOLDER (default: %1); with another reference, %1 "
-                       "is checked like any language file.")
+        QStringLiteral("The reference file in FOLDER, or its path from FOLDER (../Default.isl). "
+                       "Default: %1 in any letter case, else the first of en_US, en-US, en, "
+                       "en_GB, en-GB, English (United States) (any extension) or Default.isl, "
+                       "in FOLDER, else in its parent folder. With another reference, %1 is "
+                       "checked like any language file.")
             .arg(QLatin1StringView(kReferenceFileName)),
         QStringLiteral("NAME")};
+    QCommandLineOption files{
+        QStringLiteral("files"),
+        QStringLiteral("The language files: the names in FOLDER that match GLOB (* ? [...], "
+                       "letter case ignored). Default: *.ini, or * and the reference's own "
+                       "extension (*.isl for Default.isl)."),
+        QStringLiteral("GLOB")};
     QCommandLineOption format{
         QStringLiteral("format"),
         QStringLiteral("text (default); json: the same report as one JSON document; sarif: SARIF "
@@ -83,12 +92,15 @@ struct Parser {
             QStringLiteral(
                 "Checks the language files of FOLDER (default: the current folder) against the\n"
                 "reference %1: every \"*.ini\" file except the reference, in any letter case.\n"
+                "A folder without %1 has its reference found by another English name\n"
+                "(--reference says which), and its language files by the reference's extension.\n"
                 "Names of sections and keys match without regard to letter case, and of\n"
                 "duplicates the last one counts, as in the comparison window. Files are\n"
                 "reported in order of their names (letter case ignored).")
                 .arg(QLatin1StringView(kReferenceFileName)));
         parser.addOption(help);
         parser.addOption(reference);
+        parser.addOption(files);
         parser.addOption(format);
         parser.addOption(disable);
         parser.addOption(encoding);
@@ -208,11 +220,20 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         if (!DisableChecks(value, a.options.disabled, a.error)) return a;
     }
     for (const QString& value : p.parser.values(p.reference)) {
-        if (value.isEmpty() || value.contains(u'/')) {
-            a.error = "--reference takes the name of a file in the folder, not a path";
+        if (value.isEmpty()) {
+            a.error = "--reference takes the name of a file in the folder, or its path";
             return a;
         }
         a.options.reference = ToArgument(value);
+    }
+    for (const QString& value : p.parser.values(p.files)) {
+        if (value.isEmpty() || value.contains(u'/')) {
+            a.error =
+                "--files takes a pattern of file names, such as *.isl, without a folder "
+                "(the folder is FOLDER)";
+            return a;
+        }
+        a.options.files = ToArgument(value);
     }
     // Checked here, so that a wrong name is refused with the other arguments; the choice
     // itself is made at the start, with the environment and the locale.

@@ -68,10 +68,26 @@ QJsonArray ProblemsJson(const FileReport& f) {
     return problems;
 }
 
+// The summary's last words: the code page and where it came from, or the UTF-16 form, and
+// the dialect ("UTF-16LE with byte-order mark, quoted values").
+std::string EncodingOfFile(const FileReport& f) {
+    std::string text = IsUtf16(f.encoding) ? std::string(FileEncodingText(f.encoding))
+                                           : CodecText(f.codec, f.codecSource, f.alternative);
+    const std::string dialect = DialectText(f.dialect);
+    if (!dialect.empty()) text += ", " + dialect;
+    return text;
+}
+
 QJsonObject FileJson(const FileReport& f) {
     QJsonObject o;
     o[u"file"] = JsonText(f.file);
-    o[u"encoding"] = QString::fromLatin1(CodecName(f.codec));
+    o[u"encoding"] = QString::fromLatin1(IsUtf16(f.encoding) ? FileEncodingText(f.encoding)
+                                                             : CodecName(f.codec));
+    o[u"fileEncoding"] = QString::fromLatin1(FileEncodingName(f.encoding));
+    QJsonArray dialect;
+    if (f.dialect.quoted) dialect.append(QStringLiteral("quoted"));
+    if (f.dialect.sectionless) dialect.append(QStringLiteral("sectionless"));
+    o[u"dialect"] = dialect;
     o[u"encodingSource"] = QString::fromLatin1(CodecSourceName(f.codecSource));
     if (f.alternative) o[u"encodingAlternative"] = QString::fromLatin1(CodecName(*f.alternative));
     o[u"byteOrderMark"] = f.byteOrderMark;
@@ -92,7 +108,7 @@ std::string FormatText(const Report& report, const RunFacts& run) {
         out += ": " + Plural(s.entries, "entry", "entries") + ", " + std::to_string(s.translated) +
                " translated (" + PercentText(s) + "), " + std::to_string(s.missing) + " missing, " +
                std::to_string(s.empty) + " empty, " + std::to_string(s.untranslated) +
-               " untranslated; " + CodecText(f.codec, f.codecSource, f.alternative) + "\n";
+               " untranslated; " + EncodingOfFile(f) + "\n";
     }
     // Lines about the run, not the files: "langcheck: " like the totals, so that tools that
     // read FILE:LINE: findings pass them over.
@@ -145,7 +161,12 @@ int ExitCode(const Report& report, const RunFacts& run) {
 std::string FormatJson(const Report& report, const RunFacts& run) {
     QJsonObject root;
     root[u"folder"] = JsonText(report.folder);
-    if (report.referenceRead) root[u"reference"] = FileJson(report.reference);
+    if (report.referenceRead) {
+        QJsonObject reference = FileJson(report.reference);
+        reference[u"path"] = JsonText(report.referencePath);
+        root[u"reference"] = reference;
+        root[u"files"] = JsonText(report.pattern);
+    }
     QJsonArray languages;
     for (const FileReport& f : report.languages) {
         QJsonObject o = FileJson(f);

@@ -39,10 +39,11 @@ void WarnOfUnusedEncodings(const std::vector<std::string>& values, const Options
         if (value.find('=') != std::string::npos) perFile.push_back(value);
     }
     if (perFile.empty()) return;
-    const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
+    const LanguageFolderFiles listing =
+        FindLanguageFolderFiles(options.folder, options.reference, options.files);
     if (!listing.error.empty()) return;
     std::vector<std::string> names = listing.languages;
-    if (!listing.reference.empty()) names.push_back(listing.reference);
+    names.push_back(listing.reference);
     for (const std::string& value : perFile) {
         EncodingChoice one;
         if (!one.Add(value).empty()) continue;
@@ -107,7 +108,9 @@ int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
         return 2;
     }
     WarnOfUnusedEncodings(a.encodings, options, err);
-    if (const std::string saving = InterruptedSavesMessage(options.folder, options.reference);
+    const std::string& named =
+        options.reference.empty() ? std::string(kReferenceFileName) : options.reference;
+    if (const std::string saving = InterruptedSavesMessage(options.folder, named);
         !saving.empty()) {
         err << "langcheck: " << VisibleText(saving) << '\n';
     }

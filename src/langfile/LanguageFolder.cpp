@@ -107,6 +107,200 @@ LanguageFiles ListLanguageFiles(const std::string& folder, std::string_view refe
     return files;
 }
 
+bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
+    // Backtracking to the last "*" only: linear enough for file names.
+    std::size_t n = 0;
+    std::size_t p = 0;
+    std::size_t starAt = std::string_view::npos;
+    std::size_t starName = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            starName = n;
+            continue;
+        }
+        bool matched = false;
+        std::size_t next = p + 1;
+        if (p < pattern.size() && pattern[p] == '[') {
+            std::size_t q = p + 1;
+            const bool negate = q < pattern.size() && (pattern[q] == '!' || pattern[q] == '^');
+            if (negate) ++q;
+            bool inSet = false;
+            const std::size_t first = q;
+            while (q < pattern.size() && (pattern[q] != ']' || q == first)) {
+                char low = UpperAscii(pattern[q]);
+                char high = low;
+                if (q + 2 < pattern.size() && pattern[q + 1] == '-' && pattern[q + 2] != ']') {
+                    high = UpperAscii(pattern[q + 2]);
+                    q += 2;
+                }
+                const char c = UpperAscii(name[n]);
+                if (static_cast<unsigned char>(c) >= static_cast<unsigned char>(low) &&
+                    static_cast<unsigned char>(c) <= static_cast<unsigned char>(high))
+                    inSet = true;
+                ++q;
+            }
+            if (q < pattern.size()) {
+                matched = inSet != negate;
+                next = q + 1;
+            } else {
+                matched = name[n] == '[';  // no closing "]": a plain "["
+            }
+        } else if (p < pattern.size()) {
+            matched = pattern[p] == '?' || UpperAscii(pattern[p]) == UpperAscii(name[n]);
+        }
+        if (matched) {
+            p = next;
+            ++n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::string EnglishReferenceNamesText() {
+    std::string text = kReferenceFileName;
+    for (std::size_t i = 0; i < kEnglishReferenceNames.size(); ++i) {
+        text += i + 1 == kEnglishReferenceNames.size() ? " or " : ", ";
+        text += kEnglishReferenceNames[i];
+    }
+    return text + ".isl";
+}
+
+namespace {
+
+// The part of a name after its last ".", or "" when it has none (or only a leading one).
+std::string_view Extension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot + 1);
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The folder's entries that are no folders, sorted by LessIgnoringCase. A name that cannot
+// be examined is kept: reading it says why it fails.
+std::vector<std::string> SortedFiles(const std::string& folder, std::vector<std::string> names) {
+    std::erase_if(names, [&](const std::string& name) {
+        std::error_code error;
+        const std::filesystem::path path =
+            folder.empty() ? std::filesystem::path(name) : std::filesystem::path(folder) / name;
+        return std::filesystem::is_directory(path, error);
+    });
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    return names;
+}
+
+std::string ParentFolder(const std::string& folder) {
+    if (folder.empty() || folder == ".") return "..";
+    return folder.back() == '/' ? folder + ".." : folder + "/..";
+}
+
+}  // namespace
+
+std::optional<std::size_t> FindEnglishReference(const std::vector<std::string>& listing,
+                                                std::string_view pattern) {
+    const auto fits = [&](const std::string& name) {
+        return pattern.empty() || MatchesFilePattern(name, pattern);
+    };
+    std::optional<std::size_t> found = FindReferenceEntry(listing);
+    if (found && fits(listing[*found])) return found;
+    for (std::string_view english : kEnglishReferenceNames) {
+        found.reset();
+        for (std::size_t i = 0; i < listing.size(); ++i) {
+            const std::string& name = listing[i];
+            const std::string_view extension = Extension(name);
+            if (extension.empty() || name.size() != english.size() + 1 + extension.size() ||
+                !EqualsIgnoringCase(std::string_view(name).substr(0, english.size()), english) ||
+                !fits(name))
+                continue;
+            if (english == "Default" && !EqualsIgnoringCase(extension, "isl")) continue;
+            if (EqualsIgnoringCase(extension, "ini")) return i;
+            if (!found) found = i;
+        }
+        if (found) return found;
+    }
+    return std::nullopt;
+}
+
+std::string LanguagePattern(std::string_view reference, std::string_view pattern) {
+    if (!pattern.empty()) return std::string(pattern);
+    const std::string_view extension = Extension(reference);
+    if (extension.empty()) return kDefaultFilePattern;
+    return "*." + std::string(extension);
+}
+
+LanguageFolderFiles FindLanguageFolderFiles(const std::string& folder, const std::string& reference,
+                                            const std::string& pattern) {
+    LanguageFolderFiles files;
+    files.folder = folder;
+    const std::string shown = folder.empty() ? "." : folder;
+    FolderListing entries = ListFolder(folder);
+    if (!entries.error.empty()) {
+        files.error = std::move(entries.error);
+        return files;
+    }
+    const std::vector<std::string> names = SortedFiles(folder, std::move(entries.names));
+    // The reference's name when it is a file of the folder itself.
+    std::optional<std::string> inFolder;
+    if (reference.find('/') != std::string::npos) {
+        files.reference = reference;
+        files.referencePath = reference.front() == '/' ? reference : JoinPath(folder, reference);
+        std::error_code error;
+        if (!std::filesystem::exists(files.referencePath, error) ||
+            std::filesystem::is_directory(files.referencePath, error)) {
+            files.error = "Cannot find the reference file " + reference + " in folder " + shown;
+            return files;
+        }
+        // "./en.ini" or the folder's own path: still a file of the folder.
+        for (const std::string& name : names) {
+            if (std::filesystem::equivalent(JoinPath(folder, name), files.referencePath, error)) {
+                inFolder = name;
+                break;
+            }
+        }
+    } else if (!reference.empty()) {
+        const std::optional<std::size_t> found = FindReferenceEntry(names, reference);
+        if (!found) {
+            files.error = "Cannot find the reference file " + reference + " in folder " + shown;
+            return files;
+        }
+        inFolder = names[*found];
+    } else if (const std::optional<std::size_t> found = FindEnglishReference(names, pattern)) {
+        inFolder = names[*found];
+    } else {
+        const std::string parent = ParentFolder(folder);
+        const FolderListing above = ListFolder(parent);
+        const std::vector<std::string> parentNames = SortedFiles(parent, above.names);
+        const std::optional<std::size_t> up = FindEnglishReference(parentNames, pattern);
+        if (!up) {
+            files.error = std::string("Cannot find the reference file ") + kReferenceFileName +
+                          " in folder " + shown + " (looked for " + EnglishReferenceNamesText() +
+                          ", in any letter case, in the folder and in its parent folder)";
+            return files;
+        }
+        files.reference = "../" + parentNames[*up];
+        files.referencePath = JoinPath(parent, parentNames[*up]);
+    }
+    if (inFolder) {
+        files.reference = *inFolder;
+        files.referencePath = JoinPath(folder, *inFolder);
+    }
+    files.pattern = LanguagePattern(BaseName(files.reference), pattern);
+    for (const std::string& name : names) {
+        if (inFolder && (name == *inFolder || IsReferenceName(name, *inFolder))) continue;
+        if (MatchesFilePattern(name, files.pattern)) files.languages.push_back(name);
+    }
+    return files;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty() || folder == ".") return name;
     if (folder.back() == '/') return folder + name;

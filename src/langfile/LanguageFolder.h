@@ -7,6 +7,7 @@
 // that the language chooser and langcheck share. Names are bytes, as the folder lists them;
 // letter case is ASCII letter case (a-z against A-Z), other bytes match only themselves.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -49,6 +50,52 @@ struct LanguageFiles {
 };
 LanguageFiles ListLanguageFiles(const std::string& folder,
                                 std::string_view reference = kReferenceFileName);
+
+// The pattern of language files when none is given.
+inline constexpr char kDefaultFilePattern[] = "*.ini";
+
+// True when name matches the file-name pattern: "*" any run of bytes, "?" one byte, "[abc]",
+// "[a-z]" and "[!abc]" one byte of a set; letters match in any ASCII letter case.
+bool MatchesFilePattern(std::string_view name, std::string_view pattern);
+
+// The names under which a folder without English.ini keeps its reference, in the order they
+// are tried, each with any extension (the file's own): "en_US.ini", "en.lang". "Default"
+// only as "Default.isl", an installer builder's reference beside its Languages/ folder.
+inline constexpr std::array<std::string_view, 7> kEnglishReferenceNames = {
+    "en_US", "en-US", "en", "en_GB", "en-GB", "English (United States)", "Default"};
+
+// What the reference rule looked for, for the message when it found nothing:
+// "English.ini, en_US, en-US, en, en_GB, en-GB, English (United States) or Default.isl".
+std::string EnglishReferenceNamesText();
+
+// The reference of a listing when none is named: English.ini in any letter case (the window's
+// rule), else the first name of kEnglishReferenceNames with an extension, letter case
+// ignored. With a pattern given (not empty), only names that match it count; of several
+// extensions of one name, ".ini" first, then the first in the listing's order.
+std::optional<std::size_t> FindEnglishReference(const std::vector<std::string>& listing,
+                                                std::string_view pattern = {});
+
+// The pattern of a folder's language files: `pattern` when given, else "*" and the extension
+// of the reference ("*.isl" for "Default.isl"), else kDefaultFilePattern.
+std::string LanguagePattern(std::string_view reference, std::string_view pattern);
+
+// A folder's reference and language files, by the one rule langcheck and the window share.
+// `reference` names the reference: a name in the folder (in any letter case, as before), or a
+// path with "/" (relative to the folder, or absolute; "../Default.isl"); empty: the rule of
+// FindEnglishReference in the folder, else in its parent folder. `pattern` selects the
+// language files (empty: LanguagePattern's). Sorted as ListLanguageFiles sorts.
+struct LanguageFolderFiles {
+    std::string folder;         // as given; "" the current folder
+    std::string reference;      // as a finding names it: "en_US.ini", "../Default.isl"
+    std::string referencePath;  // the path to read it by
+    std::string pattern;        // the language files' pattern, as taken
+    std::vector<std::string> languages;
+    // Not empty: the folder could not be listed (ListFolder's message), or no reference was
+    // found: "Cannot find the reference file ... in folder ...", naming what was looked for.
+    std::string error;
+};
+LanguageFolderFiles FindLanguageFolderFiles(const std::string& folder, const std::string& reference,
+                                            const std::string& pattern);
 
 // The path of a file of the folder; its bare name when the folder is the current one ("" or
 // "."), so that messages name it as the user sees it.

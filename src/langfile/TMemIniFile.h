@@ -160,7 +160,9 @@ public:
     // of range.
     std::string_view LineKey(std::size_t section, std::size_t line) const;
     // The value of a stored line that is an entry (the text after its first "=", as
-    // FindValue gives it); nothing for any other line and out of range.
+    // FindValue gives it); nothing for any other line and out of range. A line read from the
+    // file is a view into Bytes(), as are its LineKey and its section's SectionName, so their
+    // places name their lines.
     std::optional<std::string_view> LineValue(std::size_t section, std::size_t line) const;
     // The last section whose name matches, or npos.
     std::size_t FindSection(std::string_view name) const;

@@ -34,13 +34,18 @@ inline constexpr std::array kChecks = {
               "an earlier duplicate section or key (any file, the reference too) that is never "
               "read"},
     CheckInfo{"placeholders", Severity::Error,
-              "the placeholders (%s %d %5.2f, %1..%9, {0} {name}) differ from the reference's"},
+              "the placeholders (%s %d %5.2f, %1..%9, {0} {name}; [name] [name/ver] where the "
+              "reference writes line breaks as %n) differ from the reference's"},
     CheckInfo{"accelerator", Severity::Error, "the number of accelerator marks (single &) differs"},
-    CheckInfo{"linebreaks", Severity::Error, "the number of line breaks written as \\n differs"},
+    CheckInfo{"linebreaks", Severity::Error,
+              "the number of line breaks written as \\n (or %n, where the reference writes them "
+              "so) differs"},
     CheckInfo{"punctuation", Severity::Warning, "the closing punctuation (. : ! ? ...) differs"},
     CheckInfo{"encoding", Severity::Warning,
               "the text encoding or the byte-order mark differs from the reference's, or the "
               "code page a file declares does not fit its bytes or its .gitattributes"},
+    CheckInfo{"keptempty", Severity::Info,
+              "a value where the reference keeps its value empty on purpose"},
     CheckInfo{"inconsistent", Severity::Info,
               "the same reference text (&, letter case and closing punctuation aside) translated "
               "two or more ways in one file"},
@@ -71,6 +76,7 @@ enum class Check : std::size_t {
     LineBreaks = CheckRow("linebreaks"),
     Punctuation = CheckRow("punctuation"),
     Encoding = CheckRow("encoding"),
+    KeptEmpty = CheckRow("keptempty"),
     Inconsistent = CheckRow("inconsistent"),
     Reused = CheckRow("reused"),
 };

@@ -12,6 +12,7 @@
 #include "Terms.h"
 #include "Wording.h"
 #include "langfile/CodePageDeclaration.h"
+#include "langfile/LineScan.h"
 
 using namespace langfile;
 
@@ -94,17 +95,11 @@ void ReportShadowed(const ScannedFile& f, Findings& findings) {
 }
 
 std::size_t FirstLineBeyondAscii(const ScannedFile& f) {
-    std::size_t found = 0;
-    ScanLanguageFile(f.doc->Bytes(), [&](const ScannedLine& l) {
-        if (found != 0) return;
-        for (char c : l.text) {
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                found = l.number;
-                return;
-            }
-        }
-    });
-    return found == 0 ? 1 : found;
+    const std::string_view bytes = f.doc->Bytes();
+    const auto* it = std::find_if(bytes.begin(), bytes.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (it == bytes.end()) return 1;
+    return LineNumbers(bytes).Of(bytes.data() + (it - bytes.begin()));
 }
 
 // The first line that holds a byte the code page does not define, and the line of the
@@ -184,8 +179,11 @@ void CompareFormat(TextCodec refCodec, std::string_view refValue, const ValuePro
                    TextCodec codec, std::string_view value, const CheckSet& disabled, bool escapes,
                    const Emit& found) {
     const ValueProfile p = ProfileOf(codec, value);
+    // Where "%n" is a line break, "[name]" is a placeholder too.
+    const bool brackets = escapes && (refValue.find('[') != std::string_view::npos ||
+                                      value.find('[') != std::string_view::npos);
     if (!disabled[static_cast<std::size_t>(Check::Placeholders)] &&
-        (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
+        (rp.mayHavePlaceholders || p.mayHavePlaceholders || brackets)) {
         // Signs only: no part of a character of two bytes counts as "%" or "{".
         std::string refScratch;
         std::string scratch;
@@ -202,10 +200,19 @@ void CompareFormat(TextCodec refCodec, std::string_view refValue, const ValuePro
               Message(Plural(p.accelerators, "accelerator mark", "accelerator marks") +
                       " (&) here; the reference has " + std::to_string(rp.accelerators)));
     }
-    if (p.lineBreaks != rp.lineBreaks) {
-        found(Check::LineBreaks,
-              Message(Plural(p.lineBreaks, "line break", "line breaks") +
-                      " (\\n) here; the reference has " + std::to_string(rp.lineBreaks)));
+    std::size_t lineBreaks = p.lineBreaks;
+    std::size_t refLineBreaks = rp.lineBreaks;
+    if (escapes && (rp.mayHavePlaceholders || p.mayHavePlaceholders)) {
+        std::string refScratch;
+        std::string scratch;
+        refLineBreaks += PercentLineBreakCount(SignsOf(refCodec, refValue, refScratch));
+        lineBreaks += PercentLineBreakCount(SignsOf(codec, value, scratch));
+    }
+    if (lineBreaks != refLineBreaks) {
+        found(Check::LineBreaks, Message(Plural(lineBreaks, "line break", "line breaks") +
+                                         (escapes ? " (%n) here; the reference has "
+                                                  : " (\\n) here; the reference has ") +
+                                         std::to_string(refLineBreaks)));
     }
     if (p.closing != rp.closing) {
         found(Check::Punctuation, Message("ends with ") + ClosingText(p.closing) +
@@ -220,14 +227,16 @@ template <typename Emit>
 bool CompareText(TextCodec refCodec, std::string_view refValue, const ValueProfile& rp,
                  TextCodec codec, std::string_view value, const CheckSet& disabled, bool escapes,
                  Summary& sum, const Emit& found) {
+    if (refValue.empty()) {
+        // Nothing to translate: done as it is; filled all the same, it is worth a word.
+        ++sum.translated;
+        if (!value.empty()) found(Check::KeptEmpty, Message("the reference keeps this empty"));
+        return false;
+    }
     if (value.empty()) {
-        if (refValue.empty()) {
-            ++sum.translated;
-        } else {
-            ++sum.empty;
-            found(Check::Empty,
-                  Message("the value is empty; the reference has ") + Quote(refCodec, refValue));
-        }
+        ++sum.empty;
+        found(Check::Empty,
+              Message("the value is empty; the reference has ") + Quote(refCodec, refValue));
         return false;
     }
     if (value == refValue &&
@@ -302,7 +311,8 @@ void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, 
     const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
     const bool translated = CompareText(
-        ref.codec, r.value, ref.profiles[ri], f.codec, e.value, disabled, ref.percentEscapes, sum,
+        ref.codec, ref.Text(r.value), ref.profiles[ri], f.codec, f.Text(e.value), disabled,
+        ref.percentEscapes, sum,
         [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
     if (translated && history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
@@ -325,7 +335,9 @@ void ReportExtra(const ScannedFile& ref, const ScannedFile& f,
             continue;
         }
         for (std::size_t e = s.firstEntry; e < s.firstEntry + s.entryCount; ++e) {
-            if (entryMatched[e] || f.entries[e].hiddenBy != kNone) continue;
+            if (entryMatched[e] || f.entries[e].hiddenBy != kNone ||
+                IsDisabledKey(f.entries[e].key))
+                continue;
             own.Entry(Check::Extra, f, f.entries[e],
                       noRow + "entry, so the comparison window never shows it");
         }
@@ -342,6 +354,8 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     report.codecSource = f.codecSource;
     report.alternative = f.decision.decision.alternative;
     report.byteOrderMark = f.bom;
+    report.encoding = f.decision.decision.encoding;
+    report.dialect = f.dialect;
     std::vector<Problem> missing;
     Findings own(disabled, report.problems);
     Findings absent(disabled, missing);
@@ -365,15 +379,20 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
         std::size_t guess = ls < f.sections.size() ? f.sections[ls].firstEntry : kNone;
         for (std::size_t ri = rs.firstEntry; ri < rs.firstEntry + rs.entryCount; ++ri) {
             const EntryInfo& r = ref.entries[ri];
-            if (r.hiddenBy != kNone) continue;
+            if (r.hiddenBy != kNone || IsDisabledKey(r.key)) continue;
             ++sum.entries;
             const std::optional<std::string_view> v =
                 ls < f.sections.size() ? f.doc->FindValue(rs.name, r.key) : std::nullopt;
             const std::size_t li = v ? EntryAt(f, f.sections[ls], v->data(), guess) : kNone;
             if (li == kNone) {
+                // A value the reference keeps empty needs none here either.
+                if (!NeedsTranslation(r.key, ref.Text(r.value))) {
+                    ++sum.translated;
+                    continue;
+                }
                 ++sum.missing;
                 absent.Entry(Check::Missing, ref.name, r.line, ref, r,
-                             MissingMessage(ref.codec, r.value, f.name,
+                             MissingMessage(ref.codec, ref.Text(r.value), f.name,
                                             ls < f.sections.size()
                                                 ? std::nullopt
                                                 : std::optional<std::string_view>(rs.name)));
@@ -405,6 +424,12 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     report.problems.insert(report.problems.end(), std::make_move_iterator(missing.begin()),
                            std::make_move_iterator(missing.end()));
     return report;
+}
+
+bool IsDisabledKey(std::string_view key) { return key.starts_with('#'); }
+
+bool NeedsTranslation(std::string_view referenceKey, std::string_view referenceValue) {
+    return !IsDisabledKey(referenceKey) && !referenceValue.empty();
 }
 
 std::vector<ValueFinding> CheckValue(TextCodec refCodec, std::string_view refValue, TextCodec codec,

@@ -36,9 +36,20 @@ struct ValueFinding {
     Message message;
 };
 
+// A disabled entry: a key that starts with "#" ("#Font = ..."), as INI files often switch an
+// entry off. Never missing, extra or untranslated, and not counted.
+bool IsDisabledKey(std::string_view key);
+
+// Whether a reference entry asks for a translation: it is not disabled and its value is not
+// empty (a value the reference keeps empty needs none: never missing nor empty, and counted
+// as translated).
+// The window's marks, F8 and counts ask the same.
+bool NeedsTranslation(std::string_view referenceKey, std::string_view referenceValue);
+
 // The checks of one language file's value against the reference's value of the same entry,
 // worded as CompareLanguage words them: empty, untranslated, then placeholders, accelerator,
-// line breaks and closing punctuation. Values are the files' bytes, each in its own codec;
+// line breaks and closing punctuation; a value filled where the reference's is empty only
+// gives the info finding keptempty. Values are the files' bytes, each in its own codec;
 // percentEscapes as the reference's ScannedFile has it (any value writes "%n" or "%t").
 std::vector<ValueFinding> CheckValue(langfile::TextCodec refCodec, std::string_view refValue,
                                      langfile::TextCodec codec, std::string_view value,

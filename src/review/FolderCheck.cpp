@@ -9,12 +9,11 @@
 #include "FolderCheck.h"
 
 #include <algorithm>
-#include <future>
 #include <thread>
 #include <vector>
 
-#include "AttributeCodecs.h"
 #include "Findings.h"
+#include "FolderLoad.h"
 #include "History.h"
 #include "Parallel.h"
 #include "ScannedFile.h"
@@ -57,34 +56,28 @@ Report CheckFolder(const Options& options) { return CheckFolder(options, {}); }
 Report CheckFolder(const Options& options, const std::vector<std::string>& only) {
     Report report;
     report.folder = options.folder.empty() ? "." : options.folder;
-    const LanguageFiles listing = ListLanguageFiles(options.folder, options.reference);
+    const LanguageFolderFiles listing =
+        FindLanguageFolderFiles(options.folder, options.reference, options.files);
     if (!listing.error.empty()) {
         report.readErrors.push_back(listing.error);
         return report;
     }
-    if (listing.reference.empty()) {
-        report.readErrors.push_back("Cannot find the reference file " + options.reference +
-                                    " in folder " + report.folder);
-        return report;
-    }
 
-    std::vector<std::string> languages = listing.languages;
+    std::vector<std::size_t> load = AllFolderFiles(listing);
     if (!only.empty()) {
-        std::erase_if(languages, [&](const std::string& name) {
-            return std::find(only.begin(), only.end(), name) == only.end();
+        std::erase_if(load, [&](std::size_t i) {
+            return i != 0 &&
+                   std::find(only.begin(), only.end(), listing.languages[i - 1]) == only.end();
         });
     }
-    std::vector<ScannedFile> files(1 + languages.size());
-    files[0].name = listing.reference;
-    for (std::size_t i = 0; i < languages.size(); ++i) files[i + 1].name = languages[i];
-    for (ScannedFile& f : files) f.path = JoinPath(options.folder, f.name);
+    std::vector<ScannedFile> files = FilesToLoad(listing, load);
     const unsigned threads =
         options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
-    std::vector<FileReport> reports(languages.size());
+    std::vector<FileReport> reports(files.size() - 1);
     const auto compare = [&](std::size_t i, const FileHistory* history) {
         ScannedFile& f = files[i];
-        if (f.error.empty() && files[0].error.empty()) {
+        if (f.error.empty() && files[0].error.empty() && !files[0].entries.empty()) {
             reports[i - 1] = CompareLanguage(files[0], f, options.disabled, history);
         }
         // The findings hold copies: the file can go.
@@ -92,64 +85,37 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
         f.sections = {};
         f.entries = {};
     };
-    {
-        std::vector<std::string> names;
-        names.reserve(files.size());
-        for (const ScannedFile& f : files) names.push_back(f.name);
-        const std::vector<std::optional<TextCodec>> attributes =
-            AttributeCodecs(options.folder, names);
-        for (std::size_t i = 0; i < files.size(); ++i) files[i].attribute = attributes[i];
-    }
 
-    // A file whose code page its own bytes, name and declaration leave undecided takes the
-    // page the folder's other files show (PoolFolderCodecs), so it waits until all are
-    // loaded; so do all files when the history is read, which needs them all at once.
-    std::vector<char> applied(files.size(), 0);
-    std::vector<char> waiting(files.size(), 0);
+    // Without the history each language file is compared as soon as it is loaded; the
+    // history needs all files at once.
     const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
-    const bool readHistory = outdated && FolderHistory::InWorkTree(options.folder);
-    if (!readHistory) {
-        // Each language file is loaded and compared by one task, so that its bytes are still
-        // in the cache when compared; tasks wait for the reference, which the first task loads.
-        std::promise<bool> referenceLoaded;
-        const std::shared_future<bool> referenceReady = referenceLoaded.get_future().share();
-        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
-            ScannedFile& f = files[i];
-            LoadAndScan(f, i == 0, options.encodings);
-            const bool undecided = f.error.empty() && f.decision.undecided;
-            if (f.error.empty() && !undecided) {
-                ApplyCodec(f, i == 0);
-                applied[i] = 1;
-            }
-            if (i == 0) {
-                referenceLoaded.set_value(!undecided);
-                return;
-            }
-            if (undecided || !referenceReady.get()) {
-                waiting[i] = 1;
-                return;
-            }
-            compare(i, nullptr);
-        });
-    } else {
-        ParallelFor(files.size(), threads, [&](std::size_t i, std::size_t) {
-            LoadAndScan(files[i], i == 0, options.encodings);
-            waiting[i] = 1;
-        });
-    }
-
-    std::vector<FileCodecDecision> decisions;
-    for (ScannedFile& f : files)
-        if (f.error.empty()) decisions.push_back(std::move(f.decision));
-    PoolFolderCodecs(decisions);
-    for (std::size_t i = 0, d = 0; i < files.size(); ++i) {
-        if (!files[i].error.empty()) continue;
-        files[i].decision = std::move(decisions[d++]);
-        if (!applied[i]) ApplyCodec(files[i], i == 0);
+    // The history is read for the files of one folder: a reference elsewhere
+    // ("../Default.isl") leaves the outdated check out, said so.
+    const bool referenceElsewhere = listing.reference.find('/') != std::string::npos;
+    const bool readHistory =
+        outdated && !referenceElsewhere && FolderHistory::InWorkTree(options.folder);
+    LoadOptions loading;
+    loading.encodings = options.encodings;
+    loading.threads = threads;
+    LoadFolderFiles(
+        listing, files, loading,
+        readHistory ? FileReady() : [&](std::size_t i) { compare(i, nullptr); });
+    const bool noEntries = files[0].error.empty() && files[0].entries.empty();
+    if (noEntries) {
+        // Nothing to compare with is no pass: a translator or CI would read it as all well.
+        report.readErrors.push_back(
+            files[0].name +
+            " has no entries (KEY=VALUE lines), so there is nothing to check the language files "
+            "against");
     }
 
     std::unique_ptr<FolderHistory> history;
-    if (outdated && files[0].error.empty()) {
+    if (outdated && referenceElsewhere && !noEntries) {
+        report.notices.push_back(
+            {Check::Outdated, Message("not checked: the reference ") + FromFile{files[0].name} +
+                                  " is not in the folder, and the history is read for the "
+                                  "files of one folder"});
+    } else if (outdated && files[0].error.empty() && !noEntries) {
         NoHistory why;
         if (readHistory)
             history = FolderHistory::Read(options.folder, files, 0, threads, why, options.stop);
@@ -158,14 +124,13 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
             report.noHistory = why;
         }
     }
-    std::vector<std::size_t> left;
-    for (std::size_t i = 1; i < files.size(); ++i)
-        if (waiting[i]) left.push_back(i);
-    ParallelFor(left.size(), threads, [&](std::size_t l, std::size_t) {
-        if (!history) return compare(left[l], nullptr);
-        const FileHistory h{*history, 0, left[l]};
-        compare(left[l], &h);
-    });
+    if (readHistory) {
+        ParallelFor(files.size() - 1, threads, [&](std::size_t l, std::size_t) {
+            if (!history) return compare(l + 1, nullptr);
+            const FileHistory h{*history, 0, l + 1};
+            compare(l + 1, &h);
+        });
+    }
 
     for (const ScannedFile& f : files) {
         if (!f.error.empty()) report.readErrors.push_back(f.error);
@@ -176,7 +141,11 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     report.reference.codecSource = ref.codecSource;
     report.reference.alternative = ref.decision.decision.alternative;
     report.reference.byteOrderMark = ref.bom;
-    if (!ref.error.empty()) return report;
+    report.reference.encoding = ref.decision.decision.encoding;
+    report.reference.dialect = ref.dialect;
+    report.referencePath = ref.path;
+    report.pattern = listing.pattern;
+    if (!ref.error.empty() || noEntries) return report;
     report.referenceRead = true;
     report.reference.problems = ReferenceFindings(ref, options.disabled);
     for (std::size_t i = 0; i < reports.size(); ++i) {

@@ -15,20 +15,25 @@ namespace review {
 
 struct Options {
     std::string folder = ".";
-    std::string reference = langfile::kReferenceFileName;
+    // The reference: a name in the folder, or a path ("../Default.isl"); empty: English.ini,
+    // else a file of a common English name, here or in the parent folder
+    // (langfile::FindLanguageFolderFiles).
+    std::string reference;
     CheckSet disabled;
     unsigned threads = 0;                // 0: one per core
     langfile::EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
     std::stop_token stop = {};           // ends the history's walk at its next commit
+    std::string files;  // the language files' pattern; empty: "*." and the reference's extension
 };
 
 // Why the outdated check could not be made, for a translator: "the folder's git repository has
 // no commit yet".
 Message NoHistoryText(const NoHistory& why);
 
-// Reads the folder's reference and language files (ListLanguageFiles) and checks every
-// language file against the reference. Files that cannot be read are named in readErrors;
-// the others are still checked.
+// Reads the folder's reference and language files (FindLanguageFolderFiles, LoadFolderFiles) and
+// checks every language file against the reference. Files that cannot be read are named in
+// readErrors; the others are still checked. A reference without entries is named there too, and
+// nothing is checked against it.
 Report CheckFolder(const Options& options);
 // The same for only these language files of the folder (the window's); all when empty.
 Report CheckFolder(const Options& options, const std::vector<std::string>& only);

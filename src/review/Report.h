@@ -14,6 +14,7 @@
 #include "History.h"
 #include "Wording.h"
 #include "langfile/CodecDecision.h"
+#include "langfile/Dialect.h"
 #include "langfile/TextCodec.h"
 
 namespace review {
@@ -66,13 +67,17 @@ struct FileReport {
     // decides.
     std::optional<langfile::TextCodec> alternative;
     bool byteOrderMark = false;
-    Summary summary;  // language files only
+    langfile::FileEncoding encoding = langfile::FileEncoding::Bytes;  // UTF-16 or bytes
+    langfile::Dialect dialect;                                        // quoted, sectionless
+    Summary summary;                                                  // language files only
     std::vector<Problem> problems;
 };
 
 struct Report {
     std::string folder;
     FileReport reference;
+    std::string referencePath;          // where the reference was read from
+    std::string pattern;                // the language files' pattern, as taken ("*.ini")
     std::vector<FileReport> languages;  // sorted by file name
     // Files or the folder that could not be read, with the reader's own message.
     std::vector<std::string> readErrors;

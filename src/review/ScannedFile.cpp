@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -19,6 +20,36 @@
 using namespace langfile;
 
 namespace review {
+
+LineNumbers::LineNumbers(std::string_view bytes)
+    : begin_(bytes.data()), end_(bytes.data() + bytes.size()), pos_(begin_) {
+    // A CR alone ends a line too; most files have none, and their line ends are counted as
+    // LF bytes alone.
+    for (const char* p = begin_; p < end_; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end_ - p)));
+        if (p == nullptr) break;
+        if (p + 1 == end_ || p[1] != '\n') {
+            loneCr_ = true;
+            break;
+        }
+    }
+}
+
+std::size_t LineNumbers::Of(const char* at) {
+    if (at < begin_ || at > end_) return 0;  // not read from the file: a section of no header
+    if (at <= pos_) return line_;
+    if (!loneCr_) {
+        line_ += static_cast<std::size_t>(std::count(pos_, at, '\n'));
+    } else {
+        // Each CR LF, CR and LF ends one line, as the document reads them.
+        for (const char* p = pos_; p < at; ++p) {
+            line_ += static_cast<std::size_t>(*p == '\n') +
+                     static_cast<std::size_t>(*p == '\r' && (p + 1 == end_ || p[1] != '\n'));
+        }
+    }
+    pos_ = at;
+    return line_;
+}
 
 std::size_t EntryAt(const ScannedFile& f, const SectionInfo& s, const char* value,
                     std::size_t guess) {
@@ -95,11 +126,12 @@ std::string RefusedBeforeReading(const ScannedFile& f) {
 
 }  // namespace
 
-void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings) {
+void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodings, bool scan,
+                 ReadProgress* progress) {
     f.error = RefusedBeforeReading(f);
     if (!f.error.empty()) return;
     try {
-        f.doc = std::make_unique<TMemIniFile>(f.path);
+        f.doc = std::make_unique<TMemIniFile>(f.path, progress);
     } catch (const std::bad_alloc&) {
         struct stat st {};
         const std::uint64_t size =
@@ -111,23 +143,34 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
         return;
     }
     f.bom = f.doc->HasByteOrderMark();
+    f.dialect = DetectDialect(*f.doc);
     f.decision = DecideFileCodec(
         {f.name, f.doc->Bytes(), f.bom, encodings.For(f.name), f.attribute, f.doc->Encoding()});
+    if (!scan) return;
+    // The document's own lines, with their numbers: the file is parsed once, by the document.
+    const TMemIniFile& doc = *f.doc;
+    LineNumbers numbers(doc.Bytes());
     std::size_t lines = 0;
-    for (std::size_t i = 0; i < f.doc->SectionCount(); ++i) lines += f.doc->LineCount(i);
-    f.sections.reserve(f.doc->SectionCount());
+    for (std::size_t i = 0; i < doc.SectionCount(); ++i) lines += doc.LineCount(i);
+    f.sections.reserve(doc.SectionCount());
     f.entries.reserve(lines);
-    ScanLanguageFile(f.doc->Bytes(), [&](const ScannedLine& l) {
-        if (l.kind == LineKind::Header) {
-            f.sections.push_back({l.name, l.number, f.entries.size(), 0, kNone});
-        } else if (l.kind == LineKind::Entry) {
-            // A file without headers: its one section has no name and no header line; it
-            // is found at its first entry.
-            if (f.sections.empty()) f.sections.push_back({{}, l.number, 0, 0, kNone});
-            f.entries.push_back({l.name, l.value, l.number, l.section, kNone});
-            ++f.sections[l.section].entryCount;
+    for (std::size_t i = 0; i < doc.SectionCount(); ++i) {
+        const std::string_view name = doc.SectionName(i);
+        f.sections.push_back({name, numbers.Of(name.data()), f.entries.size(), 0, kNone});
+        const std::size_t count = doc.LineCount(i);
+        for (std::size_t l = 0; l < count; ++l) {
+            const std::optional<std::string_view> value = doc.LineValue(i, l);
+            if (!value) continue;
+            const std::string_view key = doc.LineKey(i, l);
+            f.entries.push_back({key, *value, numbers.Of(key.data()), i, kNone});
         }
-    });
+        SectionInfo& section = f.sections.back();
+        section.entryCount = f.entries.size() - section.firstEntry;
+        // A file without headers: its one section has no header line; it is found at its
+        // first entry.
+        if (section.line == 0 && section.entryCount > 0)
+            section.line = f.entries[section.firstEntry].line;
+    }
 
     // Which copies the look-ups reach: the document's own answer, so the rules cannot drift.
     for (std::size_t i = 0; i < f.sections.size(); ++i) {
@@ -152,10 +195,11 @@ void ApplyCodec(ScannedFile& f, bool isReference) {
     f.profiles.resize(f.entries.size());
     for (std::size_t e = 0; e < f.entries.size(); ++e) {
         if (!f.Reachable(f.entries[e])) continue;
-        f.profiles[e] = ProfileOf(f.codec, f.entries[e].value);
+        const std::string_view text = f.Text(f.entries[e].value);
+        f.profiles[e] = ProfileOf(f.codec, text);
         if (f.profiles[e].mayHavePlaceholders && !f.percentEscapes) {
             std::string scratch;
-            f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, f.entries[e].value, scratch));
+            f.percentEscapes = HasPercentEscapes(SignsOf(f.codec, text, scratch));
         }
     }
 }

@@ -14,8 +14,9 @@
 
 #include "ValueChecks.h"
 #include "langfile/CodecDecision.h"
+#include "langfile/Dialect.h"
 #include "langfile/EncodingChoice.h"
-#include "langfile/LineScan.h"
+#include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
 
 namespace review {
@@ -44,6 +45,7 @@ struct ScannedFile {
     std::string path;
     std::unique_ptr<langfile::TMemIniFile> doc;
     std::string error;  // not empty: the file could not be read, with the reader's message
+    std::size_t folderIndex = 0;  // 0 the reference, i the folder's language file i - 1
     langfile::TextCodec codec = langfile::TextCodec::Utf8;
     langfile::CodecSource codecSource = langfile::CodecSource::Utf8;
     // The page .gitattributes gives the file, asked for before loading; the decision made
@@ -52,6 +54,9 @@ struct ScannedFile {
     std::optional<langfile::TextCodec> attribute;
     langfile::FileCodecDecision decision;
     bool bom = false;
+    // Quoted values, no sections, UTF-16: decided once, where the file is read. The checks
+    // read a quoted file's values inside their quotes (Text).
+    langfile::Dialect dialect;
     std::vector<SectionInfo> sections;
     std::vector<EntryInfo> entries;
     std::vector<ValueProfile> profiles;  // the reference only: one per entry
@@ -59,17 +64,39 @@ struct ScannedFile {
     // Setup), so these are text in every file, not placeholders.
     bool percentEscapes = false;
 
+    // The text of a value that the checks read: inside its quotes in a quoted file.
+    std::string_view Text(std::string_view value) const {
+        return langfile::UnquotedValue(dialect, value);
+    }
     bool Reachable(const EntryInfo& e) const {
         return e.hiddenBy == kNone && sections[e.section].hiddenBy == kNone;
     }
 };
 
-// Loads f.path and scans it, and decides its code page as far as the file alone can
+// The 1-based numbers of the lines at places of a file's bytes (TMemIniFile::Bytes), asked
+// for in ascending order: the line ends between two places are counted once.
+class LineNumbers {
+public:
+    explicit LineNumbers(std::string_view bytes);
+    // 0 for a place outside the bytes.
+    std::size_t Of(const char* at);
+
+private:
+    const char* begin_;
+    const char* end_;
+    const char* pos_;
+    std::size_t line_ = 1;
+    bool loneCr_ = false;
+};
+
+// Loads f.path and, with scan, lists its sections and entries from the document's own lines
+// (the file is parsed once), and decides its code page as far as the file alone can
 // (DecideFileCodec, with the user's choice for f.name among `encodings` and f.attribute).
 // A reference's duplicate entries are found at once; a language file's entries are reached
 // by the walk over the reference's, and FindHiddenEntries finds its duplicates afterwards.
 // A file that cannot be read sets f.error.
-void LoadAndScan(ScannedFile& f, bool isReference, const langfile::EncodingChoice& encodings);
+void LoadAndScan(ScannedFile& f, bool isReference, const langfile::EncodingChoice& encodings,
+                 bool scan = true, langfile::ReadProgress* progress = nullptr);
 
 // Takes the code page from f.decision, once the folder's files have completed it, and
 // profiles the values of a reference in it.

@@ -48,10 +48,16 @@ std::uint32_t MarkBits(const char* p, std::size_t avail) {
 #endif
 }
 
-// The first "%" or "{" at or after i, or s.size().
+// The first "%" or "{" (and "[" with brackets) at or after i, or s.size().
+template <bool Brackets>
 std::size_t NextPlaceholderStart(std::string_view s, std::size_t i) {
     for (; i < s.size(); i += 16) {
-        const std::uint32_t bits = MarkBits<'%', '{'>(s.data() + i, s.size() - i);
+        std::uint32_t bits = 0;
+        if constexpr (Brackets) {
+            bits = MarkBits<'%', '{', '['>(s.data() + i, s.size() - i);
+        } else {
+            bits = MarkBits<'%', '{'>(s.data() + i, s.size() - i);
+        }
         if (bits != 0)
             return std::min(s.size(), i + static_cast<std::size_t>(std::countr_zero(bits)));
     }
@@ -92,17 +98,43 @@ std::size_t PrintfLength(std::string_view s, std::size_t i) {
     return 0;
 }
 
+bool IsLowerOrDigit(char c) { return (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_'; }
+
+// Length of a named placeholder of an installer builder's messages at s[i] == '[': "[name]",
+// "[name/ver]", "[mutexname]" (a lower-case word, and another after one "/"), or 0.
+std::size_t NamedPlaceholderLength(std::string_view s, std::size_t i) {
+    std::size_t j = i + 1;
+    const std::size_t n = s.size();
+    if (j >= n || s[j] < 'a' || s[j] > 'z') return 0;
+    while (j < n && IsLowerOrDigit(s[j])) ++j;
+    if (j < n && s[j] == '/') {
+        const std::size_t word = ++j;
+        while (j < n && IsLowerOrDigit(s[j])) ++j;
+        if (j == word) return 0;
+    }
+    return j < n && s[j] == ']' ? j + 1 - i : 0;
+}
+
 }  // namespace
 
 namespace {
 
 // Calls found(placeholder) for each placeholder of s, in order.
-template <class Found>
-void ForEachPlaceholder(std::string_view s, bool percentEscapes, Found&& found) {
+template <bool Brackets, class Found>
+void ForEachPlaceholderOf(std::string_view s, bool percentEscapes, Found&& found) {
     const std::size_t n = s.size();
     std::size_t i = 0;
-    while ((i = NextPlaceholderStart(s, i)) < n) {
+    while ((i = NextPlaceholderStart<Brackets>(s, i)) < n) {
         const char c = s[i];
+        if (c == '[') {
+            if (const std::size_t len = NamedPlaceholderLength(s, i)) {
+                found(s.substr(i, len));
+                i += len;
+                continue;
+            }
+            ++i;
+            continue;
+        }
         if (c == '%') {
             if (i + 1 < n && s[i + 1] == '%') {
                 i += 2;
@@ -144,6 +176,17 @@ void ForEachPlaceholder(std::string_view s, bool percentEscapes, Found&& found) 
             }
         }
         ++i;
+    }
+}
+
+// The brackets of named placeholders count only with percent escapes: chosen once per value,
+// so that the scan of the usual value stays as it was.
+template <class Found>
+void ForEachPlaceholder(std::string_view s, bool percentEscapes, Found&& found) {
+    if (percentEscapes) {
+        ForEachPlaceholderOf<true>(s, percentEscapes, found);
+    } else {
+        ForEachPlaceholderOf<false>(s, percentEscapes, found);
     }
 }
 
@@ -221,6 +264,16 @@ bool HasPercentEscapes(std::string_view s) {
         if (next == '%') ++i;
     }
     return false;
+}
+
+std::size_t PercentLineBreakCount(std::string_view s) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '%') continue;
+        if (s[i + 1] == 'n') ++count;
+        ++i;  // the character after "%", "%%" included
+    }
+    return count;
 }
 
 std::size_t AcceleratorCount(std::string_view s) {

@@ -25,7 +25,8 @@ std::string_view SignsOf(langfile::TextCodec codec, std::string_view value, std:
 // literal percent sign and "% " no placeholder), positional %1 .. %99 (%1 .. %9 followed by
 // a letter are %1 .. %9 and a word: "%1n"), braces {0} {name} ("{{" is a literal brace).
 // With percentEscapes, "%n" and "%t" are text: a line break and a tab, as Inno Setup writes
-// them.
+// them, and that installer builder's named placeholders count: "[name]", "[name/ver]",
+// "[mutexname]" (a lower-case word in brackets, with at most one "/").
 std::vector<std::string_view> Placeholders(std::string_view value, bool percentEscapes = false);
 
 // True when the two values hold the same placeholders, in any order.
@@ -42,6 +43,10 @@ std::size_t AcceleratorCount(std::string_view value);
 
 // Line breaks written as the two characters "\n" ("\\" is an escaped backslash).
 std::size_t LineBreakCount(std::string_view value);
+
+// Line breaks written as "%n", as Inno Setup writes them ("%%" is a literal percent sign);
+// they count where the reference has percent escapes (HasPercentEscapes).
+std::size_t PercentLineBreakCount(std::string_view value);
 
 enum class Closing { None, Period, Colon, Exclamation, Question, Ellipsis };
 

@@ -126,7 +126,7 @@ TEST(LangcheckFolder, TakesIniFilesInAnyLetterCaseSortedByName) {
     dir.write("c.ini", "[S]\nK=Traduit\n");
     dir.write("notes.txt", "[S]\n");
     ASSERT_EQ(::mkdir((dir / "folder.ini").c_str(), 0755), 0);
-    const Report report = CheckFolder(Options{dir.path(), "English.ini", {}, 0, {}});
+    const Report report = CheckFolder(Options{dir.path(), "English.ini", {}, 0, {}, {}, {}});
     EXPECT_EQ(report.reference.file, "english.ini");
     ASSERT_EQ(report.languages.size(), 3u);
     EXPECT_EQ(report.languages[0].file, "A.ini");
@@ -156,8 +156,10 @@ TEST(LangcheckFolder, SameReportWithOneThreadOrMany) {
             text += "key" + std::to_string(i) + "=Wert " + std::to_string(i) + "\n";
         dir.write("L" + std::to_string(f) + ".ini", text);
     }
-    const std::string one = FormatText(CheckFolder(Options{dir.path(), "English.ini", {}, 1, {}}));
-    const std::string many = FormatText(CheckFolder(Options{dir.path(), "English.ini", {}, 4, {}}));
+    const std::string one =
+        FormatText(CheckFolder(Options{dir.path(), "English.ini", {}, 1, {}, {}, {}}));
+    const std::string many =
+        FormatText(CheckFolder(Options{dir.path(), "English.ini", {}, 4, {}, {}, {}}));
     EXPECT_EQ(one, many);
     EXPECT_NE(one.find("L5.ini: 300 entries, 50 translated (16.6%), 250 missing"),
               std::string::npos);

@@ -45,8 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{{"--format"}, "Missing value after '--format'."},
                     ArgumentCase{{"--disable", "spelling"}, "unknown check \"spelling\""},
                     ArgumentCase{{"--disable=missing,"}, "unknown check \"\""},
-                    ArgumentCase{{"--reference", "a/b.ini"},
-                                 "--reference takes the name of a file in the folder, not a path"},
+                    ArgumentCase{{"--reference", "../Default.isl", "--files", "*.isl"}, ""},
+                    ArgumentCase{{"--reference="},
+                                 "--reference takes the name of a file in the folder, or its "
+                                 "path"},
+                    ArgumentCase{{"--files", "Languages/*.isl"},
+                                 "--files takes a pattern of file names, such as *.isl, without "
+                                 "a folder (the folder is FOLDER)"},
                     ArgumentCase{{"--quiet"}, "Unknown option 'quiet'."},
                     ArgumentCase{{"--help=yes"}, "Unexpected value after '--help'."},
                     ArgumentCase{{"one", "two"},
