@@ -6,7 +6,8 @@
 #include <QHash>
 #include <QString>
 #include <algorithm>
-#include <numeric>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 using namespace langfile;
@@ -48,29 +49,68 @@ Message Quote(TextCodec codec, std::string_view value) {
 struct TermIds {
     std::vector<int> reference;
     std::vector<int> value;
+    std::size_t count = 0;  // ids are 0 .. count - 1
 };
+
+QString FoldedText(TextCodec codec, std::string_view value);
+
+// The term text as UTF-8 into out. Every code page keeps ASCII as it is, so a value of ASCII
+// alone is made a term of its bytes, as the text would be (most values, and this runs for
+// every one).
+void TermKeyInto(TextCodec codec, std::string_view value, std::string& out) {
+    out.clear();
+    if (std::any_of(value.begin(), value.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out = FoldedText(codec, value).toStdString();
+        return;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '&') {
+            if (i + 1 < value.size() && value[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    for (;;) {
+        const std::size_t before = out.size();
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) <= 0x20 ||
+                                IsClosingMark(static_cast<char16_t>(out.back()))))
+            out.pop_back();
+        if (out.size() >= 2 && out.compare(out.size() - 2, 2, "\\n") == 0 &&
+            (out.size() < 3 || out[out.size() - 3] != '\\'))
+            out.resize(out.size() - 2);
+        if (out.size() == before) break;
+    }
+    std::size_t lead = 0;
+    while (lead < out.size() && static_cast<unsigned char>(out[lead]) <= 0x20) ++lead;
+    out.erase(0, lead);
+}
 
 TermIds IdsOf(TextCodec refCodec, TextCodec codec, const std::vector<TermItem>& items) {
     TermIds ids;
     ids.reference.assign(items.size(), -1);
     ids.value.assign(items.size(), -1);
-    QHash<QString, int> known;
-    const auto id = [&](const QString& text) {
-        const auto it = known.constFind(text);
-        if (it != known.cend()) return it.value();
-        const int next = static_cast<int>(known.size());
-        known.insert(text, next);
-        return next;
+    std::unordered_map<std::string, int> known;
+    known.reserve(items.size());
+    const auto id = [&](const std::string& text) {
+        return known.try_emplace(text, static_cast<int>(known.size())).first->second;
     };
+    std::string reference;
+    std::string value;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].value.empty() || items[i].reference.empty()) continue;
-        const QString reference = TermText(refCodec, items[i].reference);
-        const QString value = TermText(codec, items[i].value);
+        TermKeyInto(refCodec, items[i].reference, reference);
+        TermKeyInto(codec, items[i].value, value);
         // Left as the reference has it: the untranslated check's business, not a term.
-        if (value.isEmpty() || reference.isEmpty() || value == reference) continue;
+        if (value.empty() || reference.empty() || value == reference) continue;
         ids.reference[i] = id(reference);
         ids.value[i] = id(value);
     }
+    ids.count = known.size();
     return ids;
 }
 
@@ -79,17 +119,29 @@ TermIds IdsOf(TextCodec refCodec, TextCodec codec, const std::vector<TermItem>& 
 class GroupCheck {
 public:
     GroupCheck(Check check, const std::vector<TermItem>& items, const std::vector<int>& same,
-               const std::vector<int>& other)
-        : check_(check), items_(items), same_(same), other_(other) {}
+               const std::vector<int>& other, std::size_t ids)
+        : check_(check), items_(items), same_(same), other_(other), ids_(ids) {}
 
     template <typename Found>
     void Run(const Found& found) {
-        QHash<int, std::vector<std::size_t>> groups;
-        for (std::size_t i = 0; i < items_.size(); ++i) {
-            if (same_[i] >= 0) groups[same_[i]].push_back(i);
+        // The items by id, in the items' order: the ids are dense, so a count gives each
+        // group its place.
+        std::vector<std::size_t> start(ids_ + 1, 0);
+        for (const int id : same_) {
+            if (id >= 0) ++start[static_cast<std::size_t>(id) + 1];
         }
-        for (std::vector<std::size_t>& group : groups) {
-            if (group.size() >= 2) Group(group, found);
+        for (std::size_t k = 0; k < ids_; ++k) start[k + 1] += start[k];
+        std::vector<std::size_t> byId(start[ids_]);
+        std::vector<std::size_t> at(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (same_[i] >= 0) byId[at[static_cast<std::size_t>(same_[i])]++] = i;
+        }
+        std::vector<std::size_t> group;
+        for (std::size_t k = 0; k < ids_; ++k) {
+            if (start[k + 1] - start[k] < 2) continue;
+            group.assign(byId.begin() + static_cast<std::ptrdiff_t>(start[k]),
+                         byId.begin() + static_cast<std::ptrdiff_t>(start[k + 1]));
+            Group(group, found);
         }
     }
 
@@ -147,12 +199,21 @@ private:
     const std::vector<TermItem>& items_;
     const std::vector<int>& same_;
     const std::vector<int>& other_;
+    std::size_t ids_;
     std::vector<std::size_t> next_;  // by position: the next position of another text
 };
 
 }  // namespace
 
 QString TermText(TextCodec codec, std::string_view value) {
+    std::string key;
+    TermKeyInto(codec, value, key);
+    return QString::fromStdString(key);
+}
+
+namespace {
+
+QString FoldedText(TextCodec codec, std::string_view value) {
     const QString text = DecodeText(codec, value);
     QString term;
     term.reserve(text.size());
@@ -178,6 +239,8 @@ QString TermText(TextCodec codec, std::string_view value) {
     while (!term.isEmpty() && term.front().unicode() <= 0x20) term.remove(0, 1);
     return term.toCaseFolded();
 }
+
+}  // namespace
 
 std::vector<TermFinding> CompareTerms(TextCodec refCodec, TextCodec codec,
                                       const std::vector<TermItem>& items,
@@ -209,8 +272,9 @@ std::vector<TermFinding> CompareTerms(TextCodec refCodec, TextCodec codec,
             message += "; and " + Plural(others - named.size(), "more entry", "more entries");
         found.push_back({item, check, std::move(message)});
     };
-    if (inconsistent) GroupCheck(Check::Inconsistent, items, ids.reference, ids.value).Run(report);
-    if (reused) GroupCheck(Check::Reused, items, ids.value, ids.reference).Run(report);
+    if (inconsistent)
+        GroupCheck(Check::Inconsistent, items, ids.reference, ids.value, ids.count).Run(report);
+    if (reused) GroupCheck(Check::Reused, items, ids.value, ids.reference, ids.count).Run(report);
     std::stable_sort(found.begin(), found.end(), [](const TermFinding& a, const TermFinding& b) {
         if (a.item != b.item) return a.item < b.item;
         return a.check < b.check;
