@@ -51,6 +51,9 @@ inline constexpr std::array kChecks = {
               "two or more ways in one file"},
     CheckInfo{"reused", Severity::Info,
               "one translation given to two or more different reference texts in one file"},
+    CheckInfo{"spelling", Severity::Info,
+              "a word the hunspell dictionary of the file's language does not know (signs of the "
+              "format, words in capitals or with digits and the reference's words aside)"},
 };
 inline constexpr std::size_t kCheckCount = kChecks.size();
 
@@ -79,6 +82,7 @@ enum class Check : std::size_t {
     KeptEmpty = CheckRow("keptempty"),
     Inconsistent = CheckRow("inconsistent"),
     Reused = CheckRow("reused"),
+    Spelling = CheckRow("spelling"),
 };
 
 // Every check, in the table's order.
