@@ -100,16 +100,23 @@ void ReportSpelling(const ScannedFile& ref, const ScannedFile& f,
         const EntryInfo& e = f.entries[entries[k]];
         const std::string_view refValue = ref.entries[refEntries[k]].value;
         if (e.value.empty() || e.value == refValue) continue;  // other checks' business
-        const std::vector<QString> words =
-            SpellingWords(DecodeText(f.codec, e.value), DecodeText(ref.codec, refValue));
-        std::vector<QString> unknown;
-        for (const QString& word : words) {
-            if (accepted.contains(word)) continue;
-            auto it = known.find(word);
-            if (it == known.end()) it = known.insert(word, dictionary.spell(word.toStdString()));
-            if (!it.value() && std::find(unknown.begin(), unknown.end(), word) == unknown.end())
-                unknown.push_back(word);
-        }
+        const auto unknownOf = [&](const std::vector<QString>& words) {
+            std::vector<QString> unknown;
+            for (const QString& word : words) {
+                if (accepted.contains(word)) continue;
+                auto it = known.find(word);
+                if (it == known.end())
+                    it = known.insert(word, dictionary.spell(word.toStdString()));
+                if (!it.value() && std::find(unknown.begin(), unknown.end(), word) == unknown.end())
+                    unknown.push_back(word);
+            }
+            return unknown;
+        };
+        const QString value = DecodeText(f.codec, e.value);
+        std::vector<QString> unknown = unknownOf(SpellingWords(value));
+        // Most values spell well: the reference's words are read only to pass over its names.
+        if (!unknown.empty())
+            unknown = unknownOf(SpellingWords(value, DecodeText(ref.codec, refValue)));
         if (unknown.empty()) continue;
         Message message;
         for (std::size_t w = 0; w < unknown.size(); ++w) {

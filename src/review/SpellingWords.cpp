@@ -4,7 +4,6 @@
 #include "SpellingWords.h"
 
 #include <QSet>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <string>
 
@@ -22,6 +21,11 @@ bool IsTagStart(const std::string& s, std::size_t i) {
 
 // The value's text with every sign of the format made a blank, and accelerator marks gone.
 QString PlainText(const QString& value) {
+    // Most values hold no sign at all: the words as they are.
+    if (std::none_of(value.begin(), value.end(), [](QChar c) {
+            return c == u'%' || c == u'{' || c == u'[' || c == u'\\' || c == u'<' || c == u'&';
+        }))
+        return value;
     std::string text = value.toStdString();
     const auto blank = [&](std::size_t at, std::size_t length) {
         std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), length, ' ');
@@ -61,16 +65,30 @@ QString PlainText(const QString& value) {
     return QString::fromStdString(out);
 }
 
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
+
+// Runs of letters, digits and marks; an apostrophe between letters joins ("l'écran").
+// Scanned by hand rather than by QTextBoundaryFinder: this runs for every value of a file.
 std::vector<QString> WordsOf(const QString& text) {
     std::vector<QString> words;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() >= 0) {
-        const qsizetype end = finder.position();
-        const QString word = text.mid(start, end - start);
-        start = end;
-        if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
-            words.push_back(word);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && !IsWordChar(text[i])) ++i;
+        const qsizetype start = i;
+        bool letter = false;
+        while (i < n) {
+            if (IsWordChar(text[i])) {
+                letter = letter || text[i].isLetter();
+                ++i;
+            } else if ((text[i] == u'\'' || text[i] == u'\u2019') && i > start && i + 1 < n &&
+                       text[i - 1].isLetter() && text[i + 1].isLetter()) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        if (letter) words.push_back(text.mid(start, i - start));
     }
     return words;
 }
