@@ -135,7 +135,7 @@ std::string FormatGithub(const Report& report, const RunFacts& run) {
                        false) +
                "\n";
     }
-    out += ClosingLines(report, run);
+    out += ClosingLines(report.reference.file, TallyOf(report), run);
     std::string inert;
     inert.reserve(out.size());
     AppendInert(inert, out);

@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <ostream>
 
 #include "Arguments.h"
 #include "Baseline.h"
 #include "Output.h"
+#include "review/FolderCheck.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/SuppliedFile.h"
@@ -56,36 +58,64 @@ void WarnOfUnusedEncodings(const std::vector<std::string>& values, const Options
     }
 }
 
-// Info findings and the notices of the run are for --verbose: nobody acts on them in CI.
-void HideInfo(Report& report) {
-    const auto info = [](const Problem& p) { return SeverityOf(p.check) == Severity::Info; };
-    std::erase_if(report.reference.problems, info);
-    for (FileReport& f : report.languages) std::erase_if(f.problems, info);
-    report.notices.clear();
+// Info findings are for --verbose: nobody acts on them in CI.
+void HideInfo(FileReport& f) {
+    std::erase_if(f.problems,
+                  [](const Problem& p) { return SeverityOf(p.check) == Severity::Info; });
+}
+
+// What a run holds while the folder is checked.
+struct Run {
+    const Arguments& a;
+    const RunHooks& hooks;
+    std::size_t findings = 0;  // made so far, for a run out of memory
+};
+
+int RunParsed(Run& run, std::ostream& out, std::ostream& err);
+int RunChecked(Run& run, const Options& options, std::optional<Baseline>& baseline,
+               std::ostream& out, std::ostream& err);
+
+// Every finding of the run, as it is handed on: counted, and the test's failure met.
+void Made(Run& run, const FileReport& f) {
+    run.findings += f.problems.size();
+    if (run.hooks.outOfMemoryAfter != 0 && run.findings >= run.hooks.outOfMemoryAfter)
+        throw std::bad_alloc();
+}
+
+int RunGuarded(const Arguments& a, const RunHooks& hooks, std::ostream& out, std::ostream& err) {
+    Run run{a, hooks};
+    try {
+        return RunParsed(run, out, err);
+    } catch (const std::bad_alloc&) {
+        // The run's boundary: a translator or CI learns why, and never sees an abort.
+        out.flush();
+        err << "langcheck: out of memory after " << run.findings << " findings\n";
+        return 2;
+    }
 }
 
 }  // namespace
 
-namespace {
-
-int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err);
-
-}  // namespace
-
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunLangcheck(args, out, err, RunHooks{});
+}
+
+int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const RunHooks& hooks) {
     const Arguments a = ParseArguments(args);
     if (a.error.empty() && a.format == Format::Github) {
         // The runner reads commands on the error stream too.
         GithubErrorBuffer inert(err);
         std::ostream errors(&inert);
-        return RunParsed(a, out, errors);
+        return RunGuarded(a, hooks, out, errors);
     }
-    return RunParsed(a, out, err);
+    return RunGuarded(a, hooks, out, err);
 }
 
 namespace {
 
-int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
+int RunParsed(Run& run, std::ostream& out, std::ostream& err) {
+    const Arguments& a = run.a;
     if (!a.error.empty()) {
         err << "langcheck: " << VisibleText(a.error)
             << "\nTry 'langcheck --help' for more information.\n";
@@ -132,10 +162,81 @@ int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    Report report = CheckFolder(options);
-    RunFacts run;
-    run.failOn = a.failOn;
-    run.disabled = options.disabled;
+    return RunChecked(run, options, baseline, out, err);
+}
+
+// The text and JSON reports as the check goes, each file's findings written and let go once it
+// and the files before it are checked.
+int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>& baseline,
+                std::ostream& out, std::ostream& err) {
+    const Arguments& a = run.a;
+    const bool json = a.format == Format::Json;
+    RunFacts facts;
+    facts.failOn = a.failOn;
+    facts.disabled = options.disabled;
+    std::optional<BaselineFilter> filter;
+    if (baseline) filter.emplace(*baseline);
+    Tally tally;
+    bool started = false;
+    const auto pass = [&](FileReport& f) {
+        Made(run, f);
+        if (filter) filter->Filter(f, facts);
+        if (!a.verbose) HideInfo(f);
+        tally.Add(f);
+    };
+    FolderSink sink;
+    sink.start = [&](const Report& h) {
+        Report head = h;
+        pass(head.reference);
+        out << (json ? JsonStart(head) : TextStart(head));
+        started = true;
+    };
+    sink.file = [&](FileReport&& f) {
+        pass(f);
+        ++tally.languages;
+        out << (json ? JsonFile(f, tally.languages == 1) : TextFile(f));
+    };
+    Report tail = CheckFolder(options, {}, sink);
+    // The reader's messages hold file names: one line each, like the report.
+    for (const std::string& e : tail.readErrors) err << VisibleText(e) << '\n';
+    if (filter) filter->Finish(facts);
+    // The notices of the run are for --verbose too.
+    if (!a.verbose) tail.notices.clear();
+    if (json) {
+        if (!started) out << JsonStart(tail);
+        out << JsonEnd(tail, facts, tally);
+    } else {
+        out << TextEnd(tail, facts, tally);
+    }
+    out.flush();
+    return ExitCode(!tail.readErrors.empty(), tally, facts);
+}
+
+int RunChecked(Run& run, const Options& options, std::optional<Baseline>& baseline,
+               std::ostream& out, std::ostream& err) {
+    const Arguments& a = run.a;
+    // A baseline being written records every finding anyway, and the CI formats are written
+    // whole: those runs keep the report.
+    if ((a.format == Format::Text || a.format == Format::Json) && a.writeBaseline.empty()) {
+        return RunStreamed(run, options, baseline, out, err);
+    }
+    Report head;
+    std::vector<FileReport> languages;
+    FolderSink sink;
+    sink.start = [&](const Report& h) {
+        head = h;
+        Made(run, head.reference);
+    };
+    sink.file = [&](FileReport&& f) {
+        Made(run, f);
+        languages.push_back(std::move(f));
+    };
+    Report report = CheckFolder(options, {}, sink);
+    report.reference.problems = std::move(head.reference.problems);
+    report.languages = std::move(languages);
+    RunFacts facts;
+    facts.failOn = a.failOn;
+    facts.disabled = options.disabled;
     // The reader's messages hold file names: one line each, like the report.
     for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     if (!a.writeBaseline.empty()) {
@@ -163,11 +264,15 @@ int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
             if (!baseline) baseline = std::move(written);
         }
     }
-    if (baseline) ApplyBaseline(report, *baseline, run);
-    if (!a.verbose) HideInfo(report);
-    out << FormatReport(report, run, a.format);
+    if (baseline) ApplyBaseline(report, *baseline, facts);
+    if (!a.verbose) {
+        HideInfo(report.reference);
+        for (FileReport& f : report.languages) HideInfo(f);
+        report.notices.clear();
+    }
+    out << FormatReport(report, facts, a.format);
     out.flush();
-    return ExitCode(report, run);
+    return ExitCode(report, facts);
 }
 
 }  // namespace
