@@ -199,7 +199,9 @@ namespace {
 std::string Indented(const QJsonValue& value, int depth) {
     const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Indented);
     // "[\n    VALUE\n]\n": the value's lines, each one level in.
-    const std::string_view body(text.constData() + 6, static_cast<std::size_t>(text.size() - 9));
+    const std::string_view whole(text.constData(), static_cast<std::size_t>(text.size()));
+    if (whole.size() < 9) return {};
+    const std::string_view body = whole.substr(6, whole.size() - 9);
     const std::string deeper(static_cast<std::size_t>(depth - 1) * 4, ' ');
     std::string out;
     out.reserve(body.size());

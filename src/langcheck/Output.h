@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -109,6 +110,28 @@ std::string FormatSarif(const review::Report& report);
 // last notice gives the counts. The runner obeys commands in any line it reads: every line
 // but the annotations begins "langcheck: ", and "##[" from a file is written "#\#[".
 std::string FormatGithub(const review::Report& report, const RunFacts& run);
+
+// The same as the check goes (FormatGithub is Start, File for each language file, End).
+class GithubWriter {
+public:
+    explicit GithubWriter(const review::Report& head);
+    ~GithubWriter();
+    GithubWriter(const GithubWriter&) = delete;
+    GithubWriter& operator=(const GithubWriter&) = delete;
+    std::string Start(const review::Report& head);  // the head given to the constructor
+    std::string File(const review::FileReport& f);
+    std::string End(const review::Report& tail, const RunFacts& run, const Tally& tally);
+
+private:
+    struct State;
+    void Finding(std::string& out, const review::Problem& p);
+    void Line(std::string& out, review::Severity severity, const std::string& plainLine,
+              const std::string& annotation);
+    void Emit(std::string& out, const std::string& text);
+    void Resolve(std::string& out, bool overflow);
+    review::Report head_;  // its folder and whether the reference was read
+    std::unique_ptr<State> state_;
+};
 
 // The error stream of a run for the GitHub runner, which reads commands there too: each line
 // passed on once complete, made inert as FormatGithub's plain lines are.

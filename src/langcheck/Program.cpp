@@ -6,6 +6,8 @@
 
 #include "Program.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -165,7 +167,7 @@ int RunParsed(Run& run, std::ostream& out, std::ostream& err) {
     return RunChecked(run, options, baseline, out, err);
 }
 
-// The text and JSON reports as the check goes, each file's findings written and let go once it
+// The text, JSON and GitHub reports as the check goes, each file's findings written and let go once it
 // and the files before it are checked.
 int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>& baseline,
                 std::ostream& out, std::ostream& err) {
@@ -185,16 +187,31 @@ int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>&
         tally.Add(f);
     };
     FolderSink sink;
+    std::optional<GithubWriter> github;
     sink.start = [&](const Report& h) {
         Report head = h;
         pass(head.reference);
-        out << (json ? JsonStart(head) : TextStart(head));
+        if (a.format == Format::Github) {
+            github.emplace(head);
+            out << github->Start(head);
+        } else {
+            out << (json ? JsonStart(head) : TextStart(head));
+        }
         started = true;
     };
     sink.file = [&](FileReport&& f) {
         pass(f);
         ++tally.languages;
-        out << (json ? JsonFile(f, tally.languages == 1) : TextFile(f));
+        if (github) {
+            out << github->File(f);
+        } else {
+            out << (json ? JsonFile(f, tally.languages == 1) : TextFile(f));
+        }
+        f.problems = {};
+        // The heap keeps what is freed for the history's speed (KeepFreedMemoryForHistory):
+        // the files checked so far go back to the system, or a folder's memory would grow
+        // with its number of files.
+        ::malloc_trim(0);
     };
     Report tail = CheckFolder(options, {}, sink);
     // The reader's messages hold file names: one line each, like the report.
@@ -205,6 +222,8 @@ int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>&
     if (json) {
         if (!started) out << JsonStart(tail);
         out << JsonEnd(tail, facts, tally);
+    } else if (a.format == Format::Github) {
+        if (github) out << github->End(tail, facts, tally);
     } else {
         out << TextEnd(tail, facts, tally);
     }
@@ -215,9 +234,10 @@ int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>&
 int RunChecked(Run& run, const Options& options, std::optional<Baseline>& baseline,
                std::ostream& out, std::ostream& err) {
     const Arguments& a = run.a;
-    // A baseline being written records every finding anyway, and the CI formats are written
-    // whole: those runs keep the report.
-    if ((a.format == Format::Text || a.format == Format::Json) && a.writeBaseline.empty()) {
+    // A baseline being written records every finding anyway, and SARIF, GitLab and JUnit are
+    // written whole: those runs keep the report.
+    if ((a.format == Format::Text || a.format == Format::Json || a.format == Format::Github) &&
+        a.writeBaseline.empty()) {
         return RunStreamed(run, options, baseline, out, err);
     }
     Report head;

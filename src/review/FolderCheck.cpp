@@ -124,6 +124,14 @@ private:
     std::exception_ptr failure_;
 };
 
+// A language file once compared: its findings hold copies, so its document and scan go. A
+// vector is given a new one, since assigning {} would keep its buffer.
+void Release(ScannedFile& f) {
+    f.doc.reset();
+    f.sections = std::vector<SectionInfo>();
+    f.entries = std::vector<EntryInfo>();
+}
+
 // The report's head once the reference's page is final: what it is and, with findingsOf
 // (the checks turned off), its own findings.
 Report HeadOf(const Report& base, const ScannedFile& ref, const LanguageFolderFiles& listing,
@@ -198,14 +206,10 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only,
                 checked = CompareLanguage(files[0], f, options.disabled, history);
             }
             // The findings hold copies: the file can go.
-            f.doc.reset();
-            f.sections = {};
-            f.entries = {};
+            Release(f);
             inOrder.Done(i, std::move(checked));
         } catch (...) {
-            f.doc.reset();
-            f.sections = {};
-            f.entries = {};
+            Release(f);
             inOrder.Fail(std::current_exception());
         }
     };
