@@ -229,7 +229,8 @@ void BM_PeakMemory(benchmark::State& state) {
         }
     }
     double largest = 0;
-    for (std::size_t i = 0; i < folder.files.size(); ++i) largest = std::max(largest, FileMb(folder, i));
+    for (std::size_t i = 0; i < folder.files.size(); ++i)
+        largest = std::max(largest, FileMb(folder, i));
     const double afterAbove = Median(after) - Median(tinyAfter);
     const double beforeAbove = Median(then) - Median(tinyThen);
     state.counters["after_mb"] = afterAbove;

@@ -90,8 +90,8 @@ struct GithubWriter::State {
     std::optional<bool> overflow;
     std::size_t plain = 0;
     bool holding = false;
-    std::string held;     // what follows the waiting one
-    std::string waiting;  // the 10th info finding as a plain line...
+    std::string held;               // what follows the waiting one
+    std::string waiting;            // the 10th info finding as a plain line...
     std::string waitingAnnotation;  // ...and as an annotation
 };
 

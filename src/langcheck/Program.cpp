@@ -20,11 +20,11 @@
 #include "Arguments.h"
 #include "Baseline.h"
 #include "Output.h"
-#include "review/FolderCheck.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/SuppliedFile.h"
 #include "langfile/VisibleText.h"
+#include "review/FolderCheck.h"
 
 using namespace langfile;
 
@@ -167,8 +167,10 @@ int RunParsed(Run& run, std::ostream& out, std::ostream& err) {
     return RunChecked(run, options, baseline, out, err);
 }
 
-// The text, JSON and GitHub reports as the check goes, each file's findings written and let go once it
-// and the files before it are checked.
+constexpr std::size_t kFilesPerTrim = 16;
+
+// The text, JSON and GitHub reports as the check goes, each file's findings written and let go once
+// it and the files before it are checked.
 int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>& baseline,
                 std::ostream& out, std::ostream& err) {
     const Arguments& a = run.a;
@@ -207,11 +209,10 @@ int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>&
         } else {
             out << (json ? JsonFile(f, tally.languages == 1) : TextFile(f));
         }
-        f.problems = {};
         // The heap keeps what is freed for the history's speed (KeepFreedMemoryForHistory):
-        // the files checked so far go back to the system, or a folder's memory would grow
-        // with its number of files.
-        ::malloc_trim(0);
+        // what the files checked so far held goes back to the system now and then (a trim
+        // costs milliseconds), or a folder's memory would still grow with its number of files.
+        if (tally.languages % kFilesPerTrim == 0) ::malloc_trim(0);
     };
     Report tail = CheckFolder(options, {}, sink);
     // The reader's messages hold file names: one line each, like the report.

@@ -44,7 +44,8 @@ TEST_P(LangcheckOutOfMemory, SaysSoAndExitsTwo) {
     EXPECT_EQ(langcheck::RunLangcheck(args, out, err, hooks), 2);
     std::smatch m;
     const std::string said = err.str();
-    ASSERT_TRUE(std::regex_match(said, m, std::regex("langcheck: out of memory after (\\d+) findings\n")))
+    ASSERT_TRUE(
+        std::regex_match(said, m, std::regex("langcheck: out of memory after (\\d+) findings\n")))
         << said;
     EXPECT_GE(std::stoul(m[1]), 250u);
     EXPECT_LT(std::stoul(m[1]), 600u);  // the run stopped there, not at the end
