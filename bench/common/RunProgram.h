@@ -19,8 +19,9 @@
 extern char** environ;
 
 struct ChildRun {
-    int status = -1;    // the exit status; -1 when it did not exit
-    double peakMb = 0;  // peak resident memory
+    int status = -1;        // the exit status; -1 when it did not exit
+    double peakMb = 0;      // peak resident memory
+    double cpuSeconds = 0;  // processor time, user and system
 };
 
 // Runs args (looked up on PATH) with standard output to /dev/null and waits for it.
@@ -41,5 +42,7 @@ inline ChildRun RunProgram(const std::vector<std::string>& args) {
     ChildRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
 }

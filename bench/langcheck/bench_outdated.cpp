@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,9 +55,10 @@ constexpr int kCommits = 500;
 struct Repository {
     std::filesystem::path path;
     std::vector<std::string> files;  // reference first
+    bool kept = false;               // in a folder given to keep
     ~Repository() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        if (!kept) std::filesystem::remove_all(path, ec);
     }
 };
 
@@ -298,9 +300,193 @@ BENCHMARK(BM_ManyFilesAgainstLog)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// A long history: a reference of kLongEntries entries and two translations (the check set),
+// then kLongCommits commits that each change 1 to 20 random entries of random files, written
+// by `git fast-import` (each version stored as a delta of the one before, as it packs them).
+// Built once per run, or kept in the folder given as --keep-long-repository=PATH.
+constexpr int kLongEntries = 50000;
+constexpr int kLongCommits = 2000;
+std::string gSelf;
+std::string gKeepLong;
+
+const Repository& MakeLongRepository() {
+    static Repository r;
+    if (!r.files.empty()) return r;
+    const benchfiles::LanguageFileOptions options = benchfiles::CheckSet(kLongEntries, 2);
+    r.files = options.files;
+    r.kept = !gKeepLong.empty();
+    r.path = r.kept ? std::filesystem::path(gKeepLong)
+                    : std::filesystem::temp_directory_path() /
+                          ("bench-outdated-" + std::to_string(::getpid()) + "-long");
+    if (r.kept && std::filesystem::exists(r.path / ".git")) return r;
+    benchfiles::WriteLanguageFiles(r.path, options);
+    if (RunProgram({"git", "init", "--quiet", r.path.string()}).status != 0) {
+        throw std::runtime_error("git init failed");
+    }
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::size_t>> entries;
+    for (const std::string& name : r.files) {
+        lines.push_back(Lines(r.path / name));
+        entries.emplace_back();
+        for (std::size_t i = 0; i < lines.back().size(); ++i) {
+            const std::string& l = lines.back()[i];
+            if (!l.empty() && l[0] != '[' && l[0] != ';' && l.find('=') != std::string::npos) {
+                entries.back().push_back(i);
+            }
+        }
+    }
+    // The changes first, then each file's versions in order (fast-import stores a version as
+    // a delta of the blob written before it), then the commits.
+    struct Change {
+        int commit;
+        std::size_t file;
+        std::size_t line;
+    };
+    std::vector<Change> changes;
+    std::uint64_t state = 0x2545F4914F6CDD1DULL;
+    auto next = [&state] {
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        return state * 0x2545F4914F6CDD1DULL;
+    };
+    for (int c = 1; c <= kLongCommits; ++c) {
+        const int n = 1 + static_cast<int>(next() % 20);
+        for (int k = 0; k < n; ++k) {
+            const std::size_t f = next() % r.files.size();
+            changes.push_back({c, f, entries[f][next() % entries[f].size()]});
+        }
+    }
+    const std::string command = "git -C '" + r.path.string() + "' fast-import --quiet";
+    FILE* in = ::popen(command.c_str(), "w");
+    if (in == nullptr) throw std::runtime_error("cannot run git fast-import");
+    // Marks: commit c's version of file f is 1 + c * files + f.
+    const std::size_t files = r.files.size();
+    std::vector<std::vector<char>> touched(kLongCommits + 1, std::vector<char>(files, 0));
+    for (std::size_t f = 0; f < files; ++f) {
+        std::size_t at = 0;
+        for (int c = 0; c <= kLongCommits; ++c) {
+            bool changed = c == 0;
+            for (; at < changes.size() && changes[at].commit == c; ++at) {
+                if (changes[at].file != f) continue;
+                std::string& l = lines[f][changes[at].line];
+                l = l.substr(0, l.find('=') + 1) + "changed in " + std::to_string(c) + "\r";
+                changed = true;
+            }
+            if (!changed) continue;
+            touched[static_cast<std::size_t>(c)][f] = 1;
+            std::string text;
+            for (const std::string& l : lines[f]) text += l + "\n";
+            std::fprintf(in, "blob\nmark :%zu\ndata %zu\n",
+                         1 + static_cast<std::size_t>(c) * files + f, text.size());
+            std::fwrite(text.data(), 1, text.size(), in);
+            std::fputc('\n', in);
+        }
+        std::string now;  // the work tree: the last version
+        for (const std::string& l : lines[f]) now += l + "\n";
+        std::ofstream(r.path / r.files[f], std::ios::binary | std::ios::trunc) << now;
+    }
+    std::int64_t time = 1700000000;
+    for (int c = 0; c <= kLongCommits; ++c) {
+        std::string modify;
+        for (std::size_t f = 0; f < files; ++f) {
+            if (!touched[static_cast<std::size_t>(c)][f]) continue;
+            modify += "M 100644 :" + std::to_string(1 + static_cast<std::size_t>(c) * files + f) +
+                      " " + r.files[f] + "\n";
+        }
+        const std::string message = c == 0 ? "Language files" : "Change " + std::to_string(c);
+        std::fprintf(in,
+                     "commit refs/heads/main\ncommitter Tester <tester@example.org> %lld +0100\n"
+                     "data %zu\n%s\n%s",
+                     static_cast<long long>(time), message.size(), message.c_str(), modify.c_str());
+        time += 3600;
+    }
+    if (::pclose(in) != 0) throw std::runtime_error("git fast-import failed");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"symbolic-ref", "HEAD", "refs/heads/main"},
+          std::vector<std::string>{"reset", "--quiet"}}) {
+        std::vector<std::string> full{"git", "-C", r.path.string()};
+        full.insert(full.end(), args.begin(), args.end());
+        if (RunProgram(full).status != 0) throw std::runtime_error("git " + args[0] + " failed");
+    }
+    return r;
+}
+
+// The check of one folder with the outdated check only, in a process of its own (exit
+// status 0 with findings).
+int CheckFolderAndExit(const std::string& folder) {
+    review::KeepFreedMemoryForHistory();  // as langcheck's main does
+    review::Options options;
+    options.folder = folder;
+    options.disabled.set();
+    options.disabled.reset(static_cast<std::size_t>(review::Check::Outdated));
+    const std::string text = langcheck::FormatText(review::CheckFolder(options));
+    return text.find(": outdated: ") == std::string::npos ? 2 : 0;
+}
+
+// The outdated check on the long history against `git blame --porcelain` of its three files,
+// each in processes of their own, one right after the other:
+//   check   the outdated check alone (listing, loading, history, findings, text report)
+//   blame   git blame of each file, one after the other
+// Counters are medians: wall time (ms), processor time (s) and peak memory (MB, the
+// largest of blame's three); ratio = check / blame in wall time (the target: <= 0.5). Run it
+// under `taskset -c 0,1` for two cores.
+void BM_LongHistoryAgainstBlame(benchmark::State& state) {
+    const Repository& repo = MakeLongRepository();
+    std::vector<double> check, checkCpu, checkMb, blame, blameCpu, blameMb;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const ChildRun c = RunProgram({gSelf, "--check-folder=" + repo.path.string()});
+        const auto t1 = Clock::now();
+        double cpu = 0;
+        double mb = 0;
+        for (const std::string& file : repo.files) {
+            const ChildRun b =
+                RunProgram({"git", "-C", repo.path.string(), "blame", "--porcelain", "--", file});
+            if (b.status != 0) state.SkipWithError("git blame failed");
+            cpu += b.cpuSeconds;
+            mb = std::max(mb, b.peakMb);
+        }
+        const auto t2 = Clock::now();
+        if (c.status != 0) state.SkipWithError("the check found nothing outdated");
+        check.push_back(Ms(t1 - t0));
+        checkCpu.push_back(c.cpuSeconds);
+        checkMb.push_back(c.peakMb);
+        blame.push_back(Ms(t2 - t1));
+        blameCpu.push_back(cpu);
+        blameMb.push_back(mb);
+        state.SetIterationTime((t1 - t0).count() * 1e-9);
+    }
+    state.counters["check_ms"] = Median(check);
+    state.counters["blame_ms"] = Median(blame);
+    state.counters["ratio"] = Median(check) / Median(blame);
+    state.counters["check_cpu_s"] = Median(checkCpu);
+    state.counters["blame_cpu_s"] = Median(blameCpu);
+    state.counters["check_mb"] = Median(checkMb);
+    state.counters["blame_mb"] = Median(blameMb);
+}
+BENCHMARK(BM_LongHistoryAgainstBlame)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    gSelf = std::filesystem::canonical("/proc/self/exe").string();
+    const std::string check = "--check-folder=";
+    if (argc == 2 && std::strncmp(argv[1], check.c_str(), check.size()) == 0) {
+        return CheckFolderAndExit(argv[1] + check.size());
+    }
+    const std::string keep = "--keep-long-repository=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], keep.c_str(), keep.size()) == 0) {
+            gKeepLong = argv[i] + keep.size();
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
+    }
     review::KeepFreedMemoryForHistory();  // as langcheck's main does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

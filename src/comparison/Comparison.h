@@ -14,15 +14,24 @@
 #include <utility>
 #include <vector>
 
+#include "comparison/CellHelp.h"
 #include "comparison/CellReview.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
+#include "comparison/FolderTranslations.h"
+#include "comparison/Replace.h"
+#include "comparison/RowFilter.h"
 #include "comparison/SessionJournal.h"
+#include "comparison/Suggestions.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
+
+namespace review {
+struct ValueFinding;
+}
 
 namespace comparison {
 
@@ -55,6 +64,7 @@ struct EditResult {
         NotEditable,  // fixed cell or outside the table: nothing changed
         NoEntry,      // a row that shows no entry: nothing changed, see message
         Refused,      // the file cannot hold the text: nothing changed, see message
+        Unchanged,    // an editor closed as it opened on an entry the file lacks: nothing
     };
     Status status = Status::NotEditable;
     // Why nothing changed, in the user's words; empty for Written and NotEditable.
@@ -176,6 +186,36 @@ public:
     // again) as part of the open step of undo. A report of unchanged text is an edit too (the
     // value is written back, the flag set).
     EditResult StringGrid1SetEditText(int col, int row, const QString& text);
+    // The closing report of an editor that closes with the text it opened with, having
+    // reported nothing before. On an entry the file does not have, with the cell's own
+    // (empty) text, it creates nothing and sets no flag (Unchanged); else it is the typed
+    // edit above.
+    EditResult StringGrid1KeepEditText(int col, int row, const QString& text);
+    // What Ctrl+B puts into language cell (col, row) as typed text: the reference's text of
+    // its row; none for a cell that takes no edit.
+    std::optional<QString> ReferenceTextOf(int col, int row) const;
+    // The same entry's value in the other language files, numbered as Alt+1 ... take them:
+    // the other language column's file first (two languages open), then the folder's other
+    // language files (TakeOtherFiles) in name order; empty for a cell that takes no edit.
+    std::vector<OtherTranslation> OtherTranslations(int col, int row) const;
+    // What Alt+number puts into the cell; none where that file has no text for it.
+    std::optional<QString> OtherTranslationOf(int col, int row, int number) const;
+    // What the detail pane shows for cell (col, row); all empty for a row without an entry.
+    // The reference's comments are gathered the first time it is asked.
+    CellDetails DetailsOf(int col, int row) const;
+    // What reading the folder's other language files needs, and taking what was read.
+    OtherFilesRequest OtherFilesRequestOf() const;
+    void TakeOtherFiles(std::vector<OtherLanguageFile> files);
+    // Suggestions for cell (col, row): reference entries whose text is the same or alike
+    // (SuggestionIndex, at least kSuggestionThreshold) and that the cell's file translates,
+    // best first, at most 5, numbered as Ctrl+1 ... take them; none before the index came.
+    std::vector<Suggestion> SuggestionsOf(int col, int row) const;
+    std::optional<QString> SuggestionTextOf(int col, int row, int number) const;
+    // What the index is built of (views into the reference's bytes: they stay while the
+    // files are loaded), in the reference's page; and taking the index built.
+    std::vector<IndexedText> SuggestionInputOf() const;
+    langfile::TextCodec ReferenceCodec() const;
+    void TakeSuggestionIndex(std::shared_ptr<const SuggestionIndex> index);
     // Writes several cells as one step of undo, each checked as a typed edit; gives what
     // became of each, in order. The open typed step ends first.
     std::vector<EditResult> WriteCells(const std::vector<CellWrite>& writes);
@@ -202,8 +242,9 @@ public:
     // A language cell of an entry row whose file has no value for it, or an empty one where
     // the reference's is not empty.
     bool CellValueMissing(int col, int row) const;
-    // The next (previous) language cell that needs work after (before) cell (col, row), in row
-    // order, columns as shown; none at the end.
+    // The next (previous) language cell that needs work after (before) cell (col, row): in
+    // col's rows from a language column, else in row order over the language columns as
+    // shown; none at the end.
     std::optional<std::pair<int, int>> NextCellNeedingWork(int col, int row, bool backwards) const;
     // Why a cell needs work, a line per finding, in langcheck's words ("Stale: the reference
     // changed on ..."); empty for a cell that needs none.
@@ -222,6 +263,27 @@ public:
     void ApplyStale(const review::StaleReport& report);
     // Forgets what the checks and the history found (they are to run again).
     void ResetReview();
+
+    // The filter line (comparison/ComparisonFilter.cpp). Whether language cell (col, row) of
+    // an entry row has a status; how many cells of the column have it; the rows a filter
+    // shows for the column (FilterRows).
+    bool CellHasStatus(int col, int row, FilterStatus status) const;
+    std::size_t StatusCount(int col, FilterStatus status) const;
+    std::vector<int> FilteredRows(int col, const RowFilter& filter) const;
+    // Whether language cell (col, row) fails a check of its value (the window's marks' checks,
+    // not info); and how many cells of the column fail each, for the checks that any fails.
+    bool CellFailsCheck(int col, int row, review::Check check) const;
+    std::vector<std::pair<review::Check, std::size_t>> FailingCheckCounts(int col) const;
+    // Find and replace in language column col (never the reference): the values a query
+    // changes, of every entry row or of `rows` (the filter's) when not null, each with the
+    // refusal of its file's code page; and the chosen ones written as one step of undo
+    // (WriteCells: checked, journaled), a value changed since the preview left as it is.
+    std::vector<Replacement> Replacements(int col, const ReplaceQuery& query,
+                                          const std::vector<int>* rows = nullptr) const;
+    std::vector<EditResult> ApplyReplacements(int col, const std::vector<Replacement>& chosen);
+    static QString ChangedSincePreviewText() {
+        return QStringLiteral("The value changed after the preview: it was not replaced.");
+    }
 
     // Whether an edit has changed a language file's document since loading: what closing
     // would offer to save.
@@ -291,6 +353,8 @@ private:
     std::optional<CellPosition> ApplyStep(const EditStep& step, bool undo);
     // A typed value: its cell's findings follow at once.
     void ReviewEditedCell(int col, int row);
+    // langcheck's findings of the value of language cell (col, row); none without a value.
+    std::vector<review::ValueFinding> ValueFindingsOf(int col, int row) const;
 
     LoadRequest request_;
     std::vector<LanguageFile> files_;
@@ -306,6 +370,11 @@ private:
     // by file index and row: shown in the cell's tooltip.
     std::map<std::pair<std::size_t, int>, QString> recoveredNotApplied_;
     std::uint64_t stores_ = 0;
+    // The folder's language files that no column shows, read for their values.
+    std::vector<OtherLanguageFile> others_;
+    std::shared_ptr<const SuggestionIndex> suggestions_;
+    // The reference's comments, gathered when first asked for.
+    mutable std::unique_ptr<ReferenceComments> comments_;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the
     // window asks on its one thread).
     struct TextCheck {

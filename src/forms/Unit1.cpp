@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -26,11 +27,14 @@
 #include "forms/MarkInk.h"
 #include "langfile/VisibleText.h"
 #include "toolkit/ApplicationTitle.h"
+#include "toolkit/DetailPane.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/FilterBar.h"
 #include "toolkit/FindDialog.h"
 #include "toolkit/NoticeBar.h"
 #include "toolkit/ProgressWindow.h"
+#include "toolkit/RowSubsetModel.h"
 #include "toolkit/StringGrid.h"
 
 using namespace langfile;
@@ -61,12 +65,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
                             StringGrid::Tabs | StringGrid::ThumbTracking);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(StringGrid1);
+    layout->addWidget(StringGrid1, 3);
+    // The detail pane below the grid, hidden until F6.
+    DetailPane1 = new DetailPane(this);
+    DetailPane1->setObjectName(QStringLiteral("DetailPane1"));
+    DetailPane1->setAccessibleName(QCoreApplication::translate("DetailPane", "Details"));
+    DetailPane1->hide();
+    layout->addWidget(DetailPane1, 1);
     // Notices that can come while the user types, under the grid: they never take the keys.
     Notice1 = new NoticeBar(this);
     Notice1->setObjectName(QStringLiteral("Notice1"));
     layout->addWidget(Notice1);
     setFocusProxy(StringGrid1);
+    connect(StringGrid1, &StringGrid::currentCellChanged, this, [this] { ShowDetails(); });
 
     // Present, and doing nothing.
     PopupMenu1 = new QMenu(this);
@@ -85,9 +96,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1->InplaceEditor()->setValidator(validator_);
     connect(StringGrid1->InplaceEditor(), &QLineEdit::inputRejected, this,
             [this] { explainRefusal(validator_->reason()); });
+    createFilter();
 
     StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         RunHandler([&] { FormKeyDown(key, modifiers); });
+    };
+    StringGrid1->OnShortcut = [this](int key, Qt::KeyboardModifiers modifiers) {
+        bool taken = false;
+        RunHandler([&] { taken = AssistKeyDown(key, modifiers); });
+        return taken;
     };
     StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
         if (!RunHandler([&] { StringGrid1SelectCell(aCol, aRow, canSelect); })) canSelect = false;
@@ -117,6 +134,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TForm1::~TForm1() {
     review_.Cancel();
+    suggestionRun_.Cancel();
+    otherFiles_.Cancel();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
     StringGrid1 = nullptr;
@@ -126,6 +145,11 @@ TForm1::~TForm1() {
 void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
+    suggestionRun_.Cancel();
+    otherFiles_.Cancel();
+    otherFilesRead_ = false;
+    suggestionsIndexed_ = false;
+    ResetWorkList();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
@@ -215,7 +239,10 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (NeedsWorkKeyDown(key, modifiers)) return;
+    if (NeedsWorkKeyDown(key, modifiers) || FilterKeyDown(key, modifiers) ||
+        ReplaceKeyDown(key, modifiers))
+        return;
+    if (standardKeys(key, modifiers)) return;
     if (!modifiers.testFlag(Qt::ControlModifier)) return;
     if (journalKeys(key, modifiers)) return;
     if (key == Qt::Key_F)
@@ -263,6 +290,29 @@ bool TForm1::journalKeys(int key, Qt::KeyboardModifiers modifiers) {
     return false;
 }
 
+bool TForm1::standardKeys(int key, Qt::KeyboardModifiers modifiers) {
+    const QKeySequence pressed(QKeyCombination(modifiers & ~Qt::KeypadModifier, Qt::Key(key)));
+    const auto is = [&pressed](QKeySequence::StandardKey standard) {
+        return QKeySequence::keyBindings(standard).contains(pressed);
+    };
+    if (is(QKeySequence::Find)) {
+        FindDialog1->Execute();
+    } else if (is(QKeySequence::FindNext)) {
+        // As the dialog's Find Next, with the text it holds; nothing to find yet asks for it.
+        if (FindDialog1->FindText().isEmpty())
+            FindDialog1->Execute();
+        else
+            FindDialog1Find();
+    } else if (is(QKeySequence::Save)) {
+        SaveNowKey();
+    } else if (!StringGrid1->EditorMode() && (is(QKeySequence::Undo) || is(QKeySequence::Redo))) {
+        UndoKey(is(QKeySequence::Redo));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void TForm1::SaveNowKey() {
     DialogCloseQuestions questions;
     RunHandler([&] { comparison_.SaveNow(questions); });
@@ -272,13 +322,15 @@ void TForm1::UndoKey(bool redo) {
     const std::optional<CellPosition> cell = redo ? comparison_.Redo() : comparison_.Undo();
     if (!cell || cell->col < 0) return;
     model_->cellChanged(cell->col, cell->row);
-    StringGrid1->setCurrentCell(cell->col, cell->row);
-    StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(cell->row));
+    const int row = ShowTableRow(cell->row);
+    StringGrid1->setCurrentCell(cell->col, row);
+    StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(row));
     StringGrid1->setLeftCol(StringGrid1->gridGeometry().leftColShowing(cell->col));
 }
 
 void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
-    canSelect = comparison_.StringGrid1SelectCell(aCol, aRow);
+    const int row = TableRow(aRow);
+    canSelect = row >= 0 && comparison_.StringGrid1SelectCell(aCol, row);
 }
 
 void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
@@ -286,6 +338,7 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
     // The grid handed the text to the model before this report, and the model made the edit
     // (Comparison::StringGrid1SetEditText): here only what the window shows of it.
     if (result.failure) std::rethrow_exception(result.failure);
+    ShowDetails();
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
         StringGrid1->EditorRow() != aRow)
@@ -296,11 +349,13 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
-        editor->setText(comparison_.Table().Cells(aCol, aRow));
+        editor->setText(StringGrid1->Cells(aCol, aRow));
     explainRefusal(result.refusal);
 }
 
-void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
+void TForm1::StringGrid1DrawCell(int aCol, int gridRow, const QRect& rect, QPainter& canvas) {
+    const int aRow = TableRow(gridRow);
+    if (aRow < 0) return;
     switch (comparison_.StringGrid1DrawCell(aCol, aRow)) {
         case CellMark::None:
             break;
@@ -326,6 +381,10 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
 }
 
 void TForm1::FindDialog1Find() {
+    if (filterOn_) {
+        FindInFilter();
+        return;
+    }
     const std::optional<SearchHit> hit =
         comparison_.FindDialog1Find(StringGrid1->TopRow(), FindDialog1->FindText());
     if (!hit) {
@@ -352,6 +411,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormDestroy() {
     review_.Cancel();
+    suggestionRun_.Cancel();
     comparison_.CloseFiles();
 }
 

@@ -71,6 +71,7 @@ struct Run {
     const Arguments& a;
     const RunHooks& hooks;
     std::size_t findings = 0;  // made so far, for a run out of memory
+    CheckSet asked{};          // the checks the user turned off
 };
 
 int RunParsed(Run& run, std::ostream& out, std::ostream& err);
@@ -164,6 +165,15 @@ int RunParsed(Run& run, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
+    // The term checks compare every value of a file with every other, and spelling looks up
+    // every word, for findings that only --verbose lists: not made when nothing would show
+    // them or record them in a baseline.
+    run.asked = options.disabled;  // what the report says was turned off
+    if (!a.verbose && a.baseline.empty() && a.writeBaseline.empty()) {
+        options.disabled.set(static_cast<std::size_t>(Check::Inconsistent));
+        options.disabled.set(static_cast<std::size_t>(Check::Reused));
+        options.disabled.set(static_cast<std::size_t>(Check::Spelling));
+    }
     return RunChecked(run, options, baseline, out, err);
 }
 
@@ -177,7 +187,7 @@ int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>&
     const bool json = a.format == Format::Json;
     RunFacts facts;
     facts.failOn = a.failOn;
-    facts.disabled = options.disabled;
+    facts.disabled = run.asked;
     std::optional<BaselineFilter> filter;
     if (baseline) filter.emplace(*baseline);
     Tally tally;
@@ -257,7 +267,7 @@ int RunChecked(Run& run, const Options& options, std::optional<Baseline>& baseli
     report.languages = std::move(languages);
     RunFacts facts;
     facts.failOn = a.failOn;
-    facts.disabled = options.disabled;
+    facts.disabled = run.asked;
     // The reader's messages hold file names: one line each, like the report.
     for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     if (!a.writeBaseline.empty()) {

@@ -5,6 +5,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <functional>
 #include <queue>
 
 namespace review {
@@ -83,11 +85,18 @@ private:
             }
         }
         std::vector<std::uint32_t> entries;
+        exact_.assign(file_.entries.size(), 1);
+        inOrder_ = std::is_sorted(
+            file_.entries.begin(), file_.entries.end(), [](const EntryInfo& a, const EntryInfo& b) {
+                return std::less<const char*>()(a.value.data(), b.value.data());
+            });
         for (std::size_t e = 0; e < file_.entries.size(); ++e) {
             const Names n = NamesOf(file_, e);
             const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
             if (v && v->data() == file_.entries[e].value.data()) {
                 entries.push_back(static_cast<std::uint32_t>(e));
+                // As git stores it, the value is not the one in the work tree.
+                if (ident_ && v->find("$Id:") != std::string_view::npos) exact_[e] = 0;
             }
         }
         if (!blob) {
@@ -97,20 +106,85 @@ private:
         }
         const std::optional<git_oid> now = repo_.WorkTreeBlob(path);
         if (now && git_oid_equal(&*now, &*blob)) {
+            // The same file as git sees it; a file that git re-encodes for the work tree
+            // has other bytes in the blob.
+            if (repo_.Attribute(path, "working-tree-encoding")) exact_.assign(exact_.size(), 0);
             Pass(head, headPath, *blob, std::move(entries));
             return true;
         }
         const Version version = reader_.Get(*blob);
         std::vector<std::uint32_t> committed;
-        for (std::uint32_t e : entries) {
-            if (version && HasValueOf(*version, file_, e, ident_)) {
-                committed.push_back(e);
-            } else {
-                result_.change[e] = kUncommitted;
-            }
+        std::vector<std::uint32_t> changed;
+        if (version) {
+            const std::string_view bytes = file_.doc->Bytes();
+            Split(*version, bytes, SplitLines(bytes), entries, committed, changed);
+        } else {
+            changed = std::move(entries);
         }
+        for (std::uint32_t e : changed) result_.change[e] = kUncommitted;
         if (!committed.empty()) Pass(head, headPath, *blob, std::move(committed));
         return true;
+    }
+
+    // The entry whose value the document's look-up returned: the scan's entries are in the
+    // order of their lines, so of their values' bytes.
+    std::size_t EntryOf(const char* value) const {
+        const auto it = std::lower_bound(file_.entries.begin(), file_.entries.end(), value,
+                                         [](const EntryInfo& e, const char* v) {
+                                             return std::less<const char*>()(e.value.data(), v);
+                                         });
+        return it != file_.entries.end() && it->value.data() == value
+                   ? static_cast<std::size_t>(it - file_.entries.begin())
+                   : kNone;
+    }
+
+    // Hands the entries whose value `older` has as well to `same`, the others to
+    // `changed`: the line diff of `older` with `newer` (where the entries have their value
+    // now) tells which values to read; only those are read.
+    void Split(const VersionText& older, std::string_view newer,
+               const std::vector<LineSpan>& newerLines, const std::vector<std::uint32_t>& entries,
+               std::vector<std::uint32_t>& same, std::vector<std::uint32_t>& changed) {
+        names_.clear();
+        const bool diffed =
+            inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer, newerLines, names_);
+        if (diffed) {
+            mark_.resize(file_.entries.size(), 0);
+            for (const Names& n : names_) {
+                const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
+                if (!v) continue;
+                const std::size_t e = EntryOf(v->data());
+                if (e != kNone) mark_[e] = 1;
+            }
+        }
+        ValueLookup lookup;
+        std::vector<std::pair<std::uint32_t, std::size_t>> toRead;  // entry, slot
+        for (const std::uint32_t e : entries) {
+            if (diffed && exact_[e] && !mark_[e]) {
+                same.push_back(e);
+                continue;
+            }
+            const Names n = NamesOf(file_, e);
+            toRead.emplace_back(e, lookup.Want(n.section, n.key));
+        }
+        if (diffed) {
+            for (const Names& n : names_) {
+                const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
+                if (!v) continue;
+                const std::size_t e = EntryOf(v->data());
+                if (e != kNone) mark_[e] = 0;
+            }
+        }
+        if (toRead.empty()) return;
+        lookup.Read(older.Bytes());
+        for (const auto& [e, slot] : toRead) {
+            const std::optional<std::string_view> then = lookup.Value(slot);
+            if (then && HasValueOf(older, *then, file_, e, ident_)) {
+                exact_[e] = *then == file_.entries[e].value ? 1 : 0;
+                same.push_back(e);
+            } else {
+                changed.push_back(e);
+            }
+        }
     }
 
     void Pass(const git_oid& commit, const std::string& path, const git_oid& blob,
@@ -163,11 +237,12 @@ private:
             }
             // Each entry goes to the first parent that has its value. The parents' versions are
             // read one after the other, each let go before the next: a merge of large files
-            // holds one of them at a time. A parent with the blob of an earlier one has none
-            // of the entries left.
+            // holds the commit's own version and one of its parents'. A parent with the blob
+            // of an earlier one has none of the entries left.
+            const Version newer = reader_.Get(p.blob);
             std::vector<std::vector<std::uint32_t>> handed(n);
             std::vector<std::uint32_t> left = std::move(p.entries);
-            for (std::size_t j = 0; j < n && !left.empty(); ++j) {
+            for (std::size_t j = 0; j < n && !left.empty() && newer; ++j) {
                 if (!blobs[j]) continue;
                 bool seen = false;
                 for (std::size_t k = 0; k < j && !seen; ++k) {
@@ -177,9 +252,7 @@ private:
                 const Version version = reader_.Get(*blobs[j]);
                 if (!version) continue;
                 std::vector<std::uint32_t> still;
-                for (std::uint32_t e : left) {
-                    (HasValueOf(*version, file_, e, ident_) ? handed[j] : still).push_back(e);
-                }
+                Split(*version, newer->Bytes(), newer->Lines(), left, handed[j], still);
                 left = std::move(still);
             }
             for (std::size_t j = 0; j < n; ++j) {
@@ -218,6 +291,12 @@ private:
     std::priority_queue<Queued> queue_;
     std::uint64_t order_ = 0;
     std::unordered_map<git_oid, std::uint32_t, OidHash, OidEqual> changeOf_;
+    // Per entry: its value in the version where it waits is, byte for byte, its value now
+    // (as git would store it). Only such a value is known to be kept where its line is.
+    std::vector<char> exact_;
+    bool inOrder_ = false;      // EntryOf can find them
+    std::vector<Names> names_;  // of the last diff
+    std::vector<char> mark_;    // entries on its lines
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ public:
     explicit RepositoryReader(std::unique_ptr<GitRepository> repo);
     GitRepository& Repo() { return *repo_; }
     Version Get(const git_oid& blob) { return versions_.Get(blob); }
-    void LetLargeVersionsGo() { versions_.LetLargeGo(); }
+    void LetLargeVersionsGo() { versions_.WalkDone(); }
     const CommitFacts& Facts(const git_oid& commit);
     // A walk ends early, its result unused, once `stop` is set: another walk failed.
     void StopWhen(const std::atomic<bool>& stop) { stop_ = &stop; }

@@ -73,7 +73,11 @@ public:
                 std::optional<FileReport> ready = std::move(it->second);
                 parked_.erase(it);
                 ++next_;
-                if (ready && sink_.file) sink_.file(std::move(*ready));
+                if (!ready) continue;
+                // A file's notices are the run's: they come after every file.
+                for (Notice& notice : ready->notices) notices_.push_back(std::move(notice));
+                ready->notices.clear();
+                if (sink_.file) sink_.file(std::move(*ready));
             }
         } catch (...) {
             // Never out of a thread of the check: kept for the caller's thread.
@@ -102,6 +106,12 @@ public:
         }
         if (failure_) std::rethrow_exception(failure_);
     }
+    // The language files' notices, in order of name, appended to `to`.
+    void TakeNotices(std::vector<Notice>& to) {
+        const std::lock_guard lock(mutex_);
+        for (Notice& notice : notices_) to.push_back(std::move(notice));
+        notices_.clear();
+    }
     bool Failed() {
         const std::lock_guard lock(mutex_);
         return failure_ != nullptr;
@@ -122,6 +132,7 @@ private:
     std::map<std::size_t, std::optional<FileReport>> parked_;
     bool started_ = false;
     std::exception_ptr failure_;
+    std::vector<Notice> notices_;
 };
 
 // A language file once compared: its findings hold copies, so its document and scan go. A
@@ -268,6 +279,8 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only,
     Report head = HeadOf(report, files[0], listing, noEntries, nullptr);
     head.readErrors = std::move(report.readErrors);
     head.notices = std::move(report.notices);
+    // Then each language file's own, in order of name.
+    inOrder.TakeNotices(head.notices);
     head.noHistory = report.noHistory;
     return head;
 }

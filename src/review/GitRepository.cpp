@@ -264,7 +264,8 @@ std::unique_ptr<GitRepository> GitRepository::Open(const std::string& folder) {
     }
     const std::vector<std::string> objectDirs = ObjectDirs(repo->repo_);
     Check(git_repository_odb(&repo->odb_, repo->repo_));
-    Check(GuardLooseObjects(repo->odb_, objectDirs));
+    repo->objectDirs_ = objectDirs;
+    Check(GuardLooseObjects(repo->odb_, repo->objectDirs_));
     return repo;
 }
 

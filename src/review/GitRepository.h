@@ -69,6 +69,9 @@ public:
     GitRepository(const GitRepository&) = delete;
     GitRepository& operator=(const GitRepository&) = delete;
 
+    // The folders the repository's objects are in: its own, then its alternates.
+    const std::vector<std::string>& ObjectDirectories() const { return objectDirs_; }
+
     // Where the folder is in the repository: "" at its top, else "lang/" (with the slash).
     const std::string& FolderPrefix() const { return prefix_; }
 
@@ -112,6 +115,7 @@ private:
     git_repository* repo_ = nullptr;
     git_odb* odb_ = nullptr;
     std::string prefix_;
+    std::vector<std::string> objectDirs_;
     std::unordered_map<git_oid, char, OidHash, OidEqual> shallow_;  // commits cut off
     git_oid renamesOld_{};
     git_oid renamesNew_{};

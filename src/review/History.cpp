@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <queue>
@@ -186,23 +187,76 @@ private:
         });
         const ScannedFile& ref = files_[reference_];
         const bool ident = reader.Repo().HasIdent(reader.Repo().FolderPrefix() + ref.name);
+        // Each version of the reference read once, for the names of all the entries that
+        // are compared with it, newest first.
+        std::vector<std::vector<const ToCompare*>> byVersion;
+        std::unordered_map<git_oid, std::size_t, OidHash, OidEqual> versionOf;
+        std::vector<const ToCompare*> none;  // the reference is not there
         for (const ToCompare& c : all) {
-            const Version then = c.reference ? reader.Get(*c.reference) : nullptr;
-            for (const std::uint32_t e : *c.entries) {
-                const Names n = NamesOf(files_[c.file], e);
-                const std::optional<std::string_view> now = ref.doc->FindValue(n.section, n.key);
-                if (!now) continue;  // the reference has no such entry now: nothing to follow
-                const std::optional<std::string_view> value =
-                    then ? then->doc.FindValue(n.section, n.key) : std::nullopt;
-                if (value && SameValue(*then, *value, ref,
-                                       ident ? CollapseIdent(*now) : std::string(*now))) {
-                    continue;
+            if (!c.reference) {
+                none.push_back(&c);
+                continue;
+            }
+            const auto [it, added] = versionOf.try_emplace(*c.reference, byVersion.size());
+            if (added) byVersion.emplace_back();
+            byVersion[it->second].push_back(&c);
+        }
+        if (!none.empty()) byVersion.push_back(std::move(none));
+        // A diff of each version with the reference now tells the names whose value may
+        // differ; only those are read (the values of an ident file are not the same bytes).
+        const std::string_view nowBytes = ref.doc->Bytes();
+        const std::vector<LineSpan> nowLines =
+            ident ? std::vector<LineSpan>() : SplitLines(nowBytes);
+        std::vector<Names> changed;
+        constexpr std::size_t kSame = static_cast<std::size_t>(-1);
+        for (const std::vector<const ToCompare*>& group : byVersion) {
+            const Version then =
+                group.front()->reference ? reader.Get(*group.front()->reference) : nullptr;
+            changed.clear();
+            const bool diffed =
+                then && !ident &&
+                ChangedNames(then->Bytes(), then->Lines(), nowBytes, nowLines, changed);
+            std::vector<const char*> differ;  // the values now of the names on those lines
+            for (const Names& n : changed) {
+                if (const auto v = ref.doc->FindValue(n.section, n.key))
+                    differ.push_back(v->data());
+            }
+            std::sort(differ.begin(), differ.end(), std::less<const char*>());
+            ValueLookup lookup;
+            std::vector<std::size_t> places;
+            for (const ToCompare* c : group) {
+                for (const std::uint32_t e : *c->entries) {
+                    const Names n = NamesOf(files_[c->file], e);
+                    const std::optional<std::string_view> now =
+                        ref.doc->FindValue(n.section, n.key);
+                    const bool same = now && diffed &&
+                                      !std::binary_search(differ.begin(), differ.end(), now->data(),
+                                                          std::less<const char*>());
+                    places.push_back(same ? kSame : lookup.Want(n.section, n.key));
                 }
-                FolderHistory::ReferenceThen found;
-                if (value) found.value = DecodeText(CodecOf(*then, ref), *value).toStdString();
-                out_.referenceThen_.push_back(std::move(found));
-                out_.then_[c.file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
-                stale_.emplace_back(c.file, e);
+            }
+            if (then && !lookup.Empty()) lookup.Read(then->Bytes());
+            std::size_t place = 0;
+            for (const ToCompare* c : group) {
+                for (const std::uint32_t e : *c->entries) {
+                    const std::size_t at = places[place++];
+                    if (at == kSame) continue;
+                    const Names n = NamesOf(files_[c->file], e);
+                    const std::optional<std::string_view> now =
+                        ref.doc->FindValue(n.section, n.key);
+                    if (!now) continue;  // the reference has no such entry now: nothing to follow
+                    const std::optional<std::string_view> value =
+                        then ? lookup.Value(at) : std::nullopt;
+                    if (value && SameValue(*then, *value, ref,
+                                           ident ? CollapseIdent(*now) : std::string(*now))) {
+                        continue;
+                    }
+                    FolderHistory::ReferenceThen found;
+                    if (value) found.value = DecodeText(CodecOf(*then, ref), *value).toStdString();
+                    out_.referenceThen_.push_back(std::move(found));
+                    out_.then_[c->file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
+                    stale_.emplace_back(c->file, e);
+                }
             }
         }
     }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 
 #include "common/TempFolder.h"
 #include "common/TestRepository.h"
+#include "review/GitRepository.h"
+#include "review/PackedBlobs.h"
 
 using namespace langfile;
 
@@ -74,6 +78,23 @@ protected:
         return nullptr;
     }
 
+    // Every entry's last change and reference text then, one line each.
+    std::vector<std::string> Snapshot() const {
+        std::vector<std::string> lines;
+        for (std::size_t f = 0; f < loaded.size(); ++f) {
+            for (std::size_t e = 0; e < loaded[f].entries.size(); ++e) {
+                const ValueChange& c = history->LastChange(f, e);
+                const FolderHistory::ReferenceThen* then =
+                    f == 0 ? nullptr : history->ReferenceAtChange(f, e);
+                lines.push_back(std::to_string(f) + " " + std::to_string(e) + " " +
+                                std::to_string(static_cast<int>(c.kind)) + " " + c.commit + " " +
+                                c.shortId + " " +
+                                (then ? then->value.value_or("(none)") : "(same)"));
+            }
+        }
+        return lines;
+    }
+
     TempFolder dir;
     std::vector<ScannedFile> loaded;
     std::unique_ptr<FolderHistory> history;
@@ -109,6 +130,71 @@ TEST_F(HistoryTest, AValueChangesWhenItsTextDoesNotWhenItsLineDoes) {
     ExpectCommit(Change(0, "Menu", "Quit"), fourth);
     EXPECT_EQ(Change(0, "Menu", "Open").date, "2025-11-20");
     EXPECT_EQ(Change(0, "Menu", "Quit").date, "2025-11-23");
+}
+
+// Values are read only for the names on lines a diff of the two versions tells apart, and
+// every rule of the document's look-up still decides: duplicates, sections of one name, lines
+// moved, lines before the first header, line ends and letter case.
+TEST_F(HistoryTest, ChangedLinesAreReadAsTheDocumentReadsThem) {
+    std::string filler;
+    for (int i = 0; i < 100; ++i) filler += "F" + std::to_string(i) + "=f\n";
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+        std::vector<std::pair<std::string, bool>> entries;  // Section.Key, changed by `after`
+    };
+    const std::vector<Case> cases = {
+        {"a duplicate gone",
+         "[S]\nA=1\nB=2\nA=old\n",
+         "[S]\nA=1\nB=2\n",
+         {{"S.A", true}, {"S.B", false}}},
+        {"a duplicate commented out",
+         "[S]\nA=1\nB=2\n",
+         "[S]\nA=1\n;A=9\nB=2\n",
+         {{"S.A", false}, {"S.B", false}}},
+        {"a later section of the name",
+         "[S]\nA=1\nB=2\n[T]\nC=3\n",
+         "[S]\nA=1\nB=2\n[T]\nC=3\n[S]\nB=2\n",
+         {{"S.B", false}, {"T.C", false}}},
+        {"moved to another section",
+         "[S]\nA=1\n[T]\nB=2\n",
+         "[S]\n[T]\nB=2\nA=1\n",
+         {{"T.A", true}, {"T.B", false}}},
+        {"moved far",
+         "[S]\n" + filler + "K=v\n",
+         "[S]\nK=v\n" + filler,
+         {{"S.K", false}, {"S.F7", false}}},
+        {"line ends and letter case",
+         "[S]\rA=1\rB=2\r",
+         "[s]\na=1\nB=3\n",
+         {{"S.A", false}, {"S.B", true}}},
+        {"before the first header",
+         "A=0\n[S]\nA=1\n",
+         "A=5\n[S]\nA=1\nB=2\n",
+         {{"S.A", false}, {"S.B", true}}},
+        {"an entry becomes a comment",
+         "[S]\nA=1\n;B=2\nB=3\n",
+         "[S]\nA=1\nB=2\n;B=3\n",
+         {{"S.A", false}, {"S.B", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TestRepository repo(folder.path());
+        repo.Write("English.ini", c.before);
+        const git_oid first = repo.Commit("before", Day(0));
+        repo.Write("English.ini", c.after);
+        const git_oid second = repo.Commit("after", Day(1));
+        loaded = Load(folder.path(), {"English.ini"});
+        history = FolderHistory::Read(folder.path(), loaded, 0, 1, why);
+        ASSERT_TRUE(history);
+        for (const auto& [name, changed] : c.entries) {
+            const std::size_t dot = name.find('.');
+            ExpectCommit(Change(0, name.substr(0, dot), name.substr(dot + 1)),
+                         changed ? second : first);
+        }
+    }
 }
 
 // Merges are followed into every parent: a change keeps the commit that made it, on its
@@ -324,28 +410,65 @@ TEST_F(HistoryTest, TheSameHistoryOnAnyNumberOfThreads) {
         write(names[static_cast<std::size_t>(day) % names.size()], "");
         repo.Commit("day " + std::to_string(day), Day(day));
     }
-    const auto snapshot = [&] {
-        std::vector<std::string> lines;
-        for (std::size_t f = 0; f < loaded.size(); ++f) {
-            for (std::size_t e = 0; e < loaded[f].entries.size(); ++e) {
-                const ValueChange& c = history->LastChange(f, e);
-                const FolderHistory::ReferenceThen* then =
-                    f == 0 ? nullptr : history->ReferenceAtChange(f, e);
-                lines.push_back(std::to_string(f) + " " + std::to_string(e) + " " +
-                                std::to_string(static_cast<int>(c.kind)) + " " + c.commit + " " +
-                                c.shortId + " " +
-                                (then ? then->value.value_or("(none)") : "(same)"));
-            }
-        }
-        return lines;
-    };
     Read(names, "", 1);
     ASSERT_TRUE(history);
-    const std::vector<std::string> alone = snapshot();
+    const std::vector<std::string> alone = Snapshot();
     for (const unsigned threads : {2u, 3u, 8u}) {
         Read(names, "", threads);
         ASSERT_TRUE(history);
-        EXPECT_EQ(snapshot(), alone) << threads << " threads";
+        EXPECT_EQ(Snapshot(), alone) << threads << " threads";
+    }
+}
+
+// Packed as git packs a clone (each version a delta of another, by offset or by id), the
+// history reads as it did from the loose objects, and every version of the file reads from
+// the pack as libgit2 reads it.
+TEST_F(HistoryTest, APackedHistoryReadsAsTheLooseOne) {
+    TestRepository repo(dir.path());
+    const std::vector<std::string> names{"English.ini", "German.ini"};
+    std::vector<std::string> values(300);
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = "value " + std::to_string(k);
+    const auto write = [&](const std::string& name, const std::string& suffix) {
+        std::string text = "[S]\n";
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            text += "K" + std::to_string(k) + "=" + values[k] + suffix + "\n";
+        }
+        repo.Write(name, text);
+    };
+    write(names[0], "");
+    write(names[1], " de");
+    std::vector<git_oid> commits{repo.Commit("first", Day(0))};
+    for (int day = 1; day <= 12; ++day) {
+        values[static_cast<std::size_t>(day * 37) % values.size()] += " " + std::to_string(day);
+        write(names[static_cast<std::size_t>(day) % 2], day % 2 == 0 ? "" : " de");
+        commits.push_back(repo.Commit("day " + std::to_string(day), Day(day)));
+    }
+    Read(names, "", 2);
+    ASSERT_TRUE(history);
+    const std::vector<std::string> loose = Snapshot();
+    const std::string git = "git -C '" + dir.path() + "' ";
+    for (const std::string& pack : {git + "-c repack.useDeltaBaseOffset=false repack -adfq",
+                                    git + "gc --quiet --aggressive"}) {
+        SCOPED_TRACE(pack);
+        ASSERT_EQ(std::system(pack.c_str()), 0);
+        const std::string hex = TestRepository::Hex(commits[0]);
+        ASSERT_FALSE(std::filesystem::exists(dir / (".git/objects/" + hex.substr(0, 2))));
+        Read(names, "", 2);
+        ASSERT_TRUE(history);
+        EXPECT_EQ(Snapshot(), loose);
+        const std::unique_ptr<GitRepository> opened = GitRepository::Open(dir.path());
+        PackedBlobs packs(opened->ObjectDirectories());
+        for (const git_oid& commit : commits) {
+            const TreePtr tree = opened->Tree(opened->Commit(commit).tree);
+            const git_oid blob = *opened->BlobAt(tree.get(), names[0]);
+            const SharedBytes read = packs.Read(blob);
+            ASSERT_TRUE(read);
+            const BlobPtr expected = opened->Blob(blob);
+            EXPECT_EQ(
+                read->View(),
+                std::string_view(static_cast<const char*>(git_blob_rawcontent(expected.get())),
+                                 static_cast<std::size_t>(git_blob_rawsize(expected.get()))));
+        }
     }
 }
 
