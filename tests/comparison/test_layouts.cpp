@@ -111,8 +111,9 @@ std::vector<LayoutCase> Cases() {
          {"[Main]=", "Main.Title=Titel", "Main.Open=", "Main.Save=", "Main.Hint=Sag \"hallo\""},
          {"Main.Open", "Main.Save"},
          {{"Main.Title", "Der \"Titel\""}, {"Main.Save", "Sichern"}},
-         Lines({"[Main]", "Title=\"Der \\\"Titel\\\"\"", "Open=\"\"", "Hint=\"Sag \\\"hallo\\\"\"",
-                "Save=\"Sichern\""}),
+         // The new key goes where the reference has it: after Open.
+         Lines({"[Main]", "Title=\"Der \\\"Titel\\\"\"", "Open=\"\"", "Save=\"Sichern\"",
+                "Hint=\"Sag \\\"hallo\\\"\""}),
          "German.ini: UTF-8, quoted values, 2 missing"},
         {"no headers",
          "English.ini",
