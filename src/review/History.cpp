@@ -337,18 +337,39 @@ private:
     void AbbreviateFindingCommits(GitRepository& repo) {
         if (stale_.empty()) return;
         const ScannedFile& ref = files_[reference_];
+        // The reference's entry of a value the look-up returned: the scan lists entries in
+        // the order of their lines, so of their values' bytes, and a search finds it without
+        // an index of a million entries.
+        const auto byPlace = [](const EntryInfo& a, const EntryInfo& b) {
+            return std::less<const char*>()(a.value.data(), b.value.data());
+        };
+        const bool inOrder = std::is_sorted(ref.entries.begin(), ref.entries.end(), byPlace);
         std::unordered_map<const char*, std::uint32_t> referenceEntry;
-        for (std::size_t e = 0; e < ref.entries.size(); ++e) {
-            referenceEntry.emplace(ref.entries[e].value.data(), static_cast<std::uint32_t>(e));
+        if (!inOrder) {
+            for (std::size_t e = 0; e < ref.entries.size(); ++e)
+                referenceEntry.emplace(ref.entries[e].value.data(), static_cast<std::uint32_t>(e));
         }
+        const auto entryOf = [&](const char* value) -> std::optional<std::uint32_t> {
+            if (!inOrder) {
+                const auto it = referenceEntry.find(value);
+                if (it == referenceEntry.end()) return std::nullopt;
+                return it->second;
+            }
+            const auto it = std::lower_bound(ref.entries.begin(), ref.entries.end(), value,
+                                             [](const EntryInfo& e, const char* v) {
+                                                 return std::less<const char*>()(e.value.data(), v);
+                                             });
+            if (it == ref.entries.end() || it->value.data() != value) return std::nullopt;
+            return static_cast<std::uint32_t>(it - ref.entries.begin());
+        };
         std::vector<char> wanted(out_.changes_.size(), 0);
         for (const auto& [f, e] : stale_) {
             wanted[out_.change_[f][e]] = 1;
             const Names n = NamesOf(files_[f], e);
             const std::optional<std::string_view> v = ref.doc->FindValue(n.section, n.key);
             if (!v) continue;
-            const auto it = referenceEntry.find(v->data());
-            if (it != referenceEntry.end()) wanted[out_.change_[reference_][it->second]] = 1;
+            if (const std::optional<std::uint32_t> r = entryOf(v->data()))
+                wanted[out_.change_[reference_][*r]] = 1;
         }
         for (std::size_t c = 2; c < out_.changes_.size(); ++c) {
             if (wanted[c]) out_.changes_[c].shortId = repo.ShortId(commits_[c - 2]);

@@ -28,6 +28,7 @@ namespace review {
 struct ObjectBytes {
     std::unique_ptr<char[]> data;
     std::size_t size = 0;
+    std::size_t capacity = 0;  // of data
     std::string_view View() const { return {data.get(), size}; }
 };
 using SharedBytes = std::shared_ptr<const ObjectBytes>;
@@ -44,7 +45,10 @@ public:
     // should; else nothing.
     SharedBytes Read(const git_oid& blob);
     // Lets the kept versions go: the walk of a file is over.
-    void LetGo() { kept_.clear(); }
+    void LetGo() {
+        kept_.clear();
+        spare_.reset();
+    }
 
     // Bytes kept besides the last object rebuilt.
     static constexpr std::size_t kBudget = std::size_t{96} << 20;
@@ -68,6 +72,10 @@ private:
     bool opened_ = false;
     std::vector<std::unique_ptr<Pack>> packs_;
     std::vector<KeptObject> kept_;  // most recent first
+    // A rebuilt version no one holds any more, whose buffer the next delta writes into: a
+    // chain rebuilds a whole file per delta, and a new buffer each time cost more in page
+    // faults than the copying.
+    std::shared_ptr<ObjectBytes> spare_;
 };
 
 }  // namespace review
