@@ -12,10 +12,10 @@
 //
 // Each file is walked on its own (FileWalk.cpp), the files on as many threads as there are,
 // each thread with a repository of its own. The reference's versions that the translations'
-// changes are compared with are read after all walks, newest first. A pack stores the
-// versions of one file as chains of deltas, and libgit2 keeps only a few rebuilt versions
-// (16 MB); read in turns across files, every version was rebuilt from the start of its chain,
-// which cost more than all the rest of the check.
+// changes are compared with are read after all walks, in the order the pack stores them. A pack
+// stores the versions of one file as chains of deltas, and libgit2 keeps only a few rebuilt
+// versions (16 MB); read in turns across files, every version was rebuilt from the start of its
+// chain, which cost more than all the rest of the check.
 
 #include "History.h"
 
@@ -146,7 +146,7 @@ private:
     }
 
     // Translated entries whose reference text changed since their last change get the text
-    // it had then. The reference's versions are read newest first, each once.
+    // it had then. The reference's versions are read each once, in the pack's order.
     void CompareWithReferenceThen(RepositoryReader& reader,
                                   const std::vector<WalkResult>& results) {
         struct ToCompare {
@@ -188,7 +188,7 @@ private:
         const ScannedFile& ref = files_[reference_];
         const bool ident = reader.Repo().HasIdent(reader.Repo().FolderPrefix() + ref.name);
         // Each version of the reference read once, for the names of all the entries that
-        // are compared with it, newest first.
+        // are compared with it.
         std::vector<std::vector<const ToCompare*>> byVersion;
         std::unordered_map<git_oid, std::size_t, OidHash, OidEqual> versionOf;
         std::vector<const ToCompare*> none;  // the reference is not there
@@ -200,6 +200,22 @@ private:
             const auto [it, added] = versionOf.try_emplace(*c.reference, byVersion.size());
             if (added) byVersion.emplace_back();
             byVersion[it->second].push_back(&c);
+        }
+        // In the order the pack stores them, so that each is rebuilt from the one read before
+        // it (a chain that starts at the oldest version, as `git gc` may leave it, costs one
+        // delta per version so, instead of the whole chain each time); others last.
+        {
+            using Place = std::optional<std::pair<std::size_t, std::uint64_t>>;
+            std::vector<std::pair<Place, std::size_t>> places;
+            for (std::size_t g = 0; g < byVersion.size(); ++g)
+                places.emplace_back(reader.PlaceOf(*byVersion[g].front()->reference), g);
+            std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+                return a.first.has_value() && (!b.first.has_value() || *a.first < *b.first);
+            });
+            std::vector<std::vector<const ToCompare*>> ordered;
+            ordered.reserve(byVersion.size());
+            for (const auto& p : places) ordered.push_back(std::move(byVersion[p.second]));
+            byVersion = std::move(ordered);
         }
         if (!none.empty()) byVersion.push_back(std::move(none));
         // A diff of each version with the reference now tells the names whose value may

@@ -210,6 +210,16 @@ bool PackedBlobs::Loose(const git_oid& id) const {
     return false;
 }
 
+std::optional<std::pair<std::size_t, std::uint64_t>> PackedBlobs::Place(const git_oid& blob) {
+    if (!opened_) OpenPacks();
+    if (Loose(blob)) return std::nullopt;
+    for (std::size_t i = 0; i < packs_.size(); ++i) {
+        if (const std::optional<std::uint64_t> offset = packs_[i]->Find(blob))
+            return std::pair(i, *offset);
+    }
+    return std::nullopt;
+}
+
 SharedBytes PackedBlobs::Read(const git_oid& blob) {
     if (!opened_) OpenPacks();
     if (packs_.empty() || Loose(blob)) return nullptr;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace review {
@@ -44,6 +45,10 @@ public:
     // The blob's bytes, when it is in a pack (and not a loose object too) and reads as it
     // should; else nothing.
     SharedBytes Read(const git_oid& blob);
+    // Where the blob is stored in the packs (which pack, then the offset in it), when it is;
+    // a delta's base is stored before it, so versions read in this order rebuild each from
+    // the one before it, whichever way the chains run.
+    std::optional<std::pair<std::size_t, std::uint64_t>> Place(const git_oid& blob);
     // Lets the kept versions go: the walk of a file is over.
     void LetGo() {
         kept_.clear();
