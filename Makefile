@@ -11,19 +11,23 @@ BUILD := build
 # How long each fuzz target runs, in `make test` and `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps test lint run bench fuzz release package clean
+.PHONY: all deps test-deps test lint run bench fuzz release package clean
 
 all: release
 
+# What a build and a run need; the test, lint, fuzz and packaging tools besides.
 deps:
 	@scripts/install-deps
+
+test-deps:
+	@scripts/install-deps --test
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; the
 # formatting, clang-tidy and clazy check; each fuzz target for FUZZ_SECONDS from its seed
 # corpus (a clang build of the fuzz targets only); every test through CTest. The fuzz targets
 # run alongside the lint: they take a fixed time whatever the load, and the lint's verdict
 # does not depend on time, as some tests' do.
-test: deps
+test: test-deps
 	cmake --preset asan
 	cmake --build --preset asan -j$(JOBS)
 	cmake --preset fuzz
@@ -54,15 +58,20 @@ run: release
 	    exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare" "$$demo"; \
 	fi
 
-# Benchmarks: release build, every bench_* executable in turn.
-bench: deps
+# Benchmarks: release build, every bench_* executable in turn. BEFORE=DIR names the bench
+# build folder of an earlier version, whose window open bench_forms measures alongside.
+BEFORE ?=
+bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j$(JOBS)
 	@for b in $$(find $(BUILD)/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do \
-	    echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+	    echo "== $$b"; \
+	    QT_QPA_PLATFORM=offscreen \
+	        BENCH_BEFORE="$(if $(BEFORE),$(abspath $(BEFORE))/bench/forms/bench_forms)" \
+	        $$b || exit 1; done
 
 # libFuzzer with clang: every fuzz target at once for FUZZ_SECONDS, from its seed corpus.
-fuzz: deps
+fuzz: test-deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j$(JOBS)
 	scripts/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS)

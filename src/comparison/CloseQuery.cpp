@@ -3,6 +3,8 @@
 
 #include "comparison/CloseQuery.h"
 
+#include <QCoreApplication>
+
 #include "langfile/VisibleText.h"
 
 using namespace langfile;
@@ -48,17 +50,18 @@ void RethrowForDialog() {
 }
 
 QString SaveQuestionText(const std::string& fileName) {
-    return QStringLiteral("File %1 is changed! do you wish save them?")
+    return QCoreApplication::translate("CloseQuery", "File %1 is changed! do you wish save them?")
         .arg(DisplayFileName(fileName));
 }
 
 QString ReadOnlyQuestionText(const std::string& fileName) {
-    return QStringLiteral("File %1 is read only! do you wish save them?")
+    return QCoreApplication::translate("CloseQuery", "File %1 is read only! do you wish save them?")
         .arg(DisplayFileName(fileName));
 }
 
 QString ChangedQuestionText(const std::string& fileName) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CloseQuery",
                "File %1 was changed by another program after it was opened. Overwrite it with "
                "your edits?")
         .arg(DisplayFileName(fileName));

@@ -18,11 +18,17 @@
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
+#include "comparison/Replace.h"
+#include "comparison/RowFilter.h"
 #include "comparison/SessionJournal.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/ReadProgress.h"
 #include "langfile/TMemIniFile.h"
+
+namespace review {
+struct ValueFinding;
+}
 
 namespace comparison {
 
@@ -223,6 +229,27 @@ public:
     // Forgets what the checks and the history found (they are to run again).
     void ResetReview();
 
+    // The filter line (comparison/ComparisonFilter.cpp). Whether language cell (col, row) of
+    // an entry row has a status; how many cells of the column have it; the rows a filter
+    // shows for the column (FilterRows).
+    bool CellHasStatus(int col, int row, FilterStatus status) const;
+    std::size_t StatusCount(int col, FilterStatus status) const;
+    std::vector<int> FilteredRows(int col, const RowFilter& filter) const;
+    // Whether language cell (col, row) fails a check of its value (the window's marks' checks,
+    // not info); and how many cells of the column fail each, for the checks that any fails.
+    bool CellFailsCheck(int col, int row, review::Check check) const;
+    std::vector<std::pair<review::Check, std::size_t>> FailingCheckCounts(int col) const;
+    // Find and replace in language column col (never the reference): the values a query
+    // changes, of every entry row or of `rows` (the filter's) when not null, each with the
+    // refusal of its file's code page; and the chosen ones written as one step of undo
+    // (WriteCells: checked, journaled), a value changed since the preview left as it is.
+    std::vector<Replacement> Replacements(int col, const ReplaceQuery& query,
+                                          const std::vector<int>* rows = nullptr) const;
+    std::vector<EditResult> ApplyReplacements(int col, const std::vector<Replacement>& chosen);
+    static QString ChangedSincePreviewText() {
+        return QStringLiteral("The value changed after the preview: it was not replaced.");
+    }
+
     // Whether an edit has changed a language file's document since loading: what closing
     // would offer to save.
     bool HasUnsavedChanges() const;
@@ -291,6 +318,8 @@ private:
     std::optional<CellPosition> ApplyStep(const EditStep& step, bool undo);
     // A typed value: its cell's findings follow at once.
     void ReviewEditedCell(int col, int row);
+    // langcheck's findings of the value of language cell (col, row); none without a value.
+    std::vector<review::ValueFinding> ValueFindingsOf(int col, int row) const;
 
     LoadRequest request_;
     std::vector<LanguageFile> files_;

@@ -4,6 +4,7 @@
 #include "forms/ChooseLanguage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +36,7 @@ std::string ChosenFileName(const QComboBox* list) {
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Choose language"));
+    setWindowTitle(QCoreApplication::translate("ChooseLanguage", "Choose language"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont());
@@ -47,18 +48,18 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(16, 16, 233, 21);
     // The window has no labels: the lists say aloud what they are for.
-    ComboBox1->setAccessibleName(QStringLiteral("First language"));
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    ComboBox1->setAccessibleName(QCoreApplication::translate("ChooseLanguage", "First language"));
+    Button1 = new QPushButton(QCoreApplication::translate("ChooseLanguage", "OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(48, 80, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(QCoreApplication::translate("ChooseLanguage", "Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(136, 80, 75, 25);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setGeometry(16, 48, 233, 21);
-    ComboBox2->setAccessibleName(QStringLiteral("Second language"));
+    ComboBox2->setAccessibleName(QCoreApplication::translate("ChooseLanguage", "Second language"));
     // The window shows no labels, but screen readers name a list after its label (Qt on Linux
     // reads the chosen file as the list's own name): labels that are there but never shown.
     for (QComboBox* list : {ComboBox1, ComboBox2}) {

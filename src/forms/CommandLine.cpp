@@ -4,6 +4,7 @@
 #include "forms/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <filesystem>
 #include <string>
@@ -32,19 +33,21 @@ struct Parser {
     // Our own help and version options rather than Qt's: its help adds a --help-all that would
     // list options of the windows' application, which this help is given without.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Displays this help.")};
+                            QCoreApplication::translate("CommandLine", "Displays this help.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays the version.")};
+                               QCoreApplication::translate("CommandLine", "Displays the version.")};
     QCommandLineOption chooseFolder{
         QStringLiteral("choose-folder"),
-        QStringLiteral("Without FOLDER or FILE, ask for the folder in a folder dialog first.")};
+        QCoreApplication::translate(
+            "CommandLine", "Without FOLDER or FILE, ask for the folder in a folder dialog first.")};
     QCommandLineOption encoding{
         QStringLiteral("encoding"),
-        QStringLiteral("Read every language file that is not UTF-8 in the code page NAME "
-                       "(windows-1251, koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, "
-                       "only that file. May be given more than once. Without it the code page "
-                       "is detected. LANGCOMPARE_ENCODING holds the same, separated by \";\", "
-                       "for a start from the desktop."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Read every language file that is not UTF-8 in the code page NAME (windows-1251, "
+            "koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, only that file. May be given "
+            "more than once. Without it the code page is detected. LANGCOMPARE_ENCODING holds "
+            "the same, separated by \";\", for a start from the desktop."),
         QStringLiteral("NAME | FILE=NAME")};
 
     Parser() {
@@ -52,7 +55,8 @@ struct Parser {
         // (-reverse, -style, -stylesheet, ...) are read before the application takes them,
         // and "-reverse" must not read as -r -e -v ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine",
             "Compares language files (INI) side by side with the reference English.ini,\n"
             "marks missing and changed values, and saves the files you edit."));
         parser.addOption(help);
@@ -61,9 +65,12 @@ struct Parser {
         parser.addOption(encoding);
         parser.addPositionalArgument(
             QStringLiteral("FOLDER"),
-            QStringLiteral("The folder of language files to work in, or a language file\n"
-                           "(FILE.ini) in it, picked as the first language. Without it,\n"
-                           "the current folder."),
+            // One paragraph: the parser wraps it to the terminal's columns as it does the
+            // options'.
+            QCoreApplication::translate(
+                "CommandLine",
+                "The folder of language files to work in, or a language file (FILE.ini) in it, "
+                "picked as the first language. Without it, the current folder."),
             QStringLiteral("[FOLDER | FILE.ini]"));
     }
 };
@@ -102,13 +109,15 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
     } else if (!encodingError.empty()) {
         options.error = QStringLiteral("--encoding: ") + QString::fromStdString(encodingError);
     } else if (positional.size() > 1) {
-        options.error = QStringLiteral(
-                            "only one folder or language file can be opened (got "
-                            "\"%1\" and \"%2\")")
+        options.error = QCoreApplication::translate(
+                            "CommandLine",
+                            "only one folder or language file can be opened (got \"%1\" and "
+                            "\"%2\")")
                             .arg(Shown(ToBytes(positional[0])), Shown(ToBytes(positional[1])));
     } else if (positional.size() == 1) {
         options.path = ToBytes(positional[0]);
-        if (options.path.isEmpty()) options.error = QStringLiteral("the folder name is empty");
+        if (options.path.isEmpty())
+            options.error = QCoreApplication::translate("CommandLine", "the folder name is empty");
     }
     return options;
 }
@@ -125,11 +134,14 @@ StartFolder LocateStartFolder(const QByteArray& path) {
     const std::filesystem::file_status status = std::filesystem::status(Native(path), error);
     if (error && error != std::errc::no_such_file_or_directory &&
         error != std::errc::not_a_directory) {
-        start.error = QStringLiteral("cannot open \"%1\": %2").arg(Shown(path), Reason(error));
+        start.error = QCoreApplication::translate("CommandLine", "cannot open \"%1\": %2")
+                          .arg(Shown(path), Reason(error));
         return start;
     }
     if (!std::filesystem::exists(status)) {
-        start.error = QStringLiteral("there is no folder or file \"%1\"").arg(Shown(path));
+        start.error =
+            QCoreApplication::translate("CommandLine", "there is no folder or file \"%1\"")
+                .arg(Shown(path));
         return start;
     }
     if (std::filesystem::is_directory(status)) {
@@ -141,7 +153,8 @@ StartFolder LocateStartFolder(const QByteArray& path) {
     const std::string_view bareName(name.constData(), static_cast<std::size_t>(name.size()));
     const bool reference = IsReferenceName(bareName);
     if (!reference && !IsLanguageFileName(bareName)) {
-        start.error = QStringLiteral(
+        start.error = QCoreApplication::translate(
+                          "CommandLine",
                           "\"%1\" is not a language file (*.ini): give its folder, or a "
                           "language file in it")
                           .arg(Shown(path));
@@ -159,7 +172,7 @@ QString EnterFolder(const QByteArray& folder) {
     const std::filesystem::directory_iterator listing(Native(folder), error);
     if (!error) std::filesystem::current_path(Native(folder), error);
     if (error)
-        return QStringLiteral("cannot read the folder \"%1\": %2")
+        return QCoreApplication::translate("CommandLine", "cannot read the folder \"%1\": %2")
             .arg(Shown(folder), Reason(error));
     return {};
 }

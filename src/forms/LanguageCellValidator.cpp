@@ -13,7 +13,7 @@ using namespace comparison;
 namespace forms {
 
 QValidator::State LanguageCellValidator::validate(QString& input, int& /*pos*/) const {
-    const int col = grid_.EditorCol(), row = grid_.EditorRow();
+    const int col = grid_.EditorCol(), row = tableRow_(grid_.EditorRow());
     // No editor open: the text is the grid's, not an edit.
     if (col < 0 || row < 0) {
         reason_.clear();

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QValidator>
+#include <functional>
 
 namespace comparison {
 class Comparison;
@@ -28,11 +29,14 @@ public:
 
     // Why the last text was refused; empty when it was not.
     QString reason() const { return reason_; }
+    // The table row a grid row shows (the grid may show some rows only); itself by default.
+    void setRowMapping(std::function<int(int)> tableRow) { tableRow_ = std::move(tableRow); }
 
 private:
     const comparison::Comparison& c_;
     const toolkit::StringGrid& grid_;
     mutable QString reason_;
+    std::function<int(int)> tableRow_ = [](int row) { return row; };
 };
 
 }  // namespace forms

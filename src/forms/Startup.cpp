@@ -3,6 +3,7 @@
 
 #include "forms/Startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,7 +38,8 @@ Startup StartFromCommandLine(const StartOptions& options) {
     QByteArray path = options.path;
     if (path.isEmpty() && options.chooseFolder) {
         const QString chosen = QFileDialog::getExistingDirectory(
-            nullptr, QStringLiteral("Open a folder of language files"), QDir::homePath());
+            nullptr, QCoreApplication::translate("Startup", "Open a folder of language files"),
+            QDir::homePath());
         if (chosen.isEmpty()) return {};  // Cancel: the program ends quietly
         path = QFile::encodeName(chosen);
     }

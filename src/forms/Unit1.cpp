@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -28,9 +29,11 @@
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
+#include "toolkit/FilterBar.h"
 #include "toolkit/FindDialog.h"
 #include "toolkit/NoticeBar.h"
 #include "toolkit/ProgressWindow.h"
+#include "toolkit/RowSubsetModel.h"
 #include "toolkit/StringGrid.h"
 
 using namespace langfile;
@@ -85,6 +88,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1->InplaceEditor()->setValidator(validator_);
     connect(StringGrid1->InplaceEditor(), &QLineEdit::inputRejected, this,
             [this] { explainRefusal(validator_->reason()); });
+    createFilter();
 
     StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         RunHandler([&] { FormKeyDown(key, modifiers); });
@@ -126,6 +130,7 @@ TForm1::~TForm1() {
 void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
+    ResetWorkList();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
@@ -215,7 +220,10 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (NeedsWorkKeyDown(key, modifiers)) return;
+    if (NeedsWorkKeyDown(key, modifiers) || FilterKeyDown(key, modifiers) ||
+        ReplaceKeyDown(key, modifiers))
+        return;
+    if (standardKeys(key, modifiers)) return;
     if (!modifiers.testFlag(Qt::ControlModifier)) return;
     if (journalKeys(key, modifiers)) return;
     if (key == Qt::Key_F)
@@ -263,6 +271,29 @@ bool TForm1::journalKeys(int key, Qt::KeyboardModifiers modifiers) {
     return false;
 }
 
+bool TForm1::standardKeys(int key, Qt::KeyboardModifiers modifiers) {
+    const QKeySequence pressed(QKeyCombination(modifiers & ~Qt::KeypadModifier, Qt::Key(key)));
+    const auto is = [&pressed](QKeySequence::StandardKey standard) {
+        return QKeySequence::keyBindings(standard).contains(pressed);
+    };
+    if (is(QKeySequence::Find)) {
+        FindDialog1->Execute();
+    } else if (is(QKeySequence::FindNext)) {
+        // As the dialog's Find Next, with the text it holds; nothing to find yet asks for it.
+        if (FindDialog1->FindText().isEmpty())
+            FindDialog1->Execute();
+        else
+            FindDialog1Find();
+    } else if (is(QKeySequence::Save)) {
+        SaveNowKey();
+    } else if (!StringGrid1->EditorMode() && (is(QKeySequence::Undo) || is(QKeySequence::Redo))) {
+        UndoKey(is(QKeySequence::Redo));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void TForm1::SaveNowKey() {
     DialogCloseQuestions questions;
     RunHandler([&] { comparison_.SaveNow(questions); });
@@ -272,13 +303,15 @@ void TForm1::UndoKey(bool redo) {
     const std::optional<CellPosition> cell = redo ? comparison_.Redo() : comparison_.Undo();
     if (!cell || cell->col < 0) return;
     model_->cellChanged(cell->col, cell->row);
-    StringGrid1->setCurrentCell(cell->col, cell->row);
-    StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(cell->row));
+    const int row = ShowTableRow(cell->row);
+    StringGrid1->setCurrentCell(cell->col, row);
+    StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(row));
     StringGrid1->setLeftCol(StringGrid1->gridGeometry().leftColShowing(cell->col));
 }
 
 void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
-    canSelect = comparison_.StringGrid1SelectCell(aCol, aRow);
+    const int row = TableRow(aRow);
+    canSelect = row >= 0 && comparison_.StringGrid1SelectCell(aCol, row);
 }
 
 void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
@@ -296,11 +329,13 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
     QLineEdit* editor = StringGrid1->InplaceEditor();
     if (StringGrid1->EditorMode() && StringGrid1->EditorCol() == aCol &&
         StringGrid1->EditorRow() == aRow && editor->text() == value)
-        editor->setText(comparison_.Table().Cells(aCol, aRow));
+        editor->setText(StringGrid1->Cells(aCol, aRow));
     explainRefusal(result.refusal);
 }
 
-void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter& canvas) {
+void TForm1::StringGrid1DrawCell(int aCol, int gridRow, const QRect& rect, QPainter& canvas) {
+    const int aRow = TableRow(gridRow);
+    if (aRow < 0) return;
     switch (comparison_.StringGrid1DrawCell(aCol, aRow)) {
         case CellMark::None:
             break;
@@ -326,6 +361,10 @@ void TForm1::StringGrid1DrawCell(int aCol, int aRow, const QRect& rect, QPainter
 }
 
 void TForm1::FindDialog1Find() {
+    if (filterOn_) {
+        FindInFilter();
+        return;
+    }
     const std::optional<SearchHit> hit =
         comparison_.FindDialog1Find(StringGrid1->TopRow(), FindDialog1->FindText());
     if (!hit) {

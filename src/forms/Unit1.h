@@ -23,8 +23,11 @@ namespace comparison {
 struct RecoveryOffer;
 }
 namespace toolkit {
+class FilterBar;
 class FindDialog;
 class NoticeBar;
+class ReplaceDialog;
+class RowSubsetModel;
 class StringGrid;
 }  // namespace toolkit
 
@@ -97,13 +100,38 @@ public:
     // cell, Shift+F8 / Ctrl+Shift+J: the previous one; "Search done." at the end.
     bool NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void GoToCellNeedingWork(bool backwards);
-    // Marks a stale cell and a cell that fails a check in its top-right corner.
+    // Marks a stale cell and a cell that fails a check in its top-right corner (aRow: the
+    // table's row).
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     // Starts the checks of the loaded values and the reading of the history, off the GUI
     // thread (comparison::ReviewRun); asked for by ReviewWanted once the window shows.
     void StartReview();
     // Whether the checks and the history have come back (tests wait for it).
     bool ReviewFinished() const { return review_.Finished(); }
+
+    // The filter line (forms/Unit1Filter.cpp). Ctrl+L opens it above the table, which then
+    // shows only the rows it matches in the current language column; Esc (in the line or the
+    // table) or an empty line with no status closes it, the current cell kept. Rows edited
+    // stay shown until the filter changes.
+    toolkit::FilterBar* FilterBar1 = nullptr;
+    bool FilterKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void OpenFilter();
+    void ApplyFilter();
+    void CloseFilter();
+    bool FilterOn() const { return filterOn_; }
+    // The table row at a grid row (the same row with the filter off; -1 for none), and the
+    // grid row showing a table row (-1 when the filter hides it).
+    int TableRow(int gridRow) const;
+    int GridRow(int tableRow) const;
+
+    // Find and replace (forms/Unit1Replace.cpp): Ctrl+H opens the dialog for the current
+    // language column; its preview lists each value before and after, Replace writes the
+    // ticked ones as one step of undo.
+    toolkit::ReplaceDialog* ReplaceDialog1 = nullptr;
+    bool ReplaceKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void OpenReplace();
+    void PreviewReplace();
+    void ApplyReplace();
 
     // The last explanation shown for a refused edit.
     QString lastRefusal() const { return lastRefusal_; }
@@ -125,6 +153,8 @@ private:
     void startJournal();
     // The keys of saving and undo: true when the key was one of them.
     bool journalKeys(int key, Qt::KeyboardModifiers modifiers);
+    // The platform's standard keys of find, find next (F3), save, undo and redo.
+    bool standardKeys(int key, Qt::KeyboardModifiers modifiers);
     // Shows why an edit was refused next to the cell editor.
     void explainRefusal(const QString& message);
     // Sizes the window so that its frame has the designed size, once the frame is known.
@@ -144,6 +174,25 @@ private:
     void StartReviewSoon();
     comparison::ReviewRun review_;
     bool reviewStarted_ = false;
+
+    void createFilter();
+    // The open filter line's statuses with their counts in its column, the one taken kept.
+    void FillFilterChoices();
+    // Other files: the filter off, the replace dialog's preview gone.
+    void ResetWorkList();
+    // The grid row of a table row, which the filter then shows if it did not.
+    int ShowTableRow(int tableRow);
+    // Find Next among the rows the filter shows.
+    void FindInFilter();
+    // Moves the current cell to (col, gridRow) as a search does, the row in view.
+    void PlaceCurrent(int col, int gridRow);
+    std::unique_ptr<toolkit::RowSubsetModel> shownRows_;
+    bool filterOn_ = false;
+    int filterFile_ = -1;  // the file whose column the filter reads
+    // The filter line's statuses after "all rows", in its list's order.
+    std::vector<std::pair<comparison::FilterStatus, review::Check>> filterChoices_;
+    int replaceFile_ = -1;  // the file whose column the replace dialog works in
+    std::vector<comparison::Replacement> replacements_;  // the preview's lines
 };
 
 }  // namespace forms

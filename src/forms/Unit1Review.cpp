@@ -34,18 +34,21 @@ bool TForm1::NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TForm1::GoToCellNeedingWork(bool backwards) {
-    const std::optional<std::pair<int, int>> target =
-        comparison_.NextCellNeedingWork(StringGrid1->Col(), StringGrid1->Row(), backwards);
+    // With the filter on, the cells of rows it hides are passed over.
+    std::optional<std::pair<int, int>> target = comparison_.NextCellNeedingWork(
+        StringGrid1->Col(), TableRow(StringGrid1->Row()), backwards);
+    while (target && GridRow(target->second) < 0)
+        target = comparison_.NextCellNeedingWork(target->first, target->second, backwards);
     if (!target) {
         ShowMessage(Comparison::SearchDoneText());
         return;
     }
-    const auto [col, row] = *target;
+    const int col = target->first, tableRow = target->second, row = GridRow(tableRow);
     // As Find Next: setting the selection closes an open editor, whose last report names its
     // own cell; the edit target is taken from the new row afterwards, and the row goes to the
     // top.
     StringGrid1->setSelection(GridRect{col, row, col, row});
-    comparison_.TakeEditTarget(row);
+    comparison_.TakeEditTarget(tableRow);
     StringGrid1->setTopRow(row);
     // A language column scrolled out of view comes back, so that the cell can be seen.
     if (StringGrid1->CellRect(col, row).isEmpty()) StringGrid1->setLeftCol(col);
@@ -102,7 +105,10 @@ void TForm1::StartReviewSoon() {
 void TForm1::StartReview() {
     // The window may have gone on to other files, or be closing, since it asked.
     if (comparison_.FileCount() < 2) return;
-    review_.Start(comparison_, [this] { StringGrid1->viewport()->update(); });
+    review_.Start(comparison_, [this] {
+        StringGrid1->viewport()->update();
+        FillFilterChoices();  // the filter line's counts, when it is open
+    });
 }
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 
 #include "forms/CommandLine.h"
 #include "forms/Startup.h"
+#include "forms/Translations.h"
 #include "toolkit/ApplicationTitle.h"
 
 using namespace forms;
@@ -34,7 +35,8 @@ int main(int argc, char* argv[]) {
     // exists, which would refuse to start without one.
     if (const StartOptions early = ParseCommandLine(Arguments(argc, argv));
         early.help || early.version) {
-        const QCoreApplication app(argc, argv);
+        QCoreApplication app(argc, argv);
+        InstallTranslations(app);
         Print(stdout, early.help ? HelpText() : VersionText());
         return 0;
     }
@@ -42,6 +44,10 @@ int main(int argc, char* argv[]) {
     // Takes Qt's own options (-platform, -style, ...) out of argv before ours are read.
     QApplication app(argc, argv);
     app.setApplicationName(ApplicationTitle());
+    // The desktop entry's id: Wayland compositors and task bars match the window to the entry
+    // (its name and icon) by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LANGCOMPARE_APP_ID));
+    InstallTranslations(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/langcompare.svg")));
     // The program ends when the chooser is done, not when no window is left: the chooser
     // is hidden while files load and an error box may be the only window for a moment.
@@ -49,9 +55,10 @@ int main(int argc, char* argv[]) {
 
     const StartOptions options = ParseCommandLine(Arguments(argc, argv));
     if (!options.error.isEmpty()) {
-        Print(stderr, QStringLiteral("langcompare: %1\nTry 'langcompare --help' for more "
-                                     "information.\n")
-                          .arg(options.error));
+        Print(stderr, QStringLiteral("langcompare: %1\n%2\n")
+                          .arg(options.error,
+                               QCoreApplication::translate(
+                                   "main", "Try 'langcompare --help' for more information.")));
         return 2;
     }
     const Startup start = StartFromCommandLine(options);

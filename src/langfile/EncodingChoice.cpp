@@ -118,7 +118,13 @@ EncodingChoice StartupEncodingChoice(const std::vector<std::string>& options,
         }
     } else if (environment != nullptr) {
         const std::string errors = choice.AddList(environment);
-        if (!errors.empty()) error = std::string(kEncodingVariable) + ": " + errors;
+        // Appended rather than added: GCC 12 warns falsely (-Warray-bounds, as in its bug
+        // 105329) on the added strings at -O3 with _FORTIFY_SOURCE.
+        if (!errors.empty()) {
+            error = kEncodingVariable;
+            error += ": ";
+            error += errors;
+        }
     }
     if (const std::optional<TextCodec> locale = CodecOfCharmap(charmap)) choice.SetDefault(*locale);
     return choice;

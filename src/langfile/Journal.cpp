@@ -273,8 +273,17 @@ std::string JournalPathForFolder(const std::string& folder, int index) {
         QCryptographicHash::hash(QByteArray::fromStdString(folder), QCryptographicHash::Sha256)
             .toHex()
             .left(32);
-    return state + "/" + hash.toStdString() +
-           (index > 0 ? "-" + std::to_string(index + 1) : std::string()) + ".journal";
+    // Appended rather than "-" + number: GCC 12 warns falsely (-Wrestrict, its bug 105329)
+    // on a literal added to a string at -O2.
+    std::string path = state;
+    path += '/';
+    path += hash.toStdString();
+    if (index > 0) {
+        path += '-';
+        path += std::to_string(index + 1);
+    }
+    path += ".journal";
+    return path;
 }
 
 namespace {

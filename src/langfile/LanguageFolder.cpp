@@ -281,9 +281,15 @@ LanguageFolderFiles FindLanguageFolderFiles(const std::string& folder, const std
         const std::vector<std::string> parentNames = SortedFiles(parent, above.names);
         const std::optional<std::size_t> up = FindEnglishReference(parentNames, pattern);
         if (!up) {
-            files.error = std::string("Cannot find the reference file ") + kReferenceFileName +
-                          " in folder " + shown + " (looked for " + EnglishReferenceNamesText() +
-                          ", in any letter case, in the folder and in its parent folder)";
+            // Appended rather than added: GCC 12 warns falsely (-Warray-bounds, as in its bug
+            // 105329) on the added strings in the release build.
+            files.error = "Cannot find the reference file ";
+            files.error += kReferenceFileName;
+            files.error += " in folder ";
+            files.error += shown;
+            files.error += " (looked for ";
+            files.error += EnglishReferenceNamesText();
+            files.error += ", in any letter case, in the folder and in its parent folder)";
             return files;
         }
         files.reference = "../" + parentNames[*up];

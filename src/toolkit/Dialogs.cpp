@@ -4,6 +4,7 @@
 #include "toolkit/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,17 +31,17 @@ struct ButtonKind {
 
 // Left-to-right order of the buttons, whatever order the caller names them in.
 constexpr ButtonKind kButtons[] = {
-    {mbYes, "&Yes", "buttonYes", mrYes},
-    {mbNo, "&No", "buttonNo", mrNo},
-    {mbOK, "OK", "buttonOK", mrOK},
-    {mbCancel, "Cancel", "buttonCancel", mrCancel},
-    {mbAbort, "&Abort", "buttonAbort", mrAbort},
-    {mbRetry, "&Retry", "buttonRetry", mrRetry},
-    {mbIgnore, "&Ignore", "buttonIgnore", mrIgnore},
-    {mbAll, "&All", "buttonAll", mrAll},
-    {mbNoToAll, "N&o to All", "buttonNoToAll", mrNoToAll},
-    {mbYesToAll, "Yes to &All", "buttonYesToAll", mrYesToAll},
-    {mbHelp, "&Help", "buttonHelp", mrHelp},
+    {mbYes, QT_TRANSLATE_NOOP("MessageDialog", "&Yes"), "buttonYes", mrYes},
+    {mbNo, QT_TRANSLATE_NOOP("MessageDialog", "&No"), "buttonNo", mrNo},
+    {mbOK, QT_TRANSLATE_NOOP("MessageDialog", "OK"), "buttonOK", mrOK},
+    {mbCancel, QT_TRANSLATE_NOOP("MessageDialog", "Cancel"), "buttonCancel", mrCancel},
+    {mbAbort, QT_TRANSLATE_NOOP("MessageDialog", "&Abort"), "buttonAbort", mrAbort},
+    {mbRetry, QT_TRANSLATE_NOOP("MessageDialog", "&Retry"), "buttonRetry", mrRetry},
+    {mbIgnore, QT_TRANSLATE_NOOP("MessageDialog", "&Ignore"), "buttonIgnore", mrIgnore},
+    {mbAll, QT_TRANSLATE_NOOP("MessageDialog", "&All"), "buttonAll", mrAll},
+    {mbNoToAll, QT_TRANSLATE_NOOP("MessageDialog", "N&o to All"), "buttonNoToAll", mrNoToAll},
+    {mbYesToAll, QT_TRANSLATE_NOOP("MessageDialog", "Yes to &All"), "buttonYesToAll", mrYesToAll},
+    {mbHelp, QT_TRANSLATE_NOOP("MessageDialog", "&Help"), "buttonHelp", mrHelp},
 };
 
 constexpr int kMinButtonWidth = 75;
@@ -75,13 +76,13 @@ QIcon TypeIcon(const QStyle* style, TMsgDlgType type) {
 QString MessageDlgCaption(TMsgDlgType type) {
     switch (type) {
         case mtWarning:
-            return QStringLiteral("Warning");
+            return QCoreApplication::translate("MessageDialog", "Warning");
         case mtError:
-            return QStringLiteral("Error");
+            return QCoreApplication::translate("MessageDialog", "Error");
         case mtInformation:
-            return QStringLiteral("Information");
+            return QCoreApplication::translate("MessageDialog", "Information");
         case mtConfirmation:
-            return QStringLiteral("Confirm");
+            return QCoreApplication::translate("MessageDialog", "Confirm");
         case mtCustom:
             break;
     }
@@ -122,7 +123,8 @@ MessageDialog::MessageDialog(const QString& text, TMsgDlgType type, TMsgDlgButto
     row->addStretch(1);
     for (const ButtonKind& kind : kButtons) {
         if (!buttons.testFlag(kind.flag)) continue;
-        auto* button = new QPushButton(QString::fromLatin1(kind.text), this);
+        auto* button =
+            new QPushButton(QCoreApplication::translate("MessageDialog", kind.text), this);
         button->setObjectName(QString::fromLatin1(kind.objectName));
         // Enter presses whichever button has the focus.
         button->setAutoDefault(true);

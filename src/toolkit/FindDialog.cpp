@@ -4,6 +4,7 @@
 #include "toolkit/FindDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,35 +19,36 @@ namespace toolkit {
 
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FindDialog"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(QCoreApplication::translate("FindDialog", "Find"));
     setModal(false);
 
-    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    auto* label = new QLabel(QCoreApplication::translate("FindDialog", "Fi&nd what:"), this);
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("findText"));
     text_->setMaxLength(kMaxFindText);
     text_->installEventFilter(this);
     label->setBuddy(text_);
 
-    auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
-    up_ = new QRadioButton(QStringLiteral("&Up"), direction);
+    auto* direction = new QGroupBox(QCoreApplication::translate("FindDialog", "Direction"), this);
+    up_ = new QRadioButton(QCoreApplication::translate("FindDialog", "&Up"), direction);
     up_->setObjectName(QStringLiteral("directionUp"));
-    down_ = new QRadioButton(QStringLiteral("&Down"), direction);
+    down_ = new QRadioButton(QCoreApplication::translate("FindDialog", "&Down"), direction);
     down_->setObjectName(QStringLiteral("directionDown"));
     down_->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(up_);
     directionLayout->addWidget(down_);
 
-    matchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
+    matchCase_ = new QCheckBox(QCoreApplication::translate("FindDialog", "Match &case"), this);
     matchCase_->setObjectName(QStringLiteral("matchCase"));
-    wholeWord_ = new QCheckBox(QStringLiteral("Match &whole word only"), this);
+    wholeWord_ =
+        new QCheckBox(QCoreApplication::translate("FindDialog", "Match &whole word only"), this);
     wholeWord_->setObjectName(QStringLiteral("wholeWord"));
 
-    findNext_ = new QPushButton(QStringLiteral("&Find Next"), this);
+    findNext_ = new QPushButton(QCoreApplication::translate("FindDialog", "&Find Next"), this);
     findNext_->setObjectName(QStringLiteral("findNext"));
     findNext_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("FindDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     // Only the search text and Find Next take Enter; the other buttons do not steal it.
     cancel->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "toolkit/NoticeBar.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
@@ -19,7 +20,7 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     setForegroundRole(QPalette::ToolTipText);
     // Never the keyboard's: a key typed as the bar appears still reaches the cell.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Notice"));
+    setAccessibleName(QCoreApplication::translate("NoticeBar", "Notice"));
 
     label_ = new QLabel(this);
     label_->setWordWrap(true);
@@ -30,7 +31,7 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     close_->setText(QStringLiteral("\u00d7"));
     close_->setAutoRaise(true);
     close_->setFocusPolicy(Qt::NoFocus);
-    close_->setAccessibleName(QStringLiteral("Close the notice"));
+    close_->setAccessibleName(QCoreApplication::translate("NoticeBar", "Close the notice"));
     close_->setToolTip(close_->accessibleName());
 
     auto* layout = new QHBoxLayout(this);

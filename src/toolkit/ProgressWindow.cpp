@@ -3,6 +3,7 @@
 
 #include "toolkit/ProgressWindow.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLocale>
 #include <QProgressDialog>
@@ -49,7 +50,7 @@ std::unique_ptr<QProgressDialog> NewProgressWindow(const QString& text) {
 
 QString BytesOfTotalText(std::uint64_t done, std::uint64_t total) {
     const QLocale locale;
-    return QStringLiteral("%1 of %2")
+    return QCoreApplication::translate("ProgressWindow", "%1 of %2")
         .arg(locale.formattedDataSize(static_cast<qint64>(std::min(done, total))),
              locale.formattedDataSize(static_cast<qint64>(total)));
 }

@@ -274,6 +274,30 @@ private slots:
         QCOMPARE(grid.TopRow(), ok);
     }
 
+    // F3 (the platform's find next) is the dialog's Find Next with its text, the dialog shut;
+    // before any text it opens the dialog.
+    void findNextKey() {
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        StringGrid& grid = *form->StringGrid1;
+        QVERIFY(
+            QKeySequence::keyBindings(QKeySequence::FindNext).contains(QKeySequence(Qt::Key_F3)));
+        QTest::keyClick(&grid, Qt::Key_F3);
+        QTRY_VERIFY(form->FindDialog1->isVisible());
+        form->FindDialog1->SetFindText("ok");
+        form->FindDialog1->hide();
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F3);
+        const int ok = rowOf(*form, "Dialogs.OK");
+        QCOMPARE(grid.TopRow(), ok);
+        QCOMPARE(grid.Selection(), (GridRect{0, ok, 3, ok}));
+        auto seen = DialogDriver::clickOnNextMessage("buttonOK");
+        QTest::keyClick(&grid, Qt::Key_F3);
+        QVERIFY(seen->handled);
+        QCOMPARE(seen->text, QString("Search done."));
+        QVERIFY(!form->FindDialog1->isVisible());
+    }
+
     // A search while a cell is being edited: the typed text stays with its cell, and the
     // found row becomes the edit target.
     void searchWhileEditing() {

@@ -12,8 +12,9 @@ id=$3
 version=$4
 here=$(dirname "$0")
 
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli man; do
-    command -v "$tool" >/dev/null || { echo "package: $tool is missing (scripts/install-deps)"; exit 1; }
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate update-desktop-database appstreamcli \
+    xdg-mime lintian man; do
+    command -v "$tool" >/dev/null || { echo "package: $tool is missing (scripts/install-deps --test)"; exit 1; }
 done
 
 out=$build/package-test
@@ -39,9 +40,19 @@ sort >"$out/expected" <<LIST
 ./usr/bin/langcheck
 ./usr/bin/langcompare
 ./usr/share/applications/$id.desktop
+./usr/share/bash-completion/completions/langcheck
 ./usr/share/doc/langcompare/README.md
 ./usr/share/doc/langcompare/copyright
-./usr/share/icons/hicolor/scalable/apps/langcompare.svg
+./usr/share/doc/langcompare/changelog.gz
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/24x24/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
 ./usr/share/man/man1/langcheck.1.gz
 ./usr/share/man/man1/langcompare.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
@@ -74,6 +85,53 @@ grep -q "^Exec=langcompare " "$root/usr/share/applications/$id.desktop" || fail 
 "$here/check_man_pages.sh" \
     "$root/usr/bin/langcompare" "$root/usr/share/man/man1/langcompare.1.gz" \
     "$root/usr/bin/langcheck" "$root/usr/share/man/man1/langcheck.1.gz" || failed=1
+# The icon at every size, each PNG as large as its folder says; no text that needs a font.
+for size in 16 24 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size px PNG"
+done
+grep -l '<text' "$root"/usr/share/icons/hicolor/*/apps/*.svg && fail "an SVG icon draws text"
+
+# The changelog's release is the package's, and the metainfo names it.
+changelog=$(gzip -dc "$root/usr/share/doc/langcompare/changelog.gz" | head -1)
+case $changelog in
+"langcompare ($version) "*) ;;
+*) fail "the changelog begins \"$changelog\", not release $version" ;;
+esac
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo names no release $version"
+
+# Debian's own check, pedantic tags and information included. Each tag left out here is
+# explained in the README (Installing: the Debian package).
+accepted=$(grep -v '^#' "$here/lintian-accepted" | paste -sd, -)
+lintian --pedantic --info --fail-on error,warning,info,pedantic \
+    ${accepted:+--suppress-tags "$accepted"} "$deb" 2>&1 |
+    grep -v '^running with root privileges' >"$out/lintian.log"
+[ -s "$out/lintian.log" ] && { cat "$out/lintian.log"; fail "lintian reports the tags above"; }
+
+# Installing the package takes over no folder and no text file: the default application for
+# folders and for plain text, as xdg-mime finds them once the desktop database is updated as
+# dpkg's trigger does, stay as they were, here on a desktop without a file manager or an
+# editor (where claiming either type would make us the default).
+desktop=$out/xdg
+mkdir -p "$desktop/share/applications" "$desktop/home" "$desktop/config"
+type_default() {
+    update-desktop-database "$desktop/share/applications" &&
+        env -i PATH="$PATH" HOME="$desktop/home" XDG_CONFIG_HOME="$desktop/config" \
+            XDG_CONFIG_DIRS="$desktop/config" XDG_DATA_HOME="$desktop/home" \
+            XDG_DATA_DIRS="$desktop/share" xdg-mime query default "$1"
+}
+for type in inode/directory text/plain; do
+    rm -f "$desktop/share/applications/$id.desktop"
+    before=$(type_default "$type") || fail "xdg-mime failed"
+    cp "$root/usr/share/applications/$id.desktop" "$desktop/share/applications/"
+    after=$(type_default "$type") || fail "xdg-mime failed"
+    [ "$after" = "$before" ] || fail "installing makes \"$after\" the default for $type (was \"$before\")"
+done
+
+PATH=$root/usr/bin:$PATH "$here/check_completion.sh" \
+    "$root/usr/share/bash-completion/completions/langcheck" || failed=1
+
 shown=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/langcompare" --version)
 [ "$shown" = "langcompare $version" ] || fail "langcompare --version says \"$shown\""
 

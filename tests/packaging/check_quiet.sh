@@ -8,7 +8,10 @@ out=$("$@" 2>&1)
 status=$?
 # appstreamcli closes a run it accepts with its own success line (counting the pedantic hints
 # it does not show).
-messages=$(printf '%s\n' "$out" | grep -v -e '^$' -e 'Validation was successful')
+# AppStream before 1.0 (Debian 12's 0.16) does not know <developer> yet and says so; the
+# metainfo gives <developer_name> for it too.
+messages=$(printf '%s\n' "$out" | grep -v -e '^$' -e 'Validation was successful' \
+    -e ':[0-9]*: unknown-tag developer$')
 if [ $status -ne 0 ] || [ -n "$messages" ]; then
     printf '%s\n' "$out"
     echo "check: $1 failed (status $status)" >&2

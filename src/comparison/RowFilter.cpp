@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
+#include "comparison/RowFilter.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <thread>
+
+#include "comparison/UpperCaseSearch.h"
+#include "langfile/TextCodec.h"
+#include "review/Parallel.h"
+
+using namespace langfile;
+
+namespace comparison {
+
+QString FilterStatusName(FilterStatus status, review::Check check) {
+    switch (status) {
+        case FilterStatus::Any:
+            break;
+        case FilterStatus::Missing:
+            return QStringLiteral("missing");
+        case FilterStatus::Untranslated:
+            return QStringLiteral("untranslated");
+        case FilterStatus::Stale:
+            return QStringLiteral("stale");
+        case FilterStatus::Failing:
+            return QStringLiteral("failing a check");
+        case FilterStatus::Check:
+            return QStringLiteral("check %1").arg(QString::fromUtf8(review::CheckName(check)));
+    }
+    return {};
+}
+
+namespace {
+
+bool IsRegex(const QString& text) { return text.startsWith(u'/'); }
+
+bool HasCapital(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isUpper(); });
+}
+
+QRegularExpression RegexOf(const QString& text) {
+    const QString pattern = text.mid(1);
+    return QRegularExpression(pattern, HasCapital(pattern)
+                                           ? QRegularExpression::NoPatternOption
+                                           : QRegularExpression::CaseInsensitiveOption);
+}
+
+// Whether a cell's text holds the filter's text. Plain text is first looked for in the bytes
+// (UpperCaseSearch, no text decoded for most cells); only a candidate is decoded.
+class TextMatch {
+public:
+    explicit TextMatch(const QString& text)
+        : regex_(IsRegex(text)), text_(regex_ ? text.mid(1) : text) {
+        if (regex_) {
+            re_ = RegexOf(text);
+        } else {
+            search_ = std::make_unique<UpperCaseSearch>(text_);
+            exactCase_ = HasCapital(text_);
+        }
+    }
+    bool Usable() const { return !regex_ || re_.isValid(); }
+
+    bool Bytes(TextCodec codec, std::string_view bytes) const {
+        if (regex_) return re_.match(DecodeText(codec, bytes)).hasMatch();
+        if (!search_->MayMatch(bytes) || !search_->Matches(codec, bytes)) return false;
+        return !exactCase_ || DecodeText(codec, bytes).contains(text_);
+    }
+    bool Text(const QString& cell) const {
+        if (regex_) return re_.match(cell).hasMatch();
+        return exactCase_ ? cell.contains(text_) : search_->Matches(cell);
+    }
+    bool Cell(const CellTable& table, const CellTable::LoadedColumn& loaded, int col,
+              int row) const {
+        if (table.CellIsEdited(col, row)) return Text(table.Cells(col, row));
+        return Bytes(table.ColumnCodec(col), loaded[static_cast<std::size_t>(row)]);
+    }
+
+private:
+    bool regex_;
+    QString text_;
+    QRegularExpression re_;
+    bool exactCase_ = false;
+    std::unique_ptr<UpperCaseSearch> search_;
+};
+
+}  // namespace
+
+QString FilterTextError(const QString& text) {
+    if (!IsRegex(text)) return {};
+    const QRegularExpression re = RegexOf(text);
+    if (re.isValid()) return {};
+    return QStringLiteral("This regular expression cannot be used: %1.").arg(re.errorString());
+}
+
+std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& filter,
+                            const std::function<bool(int row)>& hasStatus) {
+    std::vector<int> rows;
+    const int rowCount = table.RowCount();
+    // The text first, on all cores, a match of its own per thread (a regular expression
+    // decodes every cell it looks at): 1 where an entry row's key, reference or value holds it.
+    std::vector<char> byText;
+    if (!filter.text.isEmpty()) {
+        if (!TextMatch(filter.text).Usable()) return rows;
+        byText.assign(static_cast<std::size_t>(std::max(rowCount, 0)), 0);
+        const CellTable::LoadedColumn reference = table.LoadedCells(1);
+        const CellTable::LoadedColumn values = table.LoadedCells(col);
+        const TextCodec keyCodec = table.ColumnCodec(0);
+        constexpr int kChunk = 1 << 14;
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+        std::vector<std::unique_ptr<TextMatch>> matches(threads);
+        review::ParallelFor((static_cast<std::size_t>(rowCount) / kChunk) + 1, threads,
+                            [&](std::size_t chunk, std::size_t worker) {
+                                std::unique_ptr<TextMatch>& match = matches[worker];
+                                if (!match) match = std::make_unique<TextMatch>(filter.text);
+                                const int first = static_cast<int>(chunk) * kChunk;
+                                const int last = std::min(rowCount, first + kChunk);
+                                for (int row = std::max(first, 1); row < last; ++row) {
+                                    const std::optional<RowEntry> entry = table.EntryOfRow(row);
+                                    if (!entry) continue;
+                                    byText[static_cast<std::size_t>(row)] =
+                                        match->Bytes(keyCodec, entry->key) ||
+                                        match->Cell(table, reference, 1, row) ||
+                                        (values.rows != 0 && match->Cell(table, values, col, row));
+                                }
+                            });
+    }
+    int sectionRow = -1;  // the section row above, until an entry of it is shown
+    for (int row = 1; row < rowCount; ++row) {
+        if (!table.EntryOfRow(row)) {
+            sectionRow = table.Cells(0, row).startsWith(u'[') ? row : -1;
+            continue;
+        }
+        if (!byText.empty() && byText[static_cast<std::size_t>(row)] == 0) continue;
+        if (filter.status != FilterStatus::Any && !hasStatus(row)) continue;
+        if (sectionRow >= 0) rows.push_back(sectionRow);
+        sectionRow = -1;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::optional<int> FindShownRowBelow(const CellTable& table, const std::vector<int>& shown,
+                                     int topRow, const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    // Grid row g shows table row shown[g - 1]; the table's own search finds the next match,
+    // and a match among rows not shown goes on from the next row shown.
+    auto next = shown.begin() + std::clamp(topRow, 0, static_cast<int>(shown.size()));
+    while (next != shown.end()) {
+        const std::optional<int> found = table.FindRow(*next, text);
+        if (!found) return std::nullopt;
+        next = std::lower_bound(next, shown.end(), *found);
+        if (next != shown.end() && *next == *found)
+            return static_cast<int>(next - shown.begin()) + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace comparison

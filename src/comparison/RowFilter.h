@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The window's filter line: which rows of the table a translator's work list shows, and the
+// row search and the walk to the next cell needing work within them.
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "comparison/CellTable.h"
+#include "review/Checks.h"
+
+namespace comparison {
+
+// What a language cell of an entry row may be, for the filter's choice of status.
+enum class FilterStatus {
+    Any,           // no status chosen
+    Missing,       // no value, or an empty one where the reference has one
+    Untranslated,  // the same text as the reference (longer than two characters)
+    Stale,         // the reference changed after the translation (from the history)
+    Failing,       // fails one of langcheck's checks of a value
+    Check,         // fails the check RowFilter::check names
+};
+inline constexpr std::array kFilterStatuses = {FilterStatus::Missing, FilterStatus::Untranslated,
+                                               FilterStatus::Stale, FilterStatus::Failing};
+// The status's name in the filter line: "missing", "untranslated", "stale", "failing a check";
+// for Check, "check NAME" of the check given.
+QString FilterStatusName(FilterStatus status, review::Check check = review::Check::Missing);
+
+struct RowFilter {
+    // Looked for in the key, the reference and the column's value. Plain text, or after a
+    // leading "/" a regular expression; either ignores letter case unless it holds a capital.
+    QString text;
+    FilterStatus status = FilterStatus::Any;
+    review::Check check = review::Check::Missing;  // the check of FilterStatus::Check
+    // Whether it shows every row (no text, no status).
+    bool ShowsAll() const { return text.isEmpty() && status == FilterStatus::Any; }
+};
+
+// Why a filter's text cannot be used (a regular expression that does not compile), in the
+// user's words; empty when it can.
+QString FilterTextError(const QString& text);
+
+// The rows a filter shows for language column col, in table order: each entry row whose key,
+// reference or value in col holds the text and whose cell in col has the status (hasStatus,
+// asked only for entry rows), with the section row above it. Row 0, the header, is not among
+// them; a text that does not compile shows no row.
+std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& filter,
+                            const std::function<bool(int row)>& hasStatus);
+
+// The row search within the rows shown (shown[i] the table row at grid row i + 1): the first
+// grid row below topRow whose row text holds text, ignoring letter case, as FindRowBelow
+// does over the whole table; none at the end.
+std::optional<int> FindShownRowBelow(const CellTable& table, const std::vector<int>& shown,
+                                     int topRow, const QString& text);
+
+}  // namespace comparison

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
+// The window in the user's language, its translations installed as the program installs
+// them. CTest runs it twice: under LANGUAGE=C (tst_translations) every text is the English
+// one exactly, under LANGUAGE=de (tst_translations_de) German, Qt's own texts included.
+
+#include <QCoreApplication>
+
+#include "FormsTest.h"
+#include "comparison/CloseQuery.h"
+#include "forms/Translations.h"
+#include "toolkit/DialogDriver.h"
+
+using namespace toolkit;
+using namespace forms;
+using namespace FormsTest;
+
+namespace {
+const QByteArray English = "[Main]\r\nTitle=Title\r\nOpen=Open\r\n";
+const QByteArray German = "[Main]\r\nTitle=Titel\r\n";
+
+bool German_() { return qgetenv("LANGUAGE") == "de"; }
+
+// The English text, or the German one under LANGUAGE=de.
+QString expected(const char* english, const char* german) {
+    return QString::fromUtf8(German_() ? german : english);
+}
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LanguageFolder> folder;
+
+private slots:
+    void initTestCase() {
+        const QByteArray language = qgetenv("LANGUAGE");
+        QVERIFY2(language == "C" || language == "de", language.constData());
+        InstallTranslations(*QCoreApplication::instance());
+    }
+    void init() { folder = languageFolder(English, German); }
+    void cleanup() {
+        DialogDriver::cancelPending();
+        folder.reset();
+    }
+
+    // The close's save question, as the window shows it: text, caption and buttons.
+    void saveQuestion() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        clickCell(*form->StringGrid1, 2, rowOf(*form, "Main.Open"));
+        typeText(form->StringGrid1, "Offen");
+        auto seen = DialogDriver::clickOnNextMessage("buttonCancel");
+        form->close();
+        QVERIFY(seen->handled);
+        QCOMPARE(seen->text,
+                 expected("File German.ini is changed! do you wish save them?",
+                          "Die Datei German.ini wurde geändert! Möchten Sie sie speichern?"));
+        QCOMPARE(seen->caption, expected("Confirm", "Bestätigen"));
+        QCOMPARE(seen->buttons, (QStringList{"OK", expected("Cancel", "Abbrechen")}));
+    }
+
+    // The other questions, the chooser, the find dialog's button and Qt's own texts.
+    void otherTexts() {
+        QCOMPARE(comparison::ReadOnlyQuestionText("German.ini"),
+                 expected("File German.ini is read only! do you wish save them?",
+                          "Die Datei German.ini ist schreibgeschützt! Möchten Sie sie speichern?"));
+        QCOMPARE(comparison::ChangedQuestionText("German.ini"),
+                 expected("File German.ini was changed by another program after it was opened. "
+                          "Overwrite it with your edits?",
+                          "Die Datei German.ini wurde nach dem Öffnen von einem anderen Programm "
+                          "geändert. Mit Ihren Änderungen überschreiben?"));
+        TForm2 chooser;
+        QCOMPARE(chooser.windowTitle(), expected("Choose language", "Sprache wählen"));
+        QCOMPARE(chooser.Button2->text(), expected("Cancel", "Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"),
+                 expected("&Undo", "&Rückgängig"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
