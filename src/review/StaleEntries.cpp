@@ -39,7 +39,7 @@ void ScanLoaded(const std::string& folder, const LoadedText& text, std::size_t i
 }  // namespace
 
 StaleReport ReadStale(const std::string& folder, const std::vector<LoadedText>& loaded,
-                      unsigned threads, std::stop_token stop) {
+                      unsigned threads, const std::stop_token& stop) {
     StaleReport stale;
     if (loaded.empty() || !FolderHistory::InWorkTree(folder)) return stale;
     const unsigned cores =

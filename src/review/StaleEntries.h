@@ -46,6 +46,6 @@ struct LoadedText {
 // read and the report is empty. A stop requested ends the walk at its next commit, with an
 // empty report. languages[i] is of files[i + 1].
 StaleReport ReadStale(const std::string& folder, const std::vector<LoadedText>& files,
-                      unsigned threads = 0, std::stop_token stop = {});
+                      unsigned threads = 0, const std::stop_token& stop = {});
 
 }  // namespace review
