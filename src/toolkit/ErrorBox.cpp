@@ -3,6 +3,8 @@
 
 #include "toolkit/ErrorBox.h"
 
+#include <QCoreApplication>
+
 #include "toolkit/ApplicationTitle.h"
 #include "toolkit/Dialogs.h"
 
@@ -19,8 +21,33 @@ void ShowErrorBox(const QString& message) {
     ExecAndDelete(box);
 }
 
+namespace {
+
+// The file errors are thrown in English by code that knows no Qt: their known openings are
+// put in the user's language here, the file name and any reason after it left as they are.
+QString TranslatedMessage(const QString& message) {
+    if (message == QLatin1String("Stream write error"))
+        return QCoreApplication::translate("ErrorBox", "Stream write error");
+    static const struct {
+        QLatin1String prefix;
+        const char* text;
+    } kFileErrors[] = {
+        {QLatin1String("Cannot open file "), QT_TRANSLATE_NOOP("ErrorBox", "Cannot open file %1")},
+        {QLatin1String("Cannot create file "),
+         QT_TRANSLATE_NOOP("ErrorBox", "Cannot create file %1")},
+    };
+    for (const auto& error : kFileErrors) {
+        if (message.startsWith(error.prefix))
+            return QCoreApplication::translate("ErrorBox", error.text)
+                .arg(message.mid(error.prefix.size()));
+    }
+    return message;
+}
+
+}  // namespace
+
 void ShowException(const std::exception& error) {
-    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    ShowErrorBox(TranslatedMessage(QString::fromLocal8Bit(error.what())));
 }
 
 }  // namespace toolkit
