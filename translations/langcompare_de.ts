@@ -196,6 +196,10 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>Cannot open file %1: it is a UTF-32 text file, not an 8-bit language file</source>
+        <translation>Datei %1 kann nicht geöffnet werden: Es handelt sich um eine UTF-32-Textdatei, nicht um eine 8-Bit-Sprachdatei</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

@@ -196,6 +196,10 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>Cannot open file %1: it is a UTF-32 text file, not an 8-bit language file</source>
+        <translation>Impossible d’ouvrir le fichier %1 : c’est un fichier texte UTF-32, pas un fichier de langue 8 bits</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

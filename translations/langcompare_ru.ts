@@ -196,6 +196,10 @@ marks missing and changed values, and saves the files you edit.</source>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
+    <message>
+        <source>Cannot open file %1: it is a UTF-32 text file, not an 8-bit language file</source>
+        <translation>Не удаётся открыть файл %1: это текстовый файл UTF-32, а не 8-битный языковой файл</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

@@ -24,22 +24,33 @@ void ShowErrorBox(const QString& message) {
 namespace {
 
 // The file errors are thrown in English by code that knows no Qt: their known openings are
-// put in the user's language here, the file name and any reason after it left as they are.
+// put in the user's language here, the file name left as it is.
 QString TranslatedMessage(const QString& message) {
     if (message == QLatin1String("Stream write error"))
         return QCoreApplication::translate("ErrorBox", "Stream write error");
+    // The file name stands between a known opening and a known ending (most have none).
     static const struct {
         QLatin1String prefix;
+        QLatin1String suffix;
         const char* text;
     } kFileErrors[] = {
-        {QLatin1String("Cannot open file "), QT_TRANSLATE_NOOP("ErrorBox", "Cannot open file %1")},
-        {QLatin1String("Cannot create file "),
+        {QLatin1String("Cannot open file "),
+         QLatin1String(": it is a UTF-32 text file, not an 8-bit language file"),
+         QT_TRANSLATE_NOOP("ErrorBox",
+                           "Cannot open file %1: it is a UTF-32 text file, not an 8-bit "
+                           "language file")},
+        {QLatin1String("Cannot open file "), QLatin1String(),
+         QT_TRANSLATE_NOOP("ErrorBox", "Cannot open file %1")},
+        {QLatin1String("Cannot create file "), QLatin1String(),
          QT_TRANSLATE_NOOP("ErrorBox", "Cannot create file %1")},
     };
     for (const auto& error : kFileErrors) {
-        if (message.startsWith(error.prefix))
+        if (message.size() > error.prefix.size() + error.suffix.size() &&
+            message.startsWith(error.prefix) && message.endsWith(error.suffix)) {
+            const qsizetype length = message.size() - error.prefix.size() - error.suffix.size();
             return QCoreApplication::translate("ErrorBox", error.text)
-                .arg(message.mid(error.prefix.size()));
+                .arg(message.mid(error.prefix.size(), length));
+        }
     }
     return message;
 }
