@@ -58,12 +58,17 @@ run: release
 	    exec "$(CURDIR)/$(BUILD)/release/src/forms/langcompare" "$$demo"; \
 	fi
 
-# Benchmarks: release build, every bench_* executable in turn.
+# Benchmarks: release build, every bench_* executable in turn. BEFORE=DIR names the bench
+# build folder of an earlier version, whose window open bench_forms measures alongside.
+BEFORE ?=
 bench: test-deps
 	cmake --preset bench
 	cmake --build --preset bench -j$(JOBS)
 	@for b in $$(find $(BUILD)/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do \
-	    echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+	    echo "== $$b"; \
+	    QT_QPA_PLATFORM=offscreen \
+	        BENCH_BEFORE="$(if $(BEFORE),$(abspath $(BEFORE))/bench/forms/bench_forms)" \
+	        $$b || exit 1; done
 
 # libFuzzer with clang: every fuzz target at once for FUZZ_SECONDS, from its seed corpus.
 fuzz: test-deps

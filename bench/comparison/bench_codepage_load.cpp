@@ -86,7 +86,7 @@ void PrintFigures() {
             auto comparison = Open(set == 0 ? utf8Folder : legacyFolder);
             cpu[set].push_back(CpuNow() - c0);
             wall[set].push_back(WallNow() - w0);
-            if (set == 1) codec = CodecName(comparison->Codecs[1].codec);
+            if (set == 1) codec = CodecName(comparison->Codec(1).codec);
         }
     }
     std::printf("translation read as %s\n", codec.c_str());

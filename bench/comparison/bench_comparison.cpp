@@ -108,13 +108,13 @@ void PrintFigures() {
     const std::size_t before = HeapInUse();
     auto comparison = LoadComparison();
     const std::size_t heapComparison = HeapInUse() - before;
-    const std::size_t tableBytes = comparison->Table.MemoryBytes();
+    const std::size_t tableBytes = comparison->Table().MemoryBytes();
 
-    const int lastRow = comparison->Table.RowCount() - 1;
+    const int lastRow = comparison->Table().RowCount() - 1;
     auto search = [&](const QString& needle) {
         return BestOf(3, [&] {
             const double start = CpuNow();
-            const auto row = FindRowBelow(comparison->Table, 1, needle);
+            const auto row = FindRowBelow(comparison->Table(), 1, needle);
             const double seconds = Seconds(start);
             if (row != lastRow) std::fprintf(stderr, "search did not find the last row\n");
             return seconds;
@@ -123,7 +123,7 @@ void PrintFigures() {
     const double asciiSearch = search(AsciiNeedle);
     const double unicodeSearch = search(UnicodeNeedle);
 
-    std::printf("rows %d, files %.1f MB\n", comparison->Table.RowCount(), filesBytes / 1e6);
+    std::printf("rows %d, files %.1f MB\n", comparison->Table().RowCount(), filesBytes / 1e6);
     std::printf(
         "documents + look-ups: %.3f s; documents + table: %.3f s; ratio %.2f (target <= 2)\n",
         floor, load, load / floor);
@@ -163,7 +163,7 @@ BENCHMARK(BM_LoadFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_SearchToLastRow(benchmark::State& state) {
     const auto comparison = LoadComparison();
     const QString& needle = state.range(0) ? UnicodeNeedle : AsciiNeedle;
-    for (auto _ : state) benchmark::DoNotOptimize(FindRowBelow(comparison->Table, 1, needle));
+    for (auto _ : state) benchmark::DoNotOptimize(FindRowBelow(comparison->Table(), 1, needle));
 }
 BENCHMARK(BM_SearchToLastRow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

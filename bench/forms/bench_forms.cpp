@@ -8,6 +8,11 @@
 // plus the empty program's; then repaints and typing at a row near the end, into a short
 // value and at the end of a 100,000-character one. Run offscreen:
 // QT_QPA_PLATFORM=offscreen bench_forms. BENCH_ENTRIES overrides the number of entries.
+//
+// The window's open (chooser OK to painted) is the median of 11 rounds. BENCH_BEFORE names
+// the bench_forms of an earlier build: its open, measured by it on the same files (run as
+// `bench_forms --open`, which prints the median only), is printed beside this build's, so a
+// change that slows the window shows; `make bench BEFORE=...` sets it.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -240,15 +245,32 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> logic, window, reads, chooser;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 11; ++run) {
         reads.push_back(ReadFilesMs());
         chooser.push_back(ChooserOkMs());
     }
     const double readMs = Median(reads), chooserMs = Median(chooser);
-    std::printf("entries %zu, files %.1f MB, median of 5\n", entries, filesBytes / 1e6);
+    if (argc == 2 && std::strcmp(argv[1], "--open") == 0) {
+        std::printf("%.3f\n", chooserMs);
+        return 0;
+    }
+    std::printf("entries %zu, files %.1f MB, median of 11\n", entries, filesBytes / 1e6);
     std::printf("read() of the three files       %8.1f ms\n", readMs);
     std::printf("chooser OK to window painted     %8.1f ms  ratio %.2fx (target <= 2x)\n",
                 chooserMs, chooserMs / readMs);
+    if (const QString before = qEnvironmentVariable("BENCH_BEFORE"); !before.isEmpty()) {
+        QProcess child;
+        child.start(before, {QStringLiteral("--open")});
+        child.waitForFinished(-1);
+        bool answered = false;
+        const double beforeMs = child.readAllStandardOutput().trimmed().toDouble(&answered);
+        if (answered && beforeMs > 0) {
+            std::printf("the same in %s  %8.1f ms; this build %.2fx of it (target <= 1x)\n",
+                        qPrintable(before), beforeMs, chooserMs / beforeMs);
+        } else {
+            std::printf("%s gave no figure (a build without --open)\n", qPrintable(before));
+        }
+    }
 
     const auto empty = MemoryOf("empty");
     const auto open = MemoryOf("window");

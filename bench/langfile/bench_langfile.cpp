@@ -5,9 +5,14 @@
 // same bytes and counting their lines with memchr, measured in the same run.
 //
 // Each set is a reference file and two translations (about 5% of keys missing, some keys in
-// other letter case). Counters:
-//   floor_ratio  best time of this benchmark / best time of the memchr floor on the same files
-//                (processor time of the benchmark's thread, both)
+// other letter case). The floor of a set is measured once per run, before any benchmark,
+// as the median of 11 rounds into the same buffers (read into once beforehand, so that no
+// round pays for fresh pages), and every benchmark of the set compares with that one figure.
+// Before the benchmarks, prints the load of each set, its three files on one thread each
+// as the comparison loads them, against the floor on one core, in wall time: run it under
+// `taskset -c 0`, `0-1`, `0-3` for the load on 1, 2 and 4 cores. Counters:
+//   floor_ratio  best time of this benchmark / the set's floor (processor time of the
+//                process, both: the work of every thread it starts counts)
 //   mem_ratio    bytes the three documents hold after loading / bytes of the three files
 //   peak_ratio   highest bytes held while loading / bytes of the three files
 //   utf16_ratio  (BM_LoadUtf16) median load of the set's UTF-16 copy / median load of the set;
@@ -16,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,21 +39,23 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/TMemIniFile.h"
 
+// The instruction counts of --once need valgrind's header; without it the marks do nothing.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
-
-using namespace langfile;
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
+
+using namespace langfile;
 
 // ---------------------------------------------------------------------------------------
 // Heap accounting: every operator new of the process while gCounting is set, so the
@@ -114,23 +122,25 @@ const FileSet& Files(int entries) {
     return sets.emplace(entries, std::move(set)).first->second;
 }
 
-// The floor: read each file into a fresh buffer, as a load must, and count its lines.
-std::size_t MemchrFloor(const FileSet& set) {
+// The floor: read each file into its buffer and count its lines, one thread.
+std::size_t MemchrFloor(const FileSet& set, std::vector<std::unique_ptr<char[]>>& buffers) {
     std::size_t lines = 0;
-    for (const std::string& path : set.paths) {
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    buffers.resize(set.paths.size());
+    for (std::size_t f = 0; f < set.paths.size(); ++f) {
+        int fd = ::open(set.paths[f].c_str(), O_RDONLY | O_CLOEXEC);
         struct stat st;
         ::fstat(fd, &st);
         const auto size = static_cast<std::size_t>(st.st_size);
-        auto buf = std::make_unique_for_overwrite<char[]>(size);
+        if (!buffers[f]) buffers[f] = std::make_unique_for_overwrite<char[]>(size);
+        char* const buf = buffers[f].get();
         std::size_t got = 0;
         while (got < size) {
-            ssize_t r = ::read(fd, buf.get() + got, size - got);
+            ssize_t r = ::read(fd, buf + got, size - got);
             if (r <= 0) break;
             got += static_cast<std::size_t>(r);
         }
         ::close(fd);
-        const char* p = buf.get();
+        const char* p = buf;
         const char* end = p + got;
         while ((p = static_cast<const char*>(
                     std::memchr(p, '\n', static_cast<std::size_t>(end - p))))) {
@@ -141,23 +151,48 @@ std::size_t MemchrFloor(const FileSet& set) {
     return lines;
 }
 
-// Seconds of processor time this thread has used, system time (the reads) included. The
-// machine is shared: wall time would charge other programs' turns to whichever side they
-// happened to fall in, processor time charges each side only its own work.
+// Seconds of processor time this process has used, system time (the reads) included, in all
+// its threads. The machine is shared: wall time would charge other programs' turns to
+// whichever side they happened to fall in, processor time charges each side only its own
+// work.
 double Now() {
     timespec t;
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The machine is shared, so each iteration times the floor right before the work, with
-// the timer paused, and the ratio compares the best of each.
-void TimeFloor(benchmark::State& state, const FileSet& set, double& best) {
-    state.PauseTiming();
-    const double t0 = Now();
-    benchmark::DoNotOptimize(MemchrFloor(set));
-    best = std::min(best, Now() - t0);
-    state.ResumeTiming();
+double WallNow() {
+    timespec t;
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+struct Floor {
+    double cpu = 0;   // seconds of processor time
+    double wall = 0;  // seconds
+};
+
+// The set's floor, measured the first time it is asked for, then the same for the run.
+const Floor& FloorOf(const FileSet& set) {
+    static std::map<const FileSet*, Floor> floors;
+    auto it = floors.find(&set);
+    if (it != floors.end()) return it->second;
+    std::vector<std::unique_ptr<char[]>> buffers;
+    benchmark::DoNotOptimize(MemchrFloor(set, buffers));  // the buffers' pages, once
+    std::vector<double> cpu, wall;
+    for (int round = 0; round < 11; ++round) {
+        const double w0 = WallNow();
+        const double c0 = Now();
+        benchmark::DoNotOptimize(MemchrFloor(set, buffers));
+        cpu.push_back(Now() - c0);
+        wall.push_back(WallNow() - w0);
+    }
+    return floors.emplace(&set, Floor{Median(cpu), Median(wall)}).first->second;
 }
 
 using Keys = std::vector<std::pair<std::string, std::string>>;
@@ -196,23 +231,24 @@ void Report(benchmark::State& state, const FileSet& set, double best, double flo
 
 void BM_MemchrFloor(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
+    const double floor = FloorOf(set).cpu;
+    std::vector<std::unique_ptr<char[]>> buffers;
     double best = 1e9;
     for (auto _ : state) {
         const double t0 = Now();
-        benchmark::DoNotOptimize(MemchrFloor(set));
+        benchmark::DoNotOptimize(MemchrFloor(set, buffers));
         best = std::min(best, Now() - t0);
     }
-    Report(state, set, best, best);
+    Report(state, set, best, floor);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
 }
 
 // (a) Loading the three files.
 void BM_Load(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
-    double floor = 1e9;
+    const double floor = FloorOf(set).cpu;
     double best = 1e9;
     for (auto _ : state) {
-        TimeFloor(state, set, floor);
         const double t0 = Now();
         auto docs = Load(set);
         best = std::min(best, Now() - t0);
@@ -236,12 +272,11 @@ void BM_Load(benchmark::State& state) {
 // (b) One ReadString per reference entry in each of the three documents.
 void BM_Lookup(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
-    double floor = 1e9;
+    const double floor = FloorOf(set).cpu;
     auto docs = Load(set);
     const Keys keys = ReferenceKeys(*docs[0]);
     double best = 1e9;
     for (auto _ : state) {
-        TimeFloor(state, set, floor);
         const double t0 = Now();
         benchmark::DoNotOptimize(LookUp(docs, keys));
         best = std::min(best, Now() - t0);
@@ -254,7 +289,7 @@ void BM_Lookup(benchmark::State& state) {
 // 5x on the 1M-entry set, 4x on the 50k set).
 void BM_LoadAndLookup(benchmark::State& state) {
     const FileSet& set = Files(static_cast<int>(state.range(0)));
-    double floor = 1e9;
+    const double floor = FloorOf(set).cpu;
     Keys keys;
     {
         TMemIniFile ref(set.paths[0]);
@@ -262,7 +297,6 @@ void BM_LoadAndLookup(benchmark::State& state) {
     }
     double best = 1e9;
     for (auto _ : state) {
-        TimeFloor(state, set, floor);
         const double t0 = Now();
         auto docs = Load(set);
         benchmark::DoNotOptimize(LookUp(docs, keys));
@@ -330,11 +364,6 @@ const std::string& Windows1251File(int entries) {
         }
     });
     return files.emplace(entries, path).first->second;
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
 }
 
 // Decodes every line of bytes, each into its own text, as the window and the search decode
@@ -412,9 +441,8 @@ void BM_LoadUtf16(benchmark::State& state) {
     const FileSet& wide = Utf16Files(static_cast<int>(state.range(0)));
     std::vector<double> narrowTimes;
     std::vector<double> wideTimes;
-    double wideFloor = 1e9;
+    const double wideFloor = FloorOf(wide).cpu;
     for (auto _ : state) {
-        TimeFloor(state, wide, wideFloor);
         double t0 = Now();
         auto docs = Load(utf8);
         narrowTimes.push_back(Now() - t0);
@@ -483,10 +511,45 @@ int Once(int entries) {
     return 0;
 }
 
+// The three files of a set loaded at once, one thread each, as the comparison loads them.
+std::vector<std::unique_ptr<TMemIniFile>> LoadInParallel(const FileSet& set) {
+    std::vector<std::unique_ptr<TMemIniFile>> docs(set.paths.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t f = 0; f < set.paths.size(); ++f) {
+            threads.emplace_back([&, f] { docs[f] = std::make_unique<TMemIniFile>(set.paths[f]); });
+        }
+    }
+    return docs;
+}
+
+void PrintLoadOnCores(int entries) {
+    const FileSet& set = Files(entries);
+    const Floor& floor = FloorOf(set);
+    std::vector<double> walls;
+    for (int round = 0; round < 11; ++round) {
+        const double w0 = WallNow();
+        auto docs = LoadInParallel(set);
+        walls.push_back(WallNow() - w0);
+    }
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = ::sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+    const double load = Median(walls);
+    std::printf(
+        "%d entries, %.1f MB, %d cores: load (a thread per file) %.1f ms, floor on one "
+        "core %.1f ms; ratio %.2fx (wall time, medians of 11)\n",
+        entries, static_cast<double>(set.bytes) / 1e6, count, load * 1e3, floor.wall * 1e3,
+        load / floor.wall);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--once") == 0) return Once(std::atoi(argv[2]));
+    PrintLoadOnCores(50'000);
+    PrintLoadOnCores(1'000'000);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

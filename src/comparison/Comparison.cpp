@@ -269,7 +269,7 @@ void Comparison::FillTable() {
         }
     }
     const int rowCount = Table.RowCount();
-    RunInParallel(static_cast<std::size_t>(files), [&](std::size_t f) {
+    RunInParallel(static_cast<std::size_t>(files), [&, rowCount](std::size_t f) {
         const TMemIniFile& document = *files_[f].document;
         const int col = static_cast<int>(f) + 1;
         for (int row = 2; row < rowCount; ++row) {

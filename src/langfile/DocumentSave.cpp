@@ -32,18 +32,46 @@ constexpr int kInsertKeys = 0;
 constexpr int kNewSection = 1;
 constexpr int kReplace = 2;
 
+// The byte `back` places from the end of `out` (1: the last); precondition: back <= size.
+char ByteFromEnd(const OutputBytes& out, std::size_t back) {
+    for (auto piece = out.pieces.rbegin();; ++piece) {
+        if (back <= piece->size()) return (*piece)[piece->size() - back];
+        back -= piece->size();
+    }
+}
+
 // True when `out` (past `start`) ends with a line that has no line end.
-bool OpenLine(const std::string& out, std::size_t start) {
-    return out.size() > start && !IsLineEnd(out.back());
+bool OpenLine(const OutputBytes& out, std::size_t start) {
+    return out.size > start && !IsLineEnd(ByteFromEnd(out, 1));
 }
 
 // True when the last line of `out`, which ends with a line end, is empty.
-bool EndsWithEmptyLine(const std::string& out, std::size_t start) {
-    std::size_t n = out.size();
+bool EndsWithEmptyLine(const OutputBytes& out, std::size_t start) {
+    std::size_t n = out.size;
     if (n <= start) return true;
-    const bool crlf = n - start >= 2 && out[n - 2] == '\r' && out[n - 1] == '\n';
-    n -= crlf ? 2 : 1;
-    return n <= start || IsLineEnd(out[n - 1]);
+    const bool crlf = n - start >= 2 && ByteFromEnd(out, 2) == '\r' && ByteFromEnd(out, 1) == '\n';
+    const std::size_t back = crlf ? 3 : 2;
+    return n - back + 1 <= start || IsLineEnd(ByteFromEnd(out, back));
+}
+
+bool EndsWith(const OutputBytes& out, std::string_view tail) {
+    if (out.size < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (ByteFromEnd(out, tail.size() - i) != tail[i]) return false;
+    }
+    return true;
+}
+
+// Takes the last `n` bytes off `out`.
+void DropBack(OutputBytes& out, std::size_t n) {
+    out.size -= n;
+    while (n > 0) {
+        std::string_view& last = out.pieces.back();
+        const std::size_t cut = std::min(n, last.size());
+        last.remove_suffix(cut);
+        n -= cut;
+        if (last.empty()) out.pieces.pop_back();
+    }
 }
 
 }  // namespace
@@ -147,25 +175,27 @@ std::string DocumentStore::RewriteAsNew() const {
     return out;
 }
 
-std::string_view DocumentStore::Output(std::string& storage) const {
-    if (!IsUtf16(encoding_)) return Utf8Output(storage);
-    std::string utf8;
-    const std::string_view text = Utf8Output(utf8);
-    storage.clear();
-    storage.append(WideMark(encoding_));
-    AppendUtf16(text, IsBigEndian(encoding_), storage);
-    storage.append(odd_);
-    return storage;
+OutputBytes DocumentStore::Output() const {
+    if (!IsUtf16(encoding_)) return Utf8Output();
+    std::string wide(WideMark(encoding_));
+    AppendUtf16(Utf8Output().Joined(), IsBigEndian(encoding_), wide);
+    wide.append(odd_);
+    OutputBytes out;
+    out.AppendText(std::move(wide));
+    return out;
 }
 
-std::string_view DocumentStore::Utf8Output(std::string& storage) const {
+OutputBytes DocumentStore::Utf8Output() const {
+    OutputBytes out;
     const std::string_view own(bytes_.get(), size_);
     const std::size_t start = bom_ ? 3 : 0;
-    if (!changed_) return own;
+    if (!changed_ || (size_ <= start && sections_.empty())) {
+        out.Append(own);
+        return out;
+    }
     if (size_ <= start) {
-        if (sections_.empty()) return own;
-        storage = RewriteAsNew();
-        return storage;
+        out.AppendText(RewriteAsNew());
+        return out;
     }
 
     std::vector<Change> changes;
@@ -206,43 +236,37 @@ std::string_view DocumentStore::Utf8Output(std::string& storage) const {
         return a.sequence < b.sequence;
     });
 
-    std::size_t extra = 0;
-    for (const Change& c : changes) extra += c.text.size() + 4;
-    storage.clear();
-    storage.reserve(size_ + extra);
     const char* const base = bytes_.get();
     std::size_t pos = 0;
     bool closedLastLine = false;  // a line end added to a last line that had none
-    for (const Change& c : changes) {
-        if (c.begin > pos) storage.append(base + pos, c.begin - pos);
+    for (Change& c : changes) {
+        if (c.begin > pos) out.Append(std::string_view(base + pos, c.begin - pos));
         if (c.order == kReplace) {
-            if (c.begin >= pos) storage.append(c.text);
+            if (c.begin >= pos) out.AppendText(std::move(c.text));
         } else {
-            if (OpenLine(storage, start)) {
-                storage.append(lineEnd());
+            if (OpenLine(out, start)) {
+                out.Append(lineEnd());
                 closedLastLine = c.begin == size_;
             }
-            if (c.order == kNewSection && !EndsWithEmptyLine(storage, start)) {
-                storage.append(lineEnd());
-            }
-            storage.append(c.text);
+            if (c.order == kNewSection && !EndsWithEmptyLine(out, start)) out.Append(lineEnd());
+            out.AppendText(std::move(c.text));
         }
         pos = std::max(pos, c.end);
     }
-    if (pos < size_) storage.append(base + pos, size_ - pos);
+    if (pos < size_) out.Append(std::string_view(base + pos, size_ - pos));
     // A file whose last line had no line end keeps it so.
-    if (closedLastLine && !eol.empty() && storage.ends_with(eol)) {
-        storage.resize(storage.size() - eol.size());
-    }
-    return storage;
+    if (closedLastLine && !eol.empty() && EndsWith(out, eol)) DropBack(out, eol.size());
+    return out;
 }
 
-std::string DocumentStore::Text() const {
-    std::string storage;
-    const std::string_view out = Output(storage);
-    if (out.data() != storage.data()) return std::string(out);
-    return storage;
+std::string OutputBytes::Joined() const {
+    std::string out;
+    out.reserve(size);
+    for (const std::string_view piece : pieces) out.append(piece);
+    return out;
 }
+
+std::string DocumentStore::Text() const { return Output().Joined(); }
 
 // Takes lines [from, from + count) of a section read from the file out of the document,
 // with their bytes in the file.

@@ -24,6 +24,8 @@ std::uint32_t TableSize(std::size_t n) {
     return static_cast<std::uint32_t>(size);
 }
 
+}  // namespace
+
 // The lines [begin, end) stores (neither blank, comment nor header), estimated from evenly
 // spaced samples of its bytes with a few per cent to spare; about exact for a small file.
 std::size_t EstimateLines(const char* begin, const char* end) {
@@ -52,8 +54,6 @@ std::size_t EstimateLines(const char* begin, const char* end) {
     const std::size_t estimate = size / kSampled * lines + size % kSampled * lines / kSampled;
     return estimate + estimate / 16 + 16;
 }
-
-}  // namespace
 
 DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size,
                              std::optional<FileIdentity> disk)
@@ -196,6 +196,19 @@ struct DocumentStore::Loader {
 };
 
 void DocumentStore::Parse(const char* begin, const char* end) {
+    const std::size_t chunks = ParseChunkCount(static_cast<std::size_t>(end - begin));
+    if (chunks > 1) {
+        ParseInChunks(begin, end, chunks);
+    } else {
+        ParseLinesAtOnce(begin, end);
+    }
+    // Only an estimate far off (a file whose lines differ much from its samples) is worth
+    // the copy.
+    if (lines_.capacity() - lines_.size() > lines_.size() / 4) lines_.shrink_to_fit();
+    BuildSectionIndex();
+}
+
+void DocumentStore::ParseLinesAtOnce(const char* begin, const char* end) {
     // The line table is sized once from an estimate, so that it is neither copied to grow
     // nor trimmed afterwards: a copy of it would raise the peak of loading by its size.
     lines_.reserve(EstimateLines(begin, end));
@@ -204,10 +217,6 @@ void DocumentStore::Parse(const char* begin, const char* end) {
     loader.end = end;
     ParseLines(begin, end, loader);
     loader.Finish();
-    // Only an estimate far off (a file whose lines differ much from its samples) is worth
-    // the copy.
-    if (lines_.capacity() - lines_.size() > lines_.size() / 4) lines_.shrink_to_fit();
-    BuildSectionIndex();
 }
 
 void DocumentStore::CloseSection(std::size_t section, const std::vector<KeyHash>& keys) {
@@ -238,22 +247,7 @@ void DocumentStore::IndexSection(std::size_t section) {
 }
 
 void DocumentStore::InsertKey(Section& s, std::uint32_t local, std::uint64_t hash) {
-    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
-    std::uint32_t pos = FirstSlot(hash, s.slotCount);
-    for (;;) {
-        const std::uint32_t slot = s.keySlots[pos];
-        if (slot == 0) {
-            s.keySlots[pos] = (local + 1) | tag;
-            ++s.used;
-            return;
-        }
-        if ((slot & s.tagMask) == tag &&
-            EqualFolded(KeyOf(LineAt(s, (slot & ~s.tagMask) - 1)), KeyOf(LineAt(s, local)))) {
-            s.keySlots[pos] = (local + 1) | tag;  // the later line wins
-            return;
-        }
-        if (++pos == s.slotCount) pos = 0;
-    }
+    InsertKeyWith(s, local, hash, [&](std::uint32_t i) { return KeyOf(LineAt(s, i)); });
 }
 
 void DocumentStore::BuildSectionIndex() {

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -78,10 +79,21 @@ bool LockFile(int fd, bool exclusive) {
     return true;
 }
 
-bool WriteAll(int fd, const char* p, std::size_t n, off_t offset, bool positional) {
-    while (n > 0) {
-        std::size_t chunk = n > (std::size_t{1} << 30) ? (std::size_t{1} << 30) : n;
-        ssize_t w = positional ? ::pwrite(fd, p, chunk, offset) : ::write(fd, p, chunk);
+// Writes the pieces in order from `offset` (or the descriptor's position), a batch of them
+// per call.
+bool WriteAll(int fd, const OutputBytes& data, off_t offset, bool positional) {
+    constexpr std::size_t kBatch = 512;
+    iovec iov[kBatch];
+    std::size_t piece = 0;
+    std::size_t done = 0;  // bytes of pieces[piece] already written
+    while (piece < data.pieces.size()) {
+        int count = 0;
+        for (std::size_t i = piece; i < data.pieces.size() && count < int{kBatch}; ++i) {
+            const std::size_t skip = i == piece ? done : 0;
+            iov[count].iov_base = const_cast<char*>(data.pieces[i].data() + skip);
+            iov[count++].iov_len = data.pieces[i].size() - skip;
+        }
+        const ssize_t w = positional ? ::pwritev(fd, iov, count, offset) : ::writev(fd, iov, count);
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -90,9 +102,17 @@ bool WriteAll(int fd, const char* p, std::size_t n, off_t offset, bool positiona
             errno = ENOSPC;
             return false;
         }
-        p += w;
-        n -= static_cast<std::size_t>(w);
         offset += w;
+        for (auto left = static_cast<std::size_t>(w); left > 0;) {
+            const std::size_t rest = data.pieces[piece].size() - done;
+            if (left < rest) {
+                done += left;
+                break;
+            }
+            left -= rest;
+            ++piece;
+            done = 0;
+        }
     }
     return true;
 }
@@ -227,7 +247,7 @@ bool CopyXattrs(int from, int to) {
 
 // Gives the new file open as fd the old one's owner (when root), mode and extended
 // attributes, then its bytes, and flushes it to disk.
-FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, std::string_view data,
+FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, const OutputBytes& data,
                          const std::string& name) {
     if (old.get() >= 0) {
         // Owner first: a change of owner clears the set-id bits that chmod then restores.
@@ -237,7 +257,7 @@ FileIdentity FillNewFile(int fd, const Fd& old, const struct stat& oldStat, std:
         if (::fchmod(fd, oldStat.st_mode & 07777) != 0) ThrowCreate(name);
         if (!CopyXattrs(old.get(), fd)) ThrowCreate(name);
     }
-    if (!WriteAll(fd, data.data(), data.size(), 0, false)) ThrowWrite();
+    if (!WriteAll(fd, data, 0, false)) ThrowWrite();
     if (::fsync(fd) != 0) ThrowWrite();
     return WrittenIdentity(fd, name);
 }
@@ -321,7 +341,7 @@ void SyncFolder(const std::string& dir) {
 // the file system can and named at the end, so that the name never holds part of them. False
 // when the folder takes no new file, or when the name cannot be replaced: in a sticky folder
 // (mode 1777) another user's file there may be neither replaced nor removed.
-bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode,
+bool WriteSavingCopy(const std::string& copy, const OutputBytes& data, mode_t mode,
                      const std::string& name) {
     const std::string dir = DirName(copy);
     struct stat st {};
@@ -329,7 +349,7 @@ bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode
     Fd unnamed(::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (unnamed.get() >= 0) {
         if (::fchmod(unnamed.get(), mode & 0666) != 0) ThrowCreate(name);
-        if (!WriteAll(unnamed.get(), data.data(), data.size(), 0, false)) ThrowWrite();
+        if (!WriteAll(unnamed.get(), data, 0, false)) ThrowWrite();
         if (::fsync(unnamed.get()) != 0) ThrowWrite();
         const Placing placed = PlaceUnnamed(unnamed.get(), copy, exists, name);
         if (placed == Placing::Placed) {
@@ -346,8 +366,7 @@ bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode
         if (IsSpaceError(errno)) ThrowWrite();
         ThrowCreate(name);
     }
-    bool ok = ::fchmod(temp.get(), mode & 0666) == 0 &&
-              WriteAll(temp.get(), data.data(), data.size(), 0, false) &&
+    bool ok = ::fchmod(temp.get(), mode & 0666) == 0 && WriteAll(temp.get(), data, 0, false) &&
               ::fsync(temp.get()) == 0 && ::close(temp.Release()) == 0 &&
               ::rename(tempName.c_str(), copy.c_str()) == 0;
     if (!ok) {
@@ -368,7 +387,7 @@ bool WriteSavingCopy(const std::string& copy, std::string_view data, mode_t mode
 // the file itself is flushed: a save killed meanwhile leaves the file whole or the copy,
 // which the next start names. Space is reserved first; if a write fails anyway, the old bytes
 // are put back.
-FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& path,
+FileIdentity WriteInPlace(int fd, const OutputBytes& data, const std::string& path,
                           const std::string& name) {
     struct stat st;
     if (::fstat(fd, &st) != 0) ThrowCreate(name);
@@ -380,8 +399,8 @@ FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& path
         if (r <= 0) ThrowCreate(name);
         got += static_cast<std::size_t>(r);
     }
-    if (data.size() > old.size()) {
-        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(data.size())) != 0 &&
+    if (data.size > old.size()) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(data.size)) != 0 &&
             IsSpaceError(errno)) {
             ThrowWrite();
         }
@@ -400,10 +419,10 @@ FileIdentity WriteInPlace(int fd, std::string_view data, const std::string& path
             copied = false;
         }
     }
-    bool ok = WriteAll(fd, data.data(), data.size(), 0, true) &&
-              ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data, 0, true) && ::ftruncate(fd, static_cast<off_t>(data.size)) == 0 &&
+              ::fsync(fd) == 0;
     if (!ok) {
-        if (WriteAll(fd, old.data(), old.size(), 0, true) &&
+        if (WriteAll(fd, OutputBytes(old), 0, true) &&
             ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ::fsync(fd) == 0 && copied) {
             ::unlink(copy.c_str());
         }
@@ -439,6 +458,7 @@ FileBytes ReadWholeFile(const std::string& name, ReadProgress* progress) {
     std::size_t capacity = static_cast<std::size_t>(st.st_size);
     auto data = std::make_unique_for_overwrite<char[]>(capacity > 0 ? capacity : 1);
     std::size_t size = 0;
+    if (!ReadInPieces(fd.get(), data.get(), capacity, progress, size)) ThrowOpen(name);
     for (;;) {
         if (size == capacity) {
             // The file grew since fstat (or reports no size): make room and read on.
@@ -481,7 +501,7 @@ std::uint64_t RegularFileSize(const std::string& name) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-FileIdentity SaveWholeFile(const std::string& name, std::string_view data) {
+FileIdentity SaveWholeFile(const std::string& name, const OutputBytes& data) {
     if (name.empty()) ThrowCreate(name);
     std::string path;
     if (!ResolveLinks(name, path)) ThrowCreate(name);

@@ -80,10 +80,10 @@ inline HeaderlessLine SplitHeaderless(std::string_view trimmed) {
 //   sink.Other(line, trimmed)
 // where `line` is the line as read without its line end and `trimmed` that line less the
 // blanks at both ends. A sink that has no use for a call
-// leaves it empty, and the compiler drops it.
+// leaves it empty, and the compiler drops it. `inSection` tells that a header came before
+// `p`: a piece of a file read on its own continues the section of the piece before it.
 template <class Sink>
-inline void ParseLines(const char* p, const char* const end, Sink& sink) {
-    bool inSection = false;
+inline void ParseLines(const char* p, const char* const end, Sink& sink, bool inSection = false) {
     while (p < end) {
         const char* const lineBegin = p;
         const char* eq;

@@ -59,9 +59,8 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& key) 
 void TMemIniFile::EraseSection(const std::string& section) { d_->EraseSection(section); }
 
 void TMemIniFile::UpdateFile() const {
-    std::string storage;
     // From now on the file written is the one to compare with.
-    d_->SetDisk(SaveWholeFile(d_->FileName(), d_->Output(storage)));
+    d_->SetDisk(SaveWholeFile(d_->FileName(), d_->Output()));
 }
 
 bool TMemIniFile::FileChangedOnDisk() const {

@@ -223,3 +223,27 @@ TEST(InPlace, InterruptedSavesNamesCopiesOfLanguageFilesOnly) {
 }
 
 }  // namespace
+
+// A save writes the unchanged stretches from the document's buffer and the new text between
+// them, more pieces than one call writes at once: replaced (one name) and written in place
+// (two hard links), the file holds exactly what Text() gives, in order.
+TEST(Save, ManyEditsReachTheFileInOrder) {
+    for (const bool linked : {false, true}) {
+        TempFolder dir;
+        std::string original = "[A]\n";
+        for (int i = 0; i < 3000; ++i) original += "k" + std::to_string(i) + "=old\n";
+        writeFile(dir / "Lang.ini", original);
+        if (linked) {
+            ASSERT_EQ(::link((dir / "Lang.ini").c_str(), (dir / "Other.ini").c_str()), 0);
+        }
+        TMemIniFile doc(dir / "Lang.ini");
+        for (int i = 0; i < 3000; i += 2) doc.WriteString("A", "k" + std::to_string(i), "new");
+        doc.WriteString("B", "added", "value");
+        doc.UpdateFile();
+        const std::string text = doc.Text();
+        EXPECT_EQ(readFile(dir / "Lang.ini"), text) << linked;
+        EXPECT_NE(text.find("k2998=new\nk2999=old\n\n[B]\nadded=value\n"), std::string::npos);
+        TMemIniFile again(dir / "Lang.ini");
+        EXPECT_EQ(again.Text(), text);
+    }
+}

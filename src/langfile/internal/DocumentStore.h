@@ -71,10 +71,10 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void DeleteKey(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
-    // The bytes a save writes: the file's own bytes where nothing changed, a view of the
-    // buffer itself when nothing changed at all in an 8-bit file; else built in `storage`.
+    // The bytes a save writes: views of the file's own bytes where nothing changed (the
+    // whole buffer when nothing changed at all in an 8-bit file), the new text in between.
     // A UTF-16 file's are its UTF-8 form's, turned back into UTF-16 with its mark.
-    std::string_view Output(std::string& storage) const;
+    OutputBytes Output() const;
     std::string Text() const;
 
 private:
@@ -134,7 +134,13 @@ private:
     };
 
     struct Loader;
+    struct Chunk;
     void Parse(const char* begin, const char* end);
+    void ParseLinesAtOnce(const char* begin, const char* end);
+    // The same lines as ParseLinesAtOnce, read in `chunks` pieces split at line ends, on
+    // as many threads as the cores allow, and joined.
+    void ParseInChunks(const char* begin, const char* end, std::size_t chunks);
+    void JoinChunks(std::vector<Chunk>& chunks);
     void CloseSection(std::size_t section, const std::vector<KeyHash>& keys);
     void BuildSectionIndex();
     static void NewKeyIndex(Section& s, std::size_t keys, std::size_t lines);
@@ -142,6 +148,9 @@ private:
     void IndexSectionName(std::size_t section);
     std::uint32_t FindKey(const Section& s, std::string_view key, std::uint64_t hash) const;
     void InsertKey(Section& s, std::uint32_t local, std::uint64_t hash);
+    // InsertKey with the key of a local line given by keyAt(local).
+    template <class KeyAt>
+    static void InsertKeyWith(Section& s, std::uint32_t local, std::uint64_t hash, KeyAt keyAt);
     const Line& LineAt(const Section& s, std::uint32_t local) const;
     Line& LineAt(Section& s, std::uint32_t local);
     Line MakeStoredLine(const char* text, std::size_t keyLen, std::size_t valueLen);
@@ -165,7 +174,7 @@ private:
     std::size_t SectionEnd(std::size_t section) const;
     std::string_view LineEndOfMost() const;
     std::string RewriteAsNew() const;
-    std::string_view Utf8Output(std::string& storage) const;
+    OutputBytes Utf8Output() const;
     void RemoveLoadedLines(std::size_t section, std::uint32_t from, std::uint32_t count);
 
     std::string fileName_;
@@ -190,6 +199,14 @@ private:
     // last of its name after any WriteString, which appends only names that match nothing.
     mutable std::atomic<std::size_t> lastSection_{npos};
 };
+
+// The lines [begin, end) stores, estimated with a few per cent to spare.
+std::size_t EstimateLines(const char* begin, const char* end);
+// How many pieces a file of `bytes` bytes (its byte-order mark left out) is parsed in: one
+// below a few megabytes or on one core, else a few per core.
+std::size_t ParseChunkCount(std::size_t bytes);
+// For tests: pieces of about `bytes` bytes whatever the file's size (0: as usual).
+void SetParseChunkBytes(std::size_t bytes);
 
 // ---------------------------------------------------------------------------------------
 // The look-ups, in line.
@@ -258,6 +275,27 @@ inline std::uint32_t DocumentStore::FindKey(const Section& s, std::string_view k
         if ((slot & s.tagMask) == tag) {
             const std::uint32_t local = (slot & ~s.tagMask) - 1;
             if (EqualFolded(KeyOf(LineAt(s, local)), key)) return local;
+        }
+        if (++pos == s.slotCount) pos = 0;
+    }
+}
+
+template <class KeyAt>
+void DocumentStore::InsertKeyWith(Section& s, std::uint32_t local, std::uint64_t hash,
+                                  KeyAt keyAt) {
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & s.tagMask;
+    std::uint32_t pos = FirstSlot(hash, s.slotCount);
+    for (;;) {
+        const std::uint32_t slot = s.keySlots[pos];
+        if (slot == 0) {
+            s.keySlots[pos] = (local + 1) | tag;
+            ++s.used;
+            return;
+        }
+        if ((slot & s.tagMask) == tag &&
+            EqualFolded(keyAt((slot & ~s.tagMask) - 1), keyAt(local))) {
+            s.keySlots[pos] = (local + 1) | tag;  // the later line wins
+            return;
         }
         if (++pos == s.slotCount) pos = 0;
     }

@@ -12,9 +12,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "langfile/FileStatus.h"
 
@@ -37,13 +40,39 @@ struct FileBytes {
 // as they arrive.
 FileBytes ReadWholeFile(const std::string& name, ReadProgress* progress = nullptr);
 
+// Reads the first `capacity` bytes of the file open as fd into `data` in pieces, on the
+// cores there are, when it is large enough to gain by it; `whole` gets how many bytes from
+// the start were read (0 for a small file, fewer for a file that shrank meanwhile) and the
+// descriptor's offset is left after them. False on a read error.
+bool ReadInPieces(int fd, char* data, std::size_t capacity, ReadProgress* progress,
+                  std::size_t& whole);
+
 // The size of the regular file `name`, 0 for anything else; for showing progress only.
 std::uint64_t RegularFileSize(const std::string& name);
+
+// The bytes of a save in order, as pieces written one after the other (writev): views of a
+// document's own buffer where nothing changed and of the new text in between, so that a
+// save never builds a copy of the whole file.
+struct OutputBytes {
+    std::vector<std::string_view> pieces;
+    std::size_t size = 0;
+    std::deque<std::string> texts;  // the new text that pieces refer to; a deque: never moves
+
+    OutputBytes() = default;
+    explicit OutputBytes(std::string_view whole) { Append(whole); }
+    void Append(std::string_view piece) {
+        if (piece.empty()) return;
+        pieces.push_back(piece);
+        size += piece.size();
+    }
+    void AppendText(std::string text) { Append(texts.emplace_back(std::move(text))); }
+    std::string Joined() const;
+};
 
 // Replaces the contents of `name` with `data` so that a failure leaves the old file as it
 // was, and gives the identity of the file written. Throws EFCreateError when the file cannot
 // be created or replaced, EWriteError when the bytes cannot be stored.
-FileIdentity SaveWholeFile(const std::string& name, std::string_view data);
+FileIdentity SaveWholeFile(const std::string& name, const OutputBytes& data);
 
 // The hidden copy beside `path` ("lang/.German.ini.saving" for "lang/German.ini") that holds
 // the new text of a file saved in place while it is written; left only by a save that was
