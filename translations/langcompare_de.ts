@@ -256,6 +256,17 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: there is no state folder (%1). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Ungespeicherte Änderungen können nicht für eine Wiederherstellung nach einem Absturz aufbewahrt werden: Es gibt keinen Statusordner (%1). Die Bearbeitung geht weiter; speichern Sie mit Strg+S, um Ihre Arbeit zu sichern.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: the journal %1 cannot be written (%2). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Ungespeicherte Änderungen können nicht für eine Wiederherstellung nach einem Absturz aufbewahrt werden: Das Journal %1 kann nicht geschrieben werden (%2). Die Bearbeitung geht weiter; speichern Sie mit Strg+S, um Ihre Arbeit zu sichern.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>&amp;Yes</source>

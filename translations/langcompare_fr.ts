@@ -256,6 +256,17 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: there is no state folder (%1). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Les modifications non enregistrées ne peuvent pas être conservées pour une récupération après un plantage : il n’y a pas de dossier d’état (%1). L’édition continue ; enregistrez avec Ctrl+S pour garder votre travail.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: the journal %1 cannot be written (%2). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Les modifications non enregistrées ne peuvent pas être conservées pour une récupération après un plantage : le journal %1 ne peut pas être écrit (%2). L’édition continue ; enregistrez avec Ctrl+S pour garder votre travail.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>&amp;Yes</source>

@@ -256,6 +256,17 @@ marks missing and changed values, and saves the files you edit.</source>
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: there is no state folder (%1). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Несохранённые правки нельзя сохранить для восстановления после сбоя: нет папки состояния (%1). Редактирование продолжается; сохраните работу сочетанием Ctrl+S.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: the journal %1 cannot be written (%2). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Несохранённые правки нельзя сохранить для восстановления после сбоя: не удаётся записать журнал %1 (%2). Редактирование продолжается; сохраните работу сочетанием Ctrl+S.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>&amp;Yes</source>

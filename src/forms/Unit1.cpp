@@ -22,6 +22,7 @@
 #endif
 
 #include "comparison/Recovery.h"
+#include "comparison/SessionJournal.h"
 #include "forms/ComparisonGridModel.h"
 #include "forms/DesignFont.h"
 #include "forms/LanguageCellValidator.h"
@@ -159,7 +160,7 @@ void TForm1::startJournal() {
                 [this, message] {
                     if (journalNoticeShown_) return;
                     journalNoticeShown_ = true;
-                    Notice1->ShowNotice(VisibleText(QString::fromStdString(message)));
+                    Notice1->ShowNotice(VisibleText(JournalNoticeText(message)));
                 },
                 Qt::QueuedConnection);
         });

@@ -9,6 +9,7 @@
 
 #include "FormsTest.h"
 #include "comparison/CloseQuery.h"
+#include "comparison/SessionJournal.h"
 #include "forms/Translations.h"
 #include "langfile/Errors.h"
 #include "toolkit/DialogDriver.h"
@@ -96,6 +97,16 @@ private slots:
         QVERIFY(seen->handled);
         QCOMPARE(seen->text, expected("Cannot open file French.ini.",
                                       "Datei French.ini kann nicht geöffnet werden."));
+        QCOMPARE(comparison::JournalNoticeText(langfile::JournalFailureText(
+                     "/s/a cannot be written (b).journal", "No space left on device")),
+                 expected("Unsaved edits cannot be kept for recovery after a crash: the journal "
+                          "/s/a cannot be written (b).journal cannot be written (No space left "
+                          "on device). Editing goes on; save with Ctrl+S to keep your work.",
+                          "Ungespeicherte Änderungen können nicht für eine Wiederherstellung "
+                          "nach einem Absturz aufbewahrt werden: Das Journal /s/a cannot be "
+                          "written (b).journal kann nicht geschrieben werden (No space left on "
+                          "device). Die Bearbeitung geht weiter; speichern Sie mit Strg+S, um "
+                          "Ihre Arbeit zu sichern."));
     }
 };
 
