@@ -154,8 +154,10 @@ bool Comparison::CellValueMissing(int col, int row) const {
 
 std::optional<std::pair<int, int>> Comparison::NextCellNeedingWork(int col, int row,
                                                                    bool backwards) const {
-    const int first = FixedColCount, last = table_.ColCount() - 1;
+    int first = FixedColCount, last = table_.ColCount() - 1;
     if (last < first) return std::nullopt;
+    // From a language cell the walk stays in that language: its column alone.
+    if (col >= first && col <= last) first = last = col;
     const int step = backwards ? -1 : 1;
     int c = col + step, r = row;
     if (c < first || c > last) {

@@ -145,6 +145,9 @@ void Comparison::CloseFiles() {
     // The table refers into the documents' bytes: it goes with them.
     table_ = CellTable(0, 2);
     files_.clear();
+    others_.clear();
+    comments_.reset();
+    suggestions_.reset();
     documentsOpen_ = false;
 }
 
@@ -459,6 +462,19 @@ EditResult Comparison::StringGrid1SetEditText(int col, int row, const QString& t
     Store({file, entry->section, entry->key, &*after, {row}});
     history_.AfterWrite(std::move(*after));
     return result;
+}
+
+EditResult Comparison::StringGrid1KeepEditText(int col, int row, const QString& text) {
+    // Opening and leaving an editor is no edit: no empty entry appears in a file that lacks it.
+    if (CanEditCell(col, row) && text == table_.Cells(col, row)) {
+        const std::optional<RowEntry> entry = table_.EntryOfRow(row);
+        const auto file = static_cast<std::size_t>(FileOfColumn(col));
+        if (!StateOfEntry(*files_[file].document, entry->section, entry->key).hasKey) {
+            TakeEditTarget(row);
+            return {EditResult::Status::Unchanged, {}};
+        }
+    }
+    return StringGrid1SetEditText(col, row, text);
 }
 
 std::vector<EditResult> Comparison::WriteCells(const std::vector<CellWrite>& writes) {

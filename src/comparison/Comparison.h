@@ -15,13 +15,16 @@
 #include <utility>
 #include <vector>
 
+#include "comparison/CellHelp.h"
 #include "comparison/CellReview.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
+#include "comparison/FolderTranslations.h"
 #include "comparison/Replace.h"
 #include "comparison/RowFilter.h"
 #include "comparison/SessionJournal.h"
+#include "comparison/Suggestions.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/EncodingChoice.h"
 #include "langfile/ReadProgress.h"
@@ -62,6 +65,7 @@ struct EditResult {
         NotEditable,  // fixed cell or outside the table: nothing changed
         NoEntry,      // a row that shows no entry: nothing changed, see message
         Refused,      // the file cannot hold the text: nothing changed, see message
+        Unchanged,    // an editor closed as it opened on an entry the file lacks: nothing
     };
     Status status = Status::NotEditable;
     // Why nothing changed, in the user's words; empty for Written and NotEditable.
@@ -183,6 +187,36 @@ public:
     // again) as part of the open step of undo. A report of unchanged text is an edit too (the
     // value is written back, the flag set).
     EditResult StringGrid1SetEditText(int col, int row, const QString& text);
+    // The closing report of an editor that closes with the text it opened with, having
+    // reported nothing before. On an entry the file does not have, with the cell's own
+    // (empty) text, it creates nothing and sets no flag (Unchanged); else it is the typed
+    // edit above.
+    EditResult StringGrid1KeepEditText(int col, int row, const QString& text);
+    // What Ctrl+B puts into language cell (col, row) as typed text: the reference's text of
+    // its row; none for a cell that takes no edit.
+    std::optional<QString> ReferenceTextOf(int col, int row) const;
+    // The same entry's value in the other language files, numbered as Alt+1 ... take them:
+    // the other language column's file first (two languages open), then the folder's other
+    // language files (TakeOtherFiles) in name order; empty for a cell that takes no edit.
+    std::vector<OtherTranslation> OtherTranslations(int col, int row) const;
+    // What Alt+number puts into the cell; none where that file has no text for it.
+    std::optional<QString> OtherTranslationOf(int col, int row, int number) const;
+    // What the detail pane shows for cell (col, row); all empty for a row without an entry.
+    // The reference's comments are gathered the first time it is asked.
+    CellDetails DetailsOf(int col, int row) const;
+    // What reading the folder's other language files needs, and taking what was read.
+    OtherFilesRequest OtherFilesRequestOf() const;
+    void TakeOtherFiles(std::vector<OtherLanguageFile> files);
+    // Suggestions for cell (col, row): reference entries whose text is the same or alike
+    // (SuggestionIndex, at least kSuggestionThreshold) and that the cell's file translates,
+    // best first, at most 5, numbered as Ctrl+1 ... take them; none before the index came.
+    std::vector<Suggestion> SuggestionsOf(int col, int row) const;
+    std::optional<QString> SuggestionTextOf(int col, int row, int number) const;
+    // What the index is built of (views into the reference's bytes: they stay while the
+    // files are loaded), in the reference's page; and taking the index built.
+    std::vector<IndexedText> SuggestionInputOf() const;
+    langfile::TextCodec ReferenceCodec() const;
+    void TakeSuggestionIndex(std::shared_ptr<const SuggestionIndex> index);
     // Writes several cells as one step of undo, each checked as a typed edit; gives what
     // became of each, in order. The open typed step ends first.
     std::vector<EditResult> WriteCells(const std::vector<CellWrite>& writes);
@@ -212,8 +246,9 @@ public:
     // A language cell of an entry row whose file has no value for it, or an empty one where
     // the reference's is not empty.
     bool CellValueMissing(int col, int row) const;
-    // The next (previous) language cell that needs work after (before) cell (col, row), in row
-    // order, columns as shown; none at the end.
+    // The next (previous) language cell that needs work after (before) cell (col, row): in
+    // col's rows from a language column, else in row order over the language columns as
+    // shown; none at the end.
     std::optional<std::pair<int, int>> NextCellNeedingWork(int col, int row, bool backwards) const;
     // Why a cell needs work, a line per finding, in langcheck's words ("Stale: the reference
     // changed on ..."); empty for a cell that needs none.
@@ -340,6 +375,11 @@ private:
     // by file index and row: shown in the cell's tooltip.
     std::map<std::pair<std::size_t, int>, QString> recoveredNotApplied_;
     std::uint64_t stores_ = 0;
+    // The folder's language files that no column shows, read for their values.
+    std::vector<OtherLanguageFile> others_;
+    std::shared_ptr<const SuggestionIndex> suggestions_;
+    // The reference's comments, gathered when first asked for.
+    mutable std::unique_ptr<ReferenceComments> comments_;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the
     // window asks on its one thread).
     struct TextCheck {

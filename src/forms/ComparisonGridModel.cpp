@@ -15,15 +15,25 @@ QString ComparisonGridModel::cellNote(int col, int row) const {
     return notes.join(u'\n');
 }
 
-EditResult ComparisonGridModel::edit(int col, int row, const QString& text) {
-    EditResult result = c_.StringGrid1SetEditText(col, row, text);
+EditResult ComparisonGridModel::edit(int col, int row, const QString& text, bool kept) {
+    EditResult result = kept ? c_.StringGrid1KeepEditText(col, row, text)
+                             : c_.StringGrid1SetEditText(col, row, text);
     if (result.status == EditResult::Status::Written) cellChanged(col, row);
     return result;
 }
 
 toolkit::CellWriteResult ComparisonGridModel::setCell(int col, int row, const QString& text) {
+    return write(col, row, text, false);
+}
+
+toolkit::CellWriteResult ComparisonGridModel::keepCell(int col, int row, const QString& text) {
+    return write(col, row, text, true);
+}
+
+toolkit::CellWriteResult ComparisonGridModel::write(int col, int row, const QString& text,
+                                                    bool kept) {
     try {
-        const EditResult result = edit(col, row, text);
+        const EditResult result = edit(col, row, text, kept);
         if (result.status == EditResult::Status::Written) return {};
         const bool say = result.status == EditResult::Status::Refused ||
                          (result.status == EditResult::Status::NoEntry && !text.isEmpty());

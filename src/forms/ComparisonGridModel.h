@@ -31,11 +31,13 @@ public:
 
     // An edit of the cell: text the cell's file cannot take, or a row without an entry,
     // leaves the cell as it was. Errors leave as exceptions.
-    comparison::EditResult edit(int col, int row, const QString& text);
+    comparison::EditResult edit(int col, int row, const QString& text, bool kept = false);
     // edit, for the grid: it runs inside the grid's event handling, where no exception may
     // pass, so a failure comes back in the result; a refusal says why (not for emptying a
     // row without an entry, which asked to store nothing).
     toolkit::CellWriteResult setCell(int col, int row, const QString& text) override;
+    // The closing report of an editor left as it opened: Comparison::StringGrid1KeepEditText.
+    toolkit::CellWriteResult keepCell(int col, int row, const QString& text) override;
 
     void setRowCount(int rows) override;
     void setColCount(int cols) override;
@@ -48,6 +50,8 @@ public:
     void reset() const { changed(); }
 
 private:
+    toolkit::CellWriteResult write(int col, int row, const QString& text, bool kept);
+
     comparison::Comparison& c_;
 };
 

@@ -29,6 +29,7 @@
 #include "forms/MarkInk.h"
 #include "langfile/VisibleText.h"
 #include "toolkit/ApplicationTitle.h"
+#include "toolkit/DetailPane.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/FilterBar.h"
@@ -66,12 +67,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
                             StringGrid::Tabs | StringGrid::ThumbTracking);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(StringGrid1);
+    layout->addWidget(StringGrid1, 3);
+    // The detail pane below the grid, hidden until F6.
+    DetailPane1 = new DetailPane(this);
+    DetailPane1->setObjectName(QStringLiteral("DetailPane1"));
+    DetailPane1->setAccessibleName(QCoreApplication::translate("DetailPane", "Details"));
+    DetailPane1->hide();
+    layout->addWidget(DetailPane1, 1);
     // Notices that can come while the user types, under the grid: they never take the keys.
     Notice1 = new NoticeBar(this);
     Notice1->setObjectName(QStringLiteral("Notice1"));
     layout->addWidget(Notice1);
     setFocusProxy(StringGrid1);
+    connect(StringGrid1, &StringGrid::currentCellChanged, this, [this] { ShowDetails(); });
 
     // Present, and doing nothing.
     PopupMenu1 = new QMenu(this);
@@ -94,6 +102,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         RunHandler([&] { FormKeyDown(key, modifiers); });
+    };
+    StringGrid1->OnShortcut = [this](int key, Qt::KeyboardModifiers modifiers) {
+        bool taken = false;
+        RunHandler([&] { taken = AssistKeyDown(key, modifiers); });
+        return taken;
     };
     StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
         if (!RunHandler([&] { StringGrid1SelectCell(aCol, aRow, canSelect); })) canSelect = false;
@@ -123,6 +136,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TForm1::~TForm1() {
     review_.Cancel();
+    suggestionRun_.Cancel();
+    otherFiles_.Cancel();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
     StringGrid1 = nullptr;
@@ -132,6 +147,10 @@ TForm1::~TForm1() {
 void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
+    suggestionRun_.Cancel();
+    otherFiles_.Cancel();
+    otherFilesRead_ = false;
+    suggestionsIndexed_ = false;
     ResetWorkList();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
@@ -321,6 +340,7 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
     // The grid handed the text to the model before this report, and the model made the edit
     // (Comparison::StringGrid1SetEditText): here only what the window shows of it.
     if (result.failure) std::rethrow_exception(result.failure);
+    ShowDetails();
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
         StringGrid1->EditorRow() != aRow)
@@ -393,6 +413,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormDestroy() {
     review_.Cancel();
+    suggestionRun_.Cancel();
     comparison_.CloseFiles();
 }
 

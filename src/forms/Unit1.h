@@ -23,6 +23,7 @@ namespace comparison {
 struct RecoveryOffer;
 }
 namespace toolkit {
+class DetailPane;
 class FilterBar;
 class FindDialog;
 class NoticeBar;
@@ -100,6 +101,21 @@ public:
     // cell, Shift+F8 / Ctrl+Shift+J: the previous one; "Search done." at the end.
     bool NeedsWorkKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void GoToCellNeedingWork(bool backwards);
+    // The keys that hand the translator a text (forms/Unit1Assist.cpp): Ctrl+B the
+    // reference's, Alt+1 ... Alt+9 another language file's (Comparison::OtherTranslations),
+    // Ctrl+1 ... Ctrl+5 a suggestion's (Comparison::SuggestionsOf),
+    // into the cell's editor (opened if it was not) as typed text, selected; F6 shows and
+    // hides the detail pane. True when the key was one of them: it goes no further.
+    bool AssistKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The detail pane below the grid (hidden until F6): the current row's key, reference text
+    // and comments, the cell's findings, the other files' values.
+    toolkit::DetailPane* DetailPane1 = nullptr;
+    // Fills the detail pane for the current cell when it is shown.
+    void ShowDetails();
+    // Whether the folder's other language files have been read (tests wait for it).
+    bool OtherFilesRead() const { return otherFilesRead_; }
+    // Whether the suggestions' index has come (tests wait for it).
+    bool SuggestionsIndexed() const { return suggestionsIndexed_; }
     // Marks a stale cell and a cell that fails a check in its top-right corner (aRow: the
     // table's row).
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
@@ -153,6 +169,8 @@ private:
     void startJournal();
     // The keys of saving and undo: true when the key was one of them.
     bool journalKeys(int key, Qt::KeyboardModifiers modifiers);
+    // Puts text into the current cell's editor as typed (refused texts only explained).
+    void PutIntoCell(const std::optional<QString>& text);
     // The platform's standard keys of find, find next (F3), save, undo and redo.
     bool standardKeys(int key, Qt::KeyboardModifiers modifiers);
     // Shows why an edit was refused next to the cell editor.
@@ -174,6 +192,15 @@ private:
     void StartReviewSoon();
     comparison::ReviewRun review_;
     bool reviewStarted_ = false;
+    // The folder's other language files, read off the GUI thread once the window shows.
+    void StartReadingOtherFiles();
+    comparison::OtherFilesRun otherFiles_;
+    bool otherFilesRead_ = false;
+    // The suggestions' index, built off the GUI thread from the reference's bytes: stopped
+    // before the documents go.
+    void StartIndexingSuggestions();
+    comparison::SuggestionRun suggestionRun_;
+    bool suggestionsIndexed_ = false;
 
     void createFilter();
     // The open filter line's statuses with their counts in its column, the one taken kept.

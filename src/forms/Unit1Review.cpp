@@ -107,8 +107,11 @@ void TForm1::StartReview() {
     if (comparison_.FileCount() < 2) return;
     review_.Start(comparison_, [this] {
         StringGrid1->viewport()->update();
+        ShowDetails();
         FillFilterChoices();  // the filter line's counts, when it is open
     });
+    StartReadingOtherFiles();
+    StartIndexingSuggestions();
 }
 
 }  // namespace forms

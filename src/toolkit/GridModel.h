@@ -35,6 +35,11 @@ public:
     virtual QString cell(int col, int row) const = 0;
     // Also the editor's text at each of its reports, changed or not.
     virtual CellWriteResult setCell(int col, int row, const QString& text) = 0;
+    // The editor's closing report when it closes with the text it opened with and reported
+    // nothing in between: by default a report as any other.
+    virtual CellWriteResult keepCell(int col, int row, const QString& text) {
+        return setCell(col, row, text);
+    }
     // Raising a count appends empty rows or columns; lowering it drops the last ones.
     virtual void setRowCount(int rows) = 0;
     virtual void setColCount(int cols) = 0;

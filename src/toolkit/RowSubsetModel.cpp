@@ -55,6 +55,12 @@ CellWriteResult RowSubsetModel::setCell(int col, int row, const QString& text) {
     return source_.setCell(col, source, text);
 }
 
+CellWriteResult RowSubsetModel::keepCell(int col, int row, const QString& text) {
+    const int source = sourceRow(row);
+    if (source < 0) return {false, {}, {}};
+    return source_.keepCell(col, source, text);
+}
+
 QString RowSubsetModel::cellNote(int col, int row) const {
     const int source = sourceRow(row);
     return source < 0 ? QString() : source_.cellNote(col, source);

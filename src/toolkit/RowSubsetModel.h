@@ -33,6 +33,7 @@ public:
     int colCount() const override { return source_.colCount(); }
     QString cell(int col, int row) const override;
     CellWriteResult setCell(int col, int row, const QString& text) override;
+    CellWriteResult keepCell(int col, int row, const QString& text) override;
     void setRowCount(int /*rows*/) override {}
     void setColCount(int cols) override { source_.setColCount(cols); }
     void moveColumn(int from, int to) override { source_.moveColumn(from, to); }

@@ -207,6 +207,7 @@ void StringGrid::setSelection(const GridRect& range) {
     // The editor stays bound to its own cell: its last report names that cell.
     if (editorOpen_ && (editorCol_ != curCol_ || editorRow_ != curRow_)) closeEditor(true);
     StringGridAccessible::announceCurrentCell(*this);
+    emit currentCellChanged();
 }
 
 bool StringGrid::userMove(int col, int row) {
@@ -234,6 +235,7 @@ void StringGrid::moveCurrent(int col, int row) {
     updateCell(oldCol, oldRow);
     viewport()->update();
     StringGridAccessible::announceCurrentCell(*this);
+    emit currentCellChanged();
 }
 
 void StringGrid::setTopRow(int row) {
@@ -341,6 +343,7 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
     if (watched == editor_ && editorPress(e)) return true;
     if (watched == editor_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (OnShortcut && OnShortcut(k->key(), k->modifiers())) return true;
         if (OnKeyDown) OnKeyDown(k->key(), k->modifiers());
         // The owner acted on the key and closed the editor: the key is spent, and must not
         // reach the grid again on its way up.
@@ -383,6 +386,10 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
     // has reported it already, and the grid must not act on it (Left at the caret's start).
     if (editorOpen_ && QApplication::focusWidget() == editor_) {
         e->ignore();
+        return;
+    }
+    if (OnShortcut && OnShortcut(e->key(), e->modifiers())) {
+        e->accept();
         return;
     }
     if (OnKeyDown) OnKeyDown(e->key(), e->modifiers());

@@ -36,7 +36,8 @@ namespace toolkit {
 // - The editor is bound to the cell it was opened on. It reports its whole text through
 //   OnSetEditText after every user change and once more when it closes, changed or not;
 //   before each report the grid hands the text to the model's setCell, so the cell holds it
-//   (unless the model refused it). It closes on Enter, on a press anywhere in the
+//   (unless the model refused it); a closing report of the text it opened with, after no
+//   report, goes to the model's keepCell instead. It closes on Enter, on a press anywhere in the
 //   grid outside it, when the current cell moves (the report then comes after OnSelectCell
 //   for the new cell), and when the program sets the selection or current cell: the final
 //   report still names the cell it was opened on. In the editor Left, Right, Home and End
@@ -152,10 +153,15 @@ public:
     std::function<void(int aCol, int aRow, const QRect& rect, QPainter& canvas)> OnDrawCell;
     // Every key pressed in the grid or its editor, before they treat it (they still do).
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    // Asked first about every key pressed in the grid or its editor: true when the owner took
+    // the key for itself, which then goes nowhere else (not to OnKeyDown either).
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnShortcut;
 
 signals:
     // A column and its cells were dragged from index `from` to index `to`.
     void columnMoved(int from, int to);
+    // The current cell moved (by the user or the program).
+    void currentCellChanged();
 
 protected:
     bool event(QEvent* e) override;
@@ -189,7 +195,9 @@ private:
     void closeEditor(bool report);
     void placeEditor();
     void editorEdited(const QString& text);
-    void report(int col, int row, const QString& text);
+    // unchanged: the closing report of an editor that closes with the text it opened with,
+    // having reported nothing before (the model's keepCell hears it).
+    void report(int col, int row, const QString& text, bool unchanged = false);
     void updateScrollBars();
     // Cells col to lastCol of row (col alone when lastCol is below it).
     void updateCell(int col, int row, int lastCol = -1);
@@ -213,6 +221,9 @@ private:
     bool editorOpen_ = false;
     int editorCol_ = -1;
     int editorRow_ = -1;
+    // What the editor opened with, and whether it has reported since.
+    QString editorOpenText_;
+    bool editorReported_ = false;
     Qt::FocusPolicy focusPolicyOutsideEditor_ = Qt::StrongFocus;
 
     QMenu* popupMenu_ = nullptr;

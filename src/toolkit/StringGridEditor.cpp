@@ -31,6 +31,8 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     editor_->setFont(font());
     editor_->setAccessibleName(CellHeaders(*this, editorCol_, editorRow_));
     editor_->setText(text);  // loaded by the grid: no report
+    editorOpenText_ = text;
+    editorReported_ = reportIt;
     if (selectAll)
         editor_->selectAll();
     else
@@ -49,6 +51,7 @@ void StringGrid::closeEditor(bool reportIt) {
     if (!editorOpen_) return;
     const int col = editorCol_, row = editorRow_;
     const QString text = editor_->text();
+    const bool unchanged = !editorReported_ && text == editorOpenText_;
     editorOpen_ = false;
     editorCol_ = editorRow_ = -1;
     setFocusPolicy(focusPolicyOutsideEditor_);
@@ -56,7 +59,7 @@ void StringGrid::closeEditor(bool reportIt) {
     if (editor_->hasFocus() || window()->focusWidget() == editor_) setFocus();
     editor_->hide();
     updateCell(col, row);
-    if (reportIt) report(col, row, text);
+    if (reportIt) report(col, row, text, unchanged);
 }
 
 void StringGrid::placeEditor() {
@@ -68,13 +71,16 @@ void StringGrid::placeEditor() {
 }
 
 void StringGrid::editorEdited(const QString& text) {
-    if (editorOpen_) report(editorCol_, editorRow_, text);
+    if (!editorOpen_) return;
+    editorReported_ = true;
+    report(editorCol_, editorRow_, text);
 }
 
-void StringGrid::report(int col, int row, const QString& text) {
+void StringGrid::report(int col, int row, const QString& text, bool unchanged) {
     // The model hears every report, changed or not, and repaints what it changes; a model of
     // plain texts keeps an unchanged text as it is.
-    const CellWriteResult result = model_->setCell(col, row, text);
+    const CellWriteResult result =
+        unchanged ? model_->keepCell(col, row, text) : model_->setCell(col, row, text);
     if (OnSetEditText) OnSetEditText(col, row, text, result);
 }
 

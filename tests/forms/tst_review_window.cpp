@@ -59,7 +59,7 @@ private slots:
         folder.reset();
     }
 
-    // Both keys, both ways, in row order over both language columns, to "Search done.".
+    // Both keys, both ways, in row order down the current language column, to "Search done.".
     void keysWalkTheCellsThatNeedWork_data() {
         QTest::addColumn<bool>("ctrlJ");
         QTest::newRow("F8") << false;
@@ -77,11 +77,8 @@ private slots:
             else
                 QTest::keyClick(&grid, Qt::Key_F8, back ? Qt::ShiftModifier : Qt::NoModifier);
         };
-        const QList<Cell> order = {{2, "Main.Open"},
-                                   {2, "Main.Save"},
-                                   {3, "Main.Save"},
-                                   {3, "Main.Quit"},
-                                   {2, "Dialogs.Cancel"}};
+        // From a language cell the walk stays in its column (French's are tried elsewhere).
+        const QList<Cell> order = {{2, "Main.Open"}, {2, "Main.Save"}, {2, "Dialogs.Cancel"}};
         for (const Cell& c : order) {
             press(false);
             const int row = rowOf(*form, c.row);
@@ -96,8 +93,8 @@ private slots:
         QCOMPARE(seen->text, QString("Search done."));
         QCOMPARE(grid.Row(), rowOf(*form, "Dialogs.Cancel"));
         press(true);
-        QCOMPARE(grid.Col(), 3);
-        QCOMPARE(grid.Row(), rowOf(*form, "Main.Quit"));
+        QCOMPARE(grid.Col(), 2);
+        QCOMPARE(grid.Row(), rowOf(*form, "Main.Save"));
     }
 
     // From inside the editor: the editor closes with its text kept, as Up and Down close it.

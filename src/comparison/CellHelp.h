@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The langcompare developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace comparison {
+
+// The same entry's value in another language file, as Alt+number puts it into a cell.
+struct OtherTranslation {
+    int number = 0;  // Alt+1 ... Alt+9 (and on, in the detail pane)
+    QString file;    // the file's name as shown
+    QString text;    // decoded in the file's own code page; empty where it has none
+};
+
+// A reference entry whose text is the same as or like the row's, with this language's
+// translation of it, as Ctrl+number puts it into the cell.
+struct Suggestion {
+    int number = 0;  // Ctrl+1 ... Ctrl+5
+    int score = 0;   // how alike the two reference texts are, in percent
+    QString reference;
+    QString translation;
+};
+
+// What the detail pane shows of a language cell's row.
+struct CellDetails {
+    QString key;           // the row's label: section.key
+    QString reference;     // the reference's whole text
+    QStringList comments;  // the reference's comment lines above the section, then above
+                           // the entry
+    QStringList findings;  // why the cell needs work, in langcheck's words
+    std::vector<OtherTranslation> others;  // the other files' values, empty ones left out
+    std::vector<Suggestion> suggestions;   // best first
+};
+
+// The reference's comment lines directly above each section header and each entry (no blank
+// line between), by ASCII upper-cased section name and key; a header's under an empty key.
+// Built once from the reference's bytes, as bytes of its code page.
+class ReferenceComments {
+public:
+    explicit ReferenceComments(std::string_view bytes);
+    // The lines above the section header and above the entry; empty when none.
+    std::pair<std::vector<std::string_view>, std::vector<std::string_view>> Of(
+        std::string_view section, std::string_view key) const;
+
+private:
+    std::map<std::pair<std::string, std::string>, std::vector<std::string_view>> above_;
+};
+
+}  // namespace comparison
