@@ -10,6 +10,7 @@
 
 #include "comparison/Comparison.h"
 #include "review/Findings.h"
+#include "review/Terms.h"
 #include "review/ValueChecks.h"
 
 using namespace langfile;
@@ -72,13 +73,54 @@ std::string Utf8Name(TextCodec codec, std::string_view bytes) {
     return DecodeText(codec, bytes).toStdString();
 }
 
+// The term findings of a language column, by row; each names the other entries by their
+// rows' labels.
+CellReview::TermLines TermLinesOfColumn(const CellTable& table, const TMemIniFile& reference,
+                                        TextCodec refCodec, const TMemIniFile& document,
+                                        TextCodec codec) {
+    std::vector<review::TermItem> items;
+    std::vector<int> rows;
+    std::size_t section = 0;
+    std::string_view lastSection;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        const std::optional<RowEntry> entry = table.EntryOfRow(row);
+        if (!entry) continue;
+        if (entry->section != lastSection) ++section;
+        lastSection = entry->section;
+        const std::optional<std::string_view> value =
+            document.FindValue(entry->section, entry->key);
+        if (!value) continue;
+        items.push_back(
+            {reference.FindValue(entry->section, entry->key).value_or(std::string_view()), *value,
+             section, static_cast<std::size_t>(row)});
+        rows.push_back(row);
+    }
+    const auto name = [&](std::size_t i) {
+        return review::Message() + review::FromFile{table.Cells(0, rows[i]).toStdString()};
+    };
+    CellReview::TermLines lines;
+    for (const review::TermFinding& f : review::CompareTerms(refCodec, codec, items, name))
+        lines[rows[f.item]] << FindingLine(f.check, f.message.Shown());
+    return lines;
+}
+
 }  // namespace
+
+const CellReview::TermLines* CellReview::Terms(int file) const {
+    const auto it = terms_.find(file);
+    return it == terms_.end() ? nullptr : &it->second;
+}
+
+void CellReview::KeepTerms(int file, TermLines lines) const {
+    terms_.insert_or_assign(file, std::move(lines));
+}
 
 void CellReview::Reset(std::size_t files, int rows) {
     flags_.assign(files, {});
     for (std::size_t f = 1; f < files; ++f)
         flags_[f].assign(static_cast<std::size_t>(std::max(rows, 0)), 0);
     staleText_.clear();
+    terms_.clear();
     checksDone = false;
     historyRead = false;
     historyNotRead.clear();
@@ -202,6 +244,15 @@ QStringList Comparison::CellFindings(int col, int row) const {
     if (const std::string* stale = review_.StaleText(file, row);
         stale && (review_.Flags(file, row) & CellReview::Stale) != 0)
         lines << FindingLine(review::Check::Outdated, *stale);
+    // Information, shown but never marked: the terms of the whole file.
+    const CellReview::TermLines* terms = review_.Terms(file);
+    if (terms == nullptr) {
+        review_.KeepTerms(file,
+                          TermLinesOfColumn(table_, reference, refCodec, document,
+                                            files_[static_cast<std::size_t>(file)].codec.codec));
+        terms = review_.Terms(file);
+    }
+    if (const auto it = terms->find(row); it != terms->end()) lines << it->second;
     return lines;
 }
 
@@ -247,6 +298,7 @@ void Comparison::ReviewEditedCell(int col, int row) {
                                review_.percentEscapes));
     // A translation typed now is newer than every change of the reference.
     review_.SetFlag(file, row, CellReview::Stale, false);
+    review_.ForgetTerms(file);
 }
 
 ValueCheckInput Comparison::ValueCheckInputOf() const {

@@ -7,6 +7,7 @@
 // and its stale translations, kept per language cell.
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <stop_token>
@@ -76,6 +77,14 @@ public:
     const std::string* StaleText(int file, int row) const;
     void SetStaleText(int file, int row, std::string text);
 
+    // The term checks' lines (inconsistent, reused) by row of one file: they compare all of
+    // the file's values with each other, so they are worked out when first asked for and
+    // forgotten when one of the file's values changes.
+    using TermLines = std::unordered_map<int, QStringList>;
+    const TermLines* Terms(int file) const;
+    void KeepTerms(int file, TermLines lines) const;
+    void ForgetTerms(int file) { terms_.erase(file); }
+
     bool checksDone = false;
     bool percentEscapes = false;  // as langcheck reads the reference: "%n", "%t" are text
     bool historyRead = false;
@@ -87,6 +96,7 @@ private:
     }
     std::vector<std::vector<std::uint8_t>> flags_;  // [file][row]; file 0 unused
     std::unordered_map<std::uint64_t, std::string> staleText_;
+    mutable std::unordered_map<int, TermLines> terms_;  // a cache: see Terms
 };
 
 }  // namespace comparison

@@ -132,10 +132,19 @@ int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
+    // The term checks compare every value of a file with every other, and spelling looks up
+    // every word, for findings that only --verbose lists: not made when nothing would show
+    // them or record them in a baseline.
+    const CheckSet asked = options.disabled;  // what the report says was turned off
+    if (!a.verbose && a.baseline.empty() && a.writeBaseline.empty()) {
+        options.disabled.set(static_cast<std::size_t>(Check::Inconsistent));
+        options.disabled.set(static_cast<std::size_t>(Check::Reused));
+        options.disabled.set(static_cast<std::size_t>(Check::Spelling));
+    }
     Report report = CheckFolder(options);
     RunFacts run;
     run.failOn = a.failOn;
-    run.disabled = options.disabled;
+    run.disabled = asked;
     // The reader's messages hold file names: one line each, like the report.
     for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     if (!a.writeBaseline.empty()) {

@@ -125,8 +125,9 @@ bool RegionSays(const QString& region, std::initializer_list<const char16_t*> wo
 }
 
 std::optional<LanguageHint> HintOf(const Language& language, const QString& region) {
+    const std::string_view codes(language.codes);
     LanguageHint hint{language.english, language.script, language.pages,
-                      QString::fromUtf8(language.letters)};
+                      QString::fromUtf8(language.letters), codes.substr(0, codes.find('|'))};
     const QString english = QString::fromLatin1(language.english);
     if (english == u"chinese" &&
         (RegionSays(region, {u"tw", u"hk", u"mo", u"hant", u"traditional", u"taiwan", u"hong"}) ||

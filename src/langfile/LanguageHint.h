@@ -25,6 +25,8 @@ struct LanguageHint {
     std::span<const TextCodec> pages;
     // Latin script: the lower-case letters beyond ASCII it writes; empty for any.
     QString letters;
+    // The ISO 639-1 code ("de"), as dictionaries are named.
+    std::string_view code{};
 };
 
 // The language the name of a file (a path, or a name alone) gives, or nothing.

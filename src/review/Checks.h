@@ -46,6 +46,14 @@ inline constexpr std::array kChecks = {
               "code page a file declares does not fit its bytes or its .gitattributes"},
     CheckInfo{"keptempty", Severity::Info,
               "a value where the reference keeps its value empty on purpose"},
+    CheckInfo{"inconsistent", Severity::Info,
+              "the same reference text (&, letter case and closing punctuation aside) translated "
+              "two or more ways in one file"},
+    CheckInfo{"reused", Severity::Info,
+              "one translation given to two or more different reference texts in one file"},
+    CheckInfo{"spelling", Severity::Info,
+              "a word the hunspell dictionary of the file's language does not know (signs of the "
+              "format, words in capitals or with digits and the reference's words aside)"},
 };
 inline constexpr std::size_t kCheckCount = kChecks.size();
 
@@ -72,6 +80,9 @@ enum class Check : std::size_t {
     Punctuation = CheckRow("punctuation"),
     Encoding = CheckRow("encoding"),
     KeptEmpty = CheckRow("keptempty"),
+    Inconsistent = CheckRow("inconsistent"),
+    Reused = CheckRow("reused"),
+    Spelling = CheckRow("spelling"),
 };
 
 // Every check, in the table's order.

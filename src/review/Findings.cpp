@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "Spelling.h"
+#include "Terms.h"
 #include "Wording.h"
 #include "langfile/CodePageDeclaration.h"
 #include "langfile/LineScan.h"
@@ -362,6 +364,15 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
 
     ReportEncoding(ref, f, own);
 
+    // The entries translated, for the checks that look at all of them together: the terms,
+    // which compare them with each other, and spelling, with one dictionary per file.
+    const bool spelling = !disabled[static_cast<std::size_t>(Check::Spelling)];
+    const bool terms = !disabled[static_cast<std::size_t>(Check::Inconsistent)] ||
+                       !disabled[static_cast<std::size_t>(Check::Reused)];
+    const bool keep = terms || spelling;
+    std::vector<std::size_t> keptRefs;
+    std::vector<std::size_t> kept;
+
     // The walk over the reference's entries, as the comparison window's rows.
     std::vector<char> sectionMatched(f.sections.size(), 0);
     std::vector<char> entryMatched(f.entries.size(), 0);
@@ -395,6 +406,10 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             guess = li + 1;
             f.entries[li].value = *v;  // the document's reading of the value is the one compared
             CompareValue(ref, ri, f, li, history, sum, own, disabled);
+            if (keep) {
+                keptRefs.push_back(ri);
+                kept.push_back(li);
+            }
         }
     }
 
@@ -403,6 +418,8 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     }
     ReportShadowed(f, own);
     ReportExtra(ref, f, sectionMatched, entryMatched, own);
+    if (terms) ReportTerms(ref, f, keptRefs, kept, disabled, report.problems);
+    if (spelling) ReportSpelling(ref, f, keptRefs, kept, report.problems, report.notices);
 
     std::stable_sort(report.problems.begin(), report.problems.end(),
                      [](const Problem& a, const Problem& b) {

@@ -149,7 +149,10 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only)
     report.referenceRead = true;
     report.reference.problems = ReferenceFindings(ref, options.disabled);
     for (std::size_t i = 0; i < reports.size(); ++i) {
-        if (files[i + 1].error.empty()) report.languages.push_back(std::move(reports[i]));
+        if (!files[i + 1].error.empty()) continue;
+        for (Notice& notice : reports[i].notices) report.notices.push_back(std::move(notice));
+        reports[i].notices.clear();
+        report.languages.push_back(std::move(reports[i]));
     }
     return report;
 }

@@ -71,6 +71,7 @@ struct FileReport {
     langfile::Dialect dialect;                                        // quoted, sectionless
     Summary summary;                                                  // language files only
     std::vector<Problem> problems;
+    std::vector<Notice> notices{};  // why a check of this file was not made; moved to Report's
 };
 
 struct Report {

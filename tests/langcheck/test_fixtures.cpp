@@ -18,6 +18,9 @@ void PrintTo(const FixtureCase& c, std::ostream* os);
 struct FixtureCase {
     const char* folder;
     int exitCode;
+    // Spelt only where the fixture is about spelling: which dictionaries a machine has
+    // installed is no fixture's business.
+    bool spelling = false;
 };
 
 std::string FixturePath(const std::string& folder) {
@@ -30,7 +33,9 @@ class LangcheckFixtureTest : public testing::TestWithParam<FixtureCase> {};
 // (test_outdated.cpp), on repositories of their own.
 TEST_P(LangcheckFixtureTest, GivesTheExpectedReport) {
     const std::string folder = FixturePath(GetParam().folder);
-    const RunResult r = RunCheck({"--verbose", "--disable=outdated", folder});
+    const RunResult r = RunCheck(
+        {"--verbose", GetParam().spelling ? "--disable=outdated" : "--disable=outdated,spelling",
+         folder});
     EXPECT_EQ(r.out, readFile(folder + "/expected.txt"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, GetParam().exitCode);
@@ -47,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"en_us", 1}, FixtureCase{"isl/Languages", 1},
                                          FixtureCase{"named", 1}, FixtureCase{"keptempty", 0},
                                          FixtureCase{"disabled", 0}, FixtureCase{"quoted", 1},
-                                         FixtureCase{"sectionless", 1}),
+                                         FixtureCase{"sectionless", 1}, FixtureCase{"terms", 0},
+                                         FixtureCase{"spelling", 0, true}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              std::string name = info.param.folder;
                              std::replace(name.begin(), name.end(), '/', '_');
@@ -60,7 +66,8 @@ class LangcheckFixtureJsonTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(LangcheckFixtureJsonTest, GivesTheExpectedJson) {
     const std::string folder = FixturePath(GetParam());
-    const RunResult r = RunCheck({"--verbose", "--disable=outdated", "--format", "json", folder});
+    const RunResult r =
+        RunCheck({"--verbose", "--disable=outdated,spelling", "--format", "json", folder});
     std::string out = r.out;
     const std::string root = LANGCHECK_FIXTURES;
     for (std::size_t at = out.find(root); at != std::string::npos; at = out.find(root, at))

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "unknown format \"xml\" (use text, json, sarif, github, "
                                  "gitlab or junit)"},
                     ArgumentCase{{"--format"}, "Missing value after '--format'."},
-                    ArgumentCase{{"--disable", "spelling"}, "unknown check \"spelling\""},
+                    ArgumentCase{{"--disable", "grammar"}, "unknown check \"grammar\""},
                     ArgumentCase{{"--disable=missing,"}, "unknown check \"\""},
                     ArgumentCase{{"--reference", "../Default.isl", "--files", "*.isl"}, ""},
                     ArgumentCase{{"--reference="},

@@ -30,6 +30,11 @@ const std::set<QString> kCellChecks = {
     QStringLiteral("placeholders"), QStringLiteral("accelerator"), QStringLiteral("linebreaks"),
     QStringLiteral("punctuation")};
 
+// Checks that compare a file's values with each other: the window names the other entries by
+// their rows, langcheck by their lines, so only which cells have them is compared. They are
+// information and mark no cell.
+const std::set<QString> kTermChecks = {QStringLiteral("inconsistent"), QStringLiteral("reused")};
+
 QString Label(const QString& check) {
     if (check == QStringLiteral("linebreaks")) return QStringLiteral("Line breaks");
     return check.left(1).toUpper() + check.mid(1);
@@ -45,11 +50,13 @@ Findings FromJson(const std::string& json, const std::string& file) {
         const QJsonArray problems = language[u"problems"].toArray();
         for (const QJsonValue& p : problems) {
             const QString check = p[u"check"].toString();
-            if (!kCellChecks.count(check) || !p.toObject().contains(u"key")) continue;
+            const bool term = kTermChecks.count(check) != 0;
+            if ((!kCellChecks.count(check) && !term) || !p.toObject().contains(u"key")) continue;
             // A missing entry's line is the reference's; every other finding is the file's.
             if (language[u"file"].toString() != QString::fromStdString(file)) continue;
             const QString cell = p[u"section"].toString() + u'.' + p[u"key"].toString();
-            out[cell] << Label(check) + QStringLiteral(": ") + p[u"message"].toString();
+            out[cell] << (term ? Label(check)
+                               : Label(check) + QStringLiteral(": ") + p[u"message"].toString());
         }
     }
     return out;
@@ -64,9 +71,15 @@ Findings FromWindow(const std::string& folder, const std::string& file) {
         c.LoadFiles({.firstLanguage = file});
         c.ApplyValueChecks(CheckLoadedValues(c.ValueCheckInputOf()));
         for (int row = 2; row < c.Table().RowCount(); ++row) {
-            const QStringList lines = c.CellFindings(2, row);
-            EXPECT_EQ(c.CellNeedsWork(2, row), !lines.isEmpty())
-                << c.Table().Cells(0, row).toStdString();
+            QStringList lines = c.CellFindings(2, row);
+            bool marked = false;
+            for (QString& line : lines) {
+                const QString label = line.section(QStringLiteral(": "), 0, 0);
+                const bool term = kTermChecks.count(label.toLower()) != 0;
+                if (term) line = label;
+                marked = marked || !term;
+            }
+            EXPECT_EQ(c.CellNeedsWork(2, row), marked) << c.Table().Cells(0, row).toStdString();
             if (!lines.isEmpty()) out[c.Table().Cells(0, row)] = lines;
         }
     }
@@ -86,7 +99,7 @@ TEST(WindowFindings, AgreeWithLangchecksJsonOnEveryFixture) {
         if (kNotInTheWindowYet.count(dir.path().filename().string())) continue;
         // The window opens a folder by English.ini for now (en_us, isl: other references).
         if (!std::filesystem::exists(dir.path() / "English.ini")) continue;
-        const RunResult r = RunCheck({"--format=json", "--disable=outdated", folder});
+        const RunResult r = RunCheck({"--verbose", "--format=json", "--disable=outdated", folder});
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
             if (entry.path().extension() != ".ini" || name == "English.ini") continue;
