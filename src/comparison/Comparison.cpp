@@ -410,6 +410,34 @@ std::optional<EditResult> Comparison::EditRefusal(int col, int row, const QStrin
     return std::nullopt;
 }
 
+namespace {
+
+bool SameFolded(std::string_view a, std::string_view b) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return upper(x) == upper(y); });
+}
+
+// The nearest key before `key` in the reference's section `section` (the one its rows show)
+// that `file` has there; none when `key` is not the reference's or no earlier key is the
+// file's. A new entry goes after it, so the file keeps the reference's order.
+std::optional<std::string_view> PrecedingKey(const TMemIniFile& reference, const TMemIniFile& file,
+                                             std::string_view section, std::string_view key) {
+    const std::size_t si = reference.FindSection(section);
+    if (si == TMemIniFile::npos || file.FindSection(section) == TMemIniFile::npos) return {};
+    std::size_t line = reference.LineCount(si);
+    while (line > 0 &&
+           !(reference.LineValue(si, line - 1) && SameFolded(reference.LineKey(si, line - 1), key)))
+        --line;
+    while (line-- > 1) {
+        const std::string_view before = reference.LineKey(si, line - 1);
+        if (reference.LineValue(si, line - 1) && file.FindValue(section, before)) return before;
+    }
+    return {};
+}
+
+}  // namespace
+
 void Comparison::Store(const StoreChange& change) {
     LanguageFile& file = files_[change.file];
     TMemIniFile& document = *file.document;
@@ -417,8 +445,17 @@ void Comparison::Store(const StoreChange& change) {
     // A file just saved stays saved while reports bring back what it holds (the editor's
     // closing report of unchanged text).
     const bool same = file.savedNow && StateOfEntry(document, change.section, change.key) == state;
-    ApplyEntryState(document, std::string(change.section), std::string(change.key), state.Kind(),
-                    state.value);
+    const std::optional<std::string_view> after =
+        change.file != 0 && state.hasKey && !document.FindValue(change.section, change.key)
+            ? PrecedingKey(*files_.front().document, document, change.section, change.key)
+            : std::nullopt;
+    if (after) {
+        document.WriteStringAfter(std::string(change.section), std::string(change.key), state.value,
+                                  std::string(*after));
+    } else {
+        ApplyEntryState(document, std::string(change.section), std::string(change.key),
+                        state.Kind(), state.value);
+    }
     const int col = ColumnOfFile(change.file);
     if (col >= 0) {
         const QString text = state.hasKey ? DecodeText(file.codec.codec, state.value) : QString();

@@ -102,9 +102,9 @@ DocumentStore::RawLine DocumentStore::RawAround(const char* inside) const {
             static_cast<std::size_t>(next - base)};
 }
 
-// Where the lines WriteString appended to a section read from the file go: after the last
-// entry line of the section, else after its header; so ahead of the blank lines and
-// comments that close it.
+// Where the lines WriteString appended to a section read from the file go (those not placed
+// after a given entry): after the last entry line of the section, else after its header; so
+// ahead of the blank lines and comments that close it.
 std::size_t DocumentStore::InsertionPoint(const Section& s) const {
     for (std::uint32_t i = s.count; i-- > 0;) {
         const Line& line = lines_[s.first + i];
@@ -217,15 +217,23 @@ OutputBytes DocumentStore::Utf8Output() const {
             }
         }
         if (s.added.empty() && !s.created) continue;
-        std::string text;
-        if (s.created) text.append("[").append(s.name).append("]").append(lineEnd());
-        for (const std::uint32_t a : s.added) {
-            AppendStored(text, added_[a]);
-            text.append(lineEnd());
-        }
-        const std::size_t at = s.created ? size_ : InsertionPoint(s);
-        changes.push_back(
-            {at, at, s.created ? kNewSection : kInsertKeys, changes.size(), std::move(text)});
+        // Each run of added lines that follow the same line read goes after that line; the
+        // rest (and a new section's) at the section's insertion point.
+        std::size_t i = 0;
+        do {
+            const char* const follows = i < s.added.size() ? s.addedAfter[i] : nullptr;
+            std::string text;
+            if (s.created) text.append("[").append(s.name).append("]").append(lineEnd());
+            for (; i < s.added.size() && s.addedAfter[i] == follows; ++i) {
+                AppendStored(text, added_[s.added[i]]);
+                text.append(lineEnd());
+            }
+            const std::size_t at = s.created ? size_
+                                   : follows ? RawAround(follows).next
+                                             : InsertionPoint(s);
+            changes.push_back(
+                {at, at, s.created ? kNewSection : kInsertKeys, changes.size(), std::move(text)});
+        } while (i < s.added.size());
     }
     for (const auto& [begin, end] : removed_) {
         changes.push_back({begin, end, kReplace, changes.size(), {}});
@@ -290,6 +298,7 @@ void DocumentStore::DeleteKey(std::string_view section, std::string_view key) {
     changed_ = true;
     if (local >= s.count) {
         s.added.erase(s.added.begin() + (local - s.count));
+        s.addedAfter.erase(s.addedAfter.begin() + (local - s.count));
     } else {
         const RawLine raw = RawAround(Origin(lines_[s.first + local]).data());
         removed_.emplace_back(raw.begin, raw.next);

@@ -332,7 +332,7 @@ std::string DocumentStore::StoredLine(std::size_t section, std::size_t line) con
 }
 
 void DocumentStore::WriteString(std::string_view section, std::string_view key,
-                                std::string_view value) {
+                                std::string_view value, std::optional<std::string_view> after) {
     changed_ = true;
     std::size_t si = FindSection(section);
     if (si == npos) {
@@ -380,14 +380,39 @@ void DocumentStore::WriteString(std::string_view section, std::string_view key,
     const std::size_t keyLen = text.find('=');
     const Line line = MakeStoredLine(text.data(), keyLen, text.size() - keyLen - 1);
     added_.push_back(line);
-    s.added.push_back(static_cast<std::uint32_t>(added_.size() - 1));
-    const std::uint32_t local = s.count + static_cast<std::uint32_t>(s.added.size()) - 1;
-    if (!s.keySlots || (std::size_t{s.used} + 1) * 4 > std::size_t{s.slotCount} * 3 ||
+    const auto [place, follows] = PlaceOfAdded(s, after);
+    s.added.insert(s.added.begin() + place, static_cast<std::uint32_t>(added_.size() - 1));
+    s.addedAfter.insert(s.addedAfter.begin() + place, follows);
+    const std::uint32_t local = s.count + static_cast<std::uint32_t>(place);
+    if (place + 1 != s.added.size() || !s.keySlots ||
+        (std::size_t{s.used} + 1) * 4 > std::size_t{s.slotCount} * 3 ||
         ((local + 1) & s.tagMask) != 0) {
+        // A line placed before others moves theirs, so the whole index is built again.
         IndexSection(si);  // more keys, or a line number that reaches into the tag bits
     } else {
         InsertKey(s, local, keyLen == key.size() ? hash : HashFolded(KeyOf(line)));
     }
+}
+
+// Where a line added to `s` goes in its `added` lines, and which line read from the file it
+// follows in a save. After the entry `after`: right after it when it was added too (and so
+// after the same line read); as the first of the lines that follow it when it was read.
+// Without `after`, or when `s` has no such entry: last, at the section's insertion point.
+std::pair<std::size_t, const char*> DocumentStore::PlaceOfAdded(
+    const Section& s, std::optional<std::string_view> after) const {
+    const std::size_t end = s.added.size();
+    const std::uint32_t found = after ? FindKey(s, *after, HashFolded(*after)) : kNone;
+    if (found == kNone) return {end, nullptr};
+    if (found >= s.count) {
+        const std::size_t at = found - s.count;
+        return {at + 1, s.addedAfter[at]};
+    }
+    const char* const follows = Origin(lines_[s.first + found]).data();
+    const auto group = std::find(s.addedAfter.begin(), s.addedAfter.end(), follows);
+    if (group != s.addedAfter.end())
+        return {static_cast<std::size_t>(group - s.addedAfter.begin()), follows};
+    const auto last = std::find(s.addedAfter.begin(), s.addedAfter.end(), nullptr);
+    return {static_cast<std::size_t>(last - s.addedAfter.begin()), follows};
 }
 
 std::string_view DocumentStore::Bytes() const {

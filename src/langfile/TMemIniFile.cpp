@@ -52,6 +52,11 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
     d_->WriteString(section, key, value);
 }
 
+void TMemIniFile::WriteStringAfter(const std::string& section, const std::string& key,
+                                   const std::string& value, const std::string& afterKey) {
+    d_->WriteString(section, key, value, afterKey);
+}
+
 void TMemIniFile::DeleteKey(const std::string& section, const std::string& key) {
     d_->DeleteKey(section, key);
 }

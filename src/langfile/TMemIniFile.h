@@ -53,6 +53,9 @@ std::uint64_t LanguageFileSize(const std::string& fileName);
 //    section (its last occurrence, the one WriteString uses), or its header when it has no
 //    entry, ahead of the blank lines and comments that close it; in memory they stay after
 //    all of the section's stored lines.
+//    An entry added by WriteStringAfter after an entry read from the file follows that
+//    entry's line instead (still after it when that entry was removed since), and one
+//    added after an added entry follows that one.
 //  - A section added goes at the end of the file, after one empty line (none is added when
 //    the file ends with an empty line already), its header then its entries.
 //  - New lines end with the line end most lines of the file end with (CR LF on a tie and
@@ -111,6 +114,16 @@ public:
     // to the line as read (see Writing back). Reads back at once; no other entry changes.
     // Raises no error.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // WriteString, except that an entry the section lacks goes after the last entry
+    // matching `afterKey` of that section (when it has one) instead of after all its lines.
+    // Among the lines added to the section (in memory still after those read) it stands
+    // right after that entry when it was added too, else first of those added after the
+    // same entry, ahead of those placed by WriteString; a save writes it accordingly.
+    // So adding, in order, the keys a file lacks after their predecessors keeps the order
+    // they were given in. A section without `afterKey`, or without any line of the name
+    // `section`, gets what WriteString gives.
+    void WriteStringAfter(const std::string& section, const std::string& key,
+                          const std::string& value, const std::string& afterKey);
     // Removes the last entry matching `key` from the last section matching `section`, in
     // memory; the entry that was found before it, if any, wins from then on. Nothing
     // happens when there is no such entry. Removing an entry that WriteString appended

@@ -51,9 +51,19 @@ void GridPainter::paintCell(QPainter& p, int col, int row, const QRect& rect) co
     p.setPen(ink);
     p.setBrush(base);
     const QString text = model_.cell(col, row);
-    if (!text.isEmpty())
-        p.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    if (!text.isEmpty()) {
+        // Each text reads in its own direction, whatever the grid's: English stays left to
+        // right under a right-to-left layout, and Arabic reads right to left, from the
+        // cell's right edge, under either.
+        const bool rtl = text.isRightToLeft();
+        const Qt::LayoutDirection grid = p.layoutDirection();
+        p.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        p.drawText(rtl ? rect.adjusted(0, 2, -2, 0) : rect.adjusted(2, 2, 0, 0),
+                   Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop |
+                       Qt::TextSingleLine,
                    text);
+        p.setLayoutDirection(grid);
+    }
 
     if (drawCell && *drawCell) {
         p.save();

@@ -30,6 +30,11 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     setLeftCol(gridGeometry().leftColShowing(curCol_));
     editor_->setFont(font());
     editor_->setAccessibleName(CellHeaders(*this, editorCol_, editorRow_));
+    // The editor reads in the direction of the text it opens with, as the cell did; an
+    // empty one in the grid's.
+    editor_->setLayoutDirection(text.isEmpty()         ? layoutDirection()
+                                : text.isRightToLeft() ? Qt::RightToLeft
+                                                       : Qt::LeftToRight);
     editor_->setText(text);  // loaded by the grid: no report
     editorOpenText_ = text;
     editorReported_ = reportIt;

@@ -68,7 +68,10 @@ public:
     std::size_t FindSection(std::string_view name) const;
     std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
 
-    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // An entry the section lacks goes after the entry `after` when the section has one
+    // (TMemIniFile::WriteStringAfter); else, and for every other case, as WriteString.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value,
+                     std::optional<std::string_view> after = std::nullopt);
     void DeleteKey(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
     // The bytes a save writes: views of the file's own bytes where nothing changed (the
@@ -118,6 +121,10 @@ private:
         std::uint32_t first = 0;  // its lines as read: lines_[first, first + count)
         std::uint32_t count = 0;
         std::vector<std::uint32_t> added;  // then lines appended by WriteString (into added_)
+        // Per line of `added`: the trimmed text of the line read from the file that it
+        // follows in a save, or null for the section's insertion point. Lines that follow
+        // one line read are consecutive in `added`, and null ones come last.
+        std::vector<const char*> addedAfter;
         // Key index: open addressing over folded keys, at most three quarters full; 0 =
         // free, else the local line + 1 in the low bits and, in the bits of tagMask above
         // them, bits of the key's hash, so that a probe compares the key of another line
@@ -164,6 +171,9 @@ private:
     // Where a line read from the file stands in the buffer (the trimmed text it was read
     // from); null data for a line that WriteString appended.
     std::string_view Origin(const Line& line) const;
+    // Where WriteString puts a line the section lacks (DocumentStore.cpp).
+    std::pair<std::size_t, const char*> PlaceOfAdded(const Section& s,
+                                                     std::optional<std::string_view> after) const;
     struct RawLine {
         std::size_t begin;    // first byte of the line
         std::size_t content;  // its line end (or the end of the bytes)
