@@ -16,6 +16,16 @@
 // of the unchanged checkout (LANGCHECK_BEFORE, default /work/base/build/bench's, run with
 // --reference en_US.ini) runs alternately in the same benchmark. Counters: median_ms and
 // before_median_ms of the runs, ratio = median_ms / before_median_ms.
+//
+// BM_PeakMemory/N: the program's peak resident memory (wait4's ru_maxrss) on N translations of
+// the 50k-entry check set (2.4 MB each), the unchanged checkout's program alternately, and
+// each on a tiny folder (20 entries, one translation) for its own baseline. Counters (medians,
+// MiB): after_mb / before_mb above their baselines, file_mb the largest file, bound_mb
+// = 3 x the largest file + the reference, after_ratio / before_ratio = above / file_mb.
+//
+// BM_FormatAgainstBefore/F: the program with --format text (0) or json (1) on the 50k set of
+// 20 translations, and the unchanged checkout's alternately: median_ms, before_median_ms,
+// ratio.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -25,6 +35,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -173,6 +184,94 @@ void BM_PspLayout(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(folder.bytes) / 1e6;
 }
 BENCHMARK(BM_PspLayout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
+
+std::string BeforeProgram() {
+    const char* env = std::getenv("LANGCHECK_BEFORE");
+    return env ? env : "/work/base/build/bench/src/langcheck/langcheck";
+}
+
+// A folder of the check set kept for the run, by its entries and translations.
+const Folder& SetFolder(int entries, int languages) {
+    static std::map<std::pair<int, int>, Folder> folders;
+    Folder& folder = folders[{entries, languages}];
+    if (!folder.files.empty()) return folder;
+    folder.path = std::filesystem::temp_directory_path() /
+                  ("bench-langcheck-set-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(entries) + "-" + std::to_string(languages));
+    const benchfiles::LanguageFileOptions options = benchfiles::CheckSet(entries, languages);
+    folder.bytes = benchfiles::WriteLanguageFiles(folder.path, options).bytes;
+    folder.files = options.files;
+    return folder;
+}
+
+double FileMb(const Folder& folder, std::size_t i) {
+    return static_cast<double>(std::filesystem::file_size(folder.path / folder.files[i])) /
+           1048576.0;
+}
+
+void BM_PeakMemory(benchmark::State& state) {
+    const Folder& folder = SetFolder(50000, static_cast<int>(state.range(0)));
+    const Folder& tiny = SetFolder(20, 1);
+    const std::string before = BeforeProgram();
+    if (::access(before.c_str(), X_OK) != 0) {
+        state.SkipWithError("no program of the unchanged checkout (LANGCHECK_BEFORE)");
+        return;
+    }
+    std::vector<double> after, then, tinyAfter, tinyThen;
+    for (auto _ : state) {
+        for (const std::string& program : {std::string(LANGCHECK_PROGRAM), before}) {
+            const ChildRun big = RunProgram({program, folder.path.string()});
+            const ChildRun small = RunProgram({program, tiny.path.string()});
+            if (big.status != 1) state.SkipWithError("langcheck found no errors");
+            const bool now = program == LANGCHECK_PROGRAM;
+            (now ? after : then).push_back(big.peakMb);
+            (now ? tinyAfter : tinyThen).push_back(small.peakMb);
+        }
+    }
+    double largest = 0;
+    for (std::size_t i = 0; i < folder.files.size(); ++i)
+        largest = std::max(largest, FileMb(folder, i));
+    const double afterAbove = Median(after) - Median(tinyAfter);
+    const double beforeAbove = Median(then) - Median(tinyThen);
+    state.counters["after_mb"] = afterAbove;
+    state.counters["before_mb"] = beforeAbove;
+    state.counters["file_mb"] = largest;
+    state.counters["bound_mb"] = 3 * largest + FileMb(folder, 0);
+    state.counters["after_ratio"] = afterAbove / largest;
+    state.counters["before_ratio"] = beforeAbove / largest;
+}
+BENCHMARK(BM_PeakMemory)->Arg(10)->Arg(100)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_FormatAgainstBefore(benchmark::State& state) {
+    const Folder& folder = SetFolder(50000, 20);
+    const std::string before = BeforeProgram();
+    if (::access(before.c_str(), X_OK) != 0) {
+        state.SkipWithError("no program of the unchanged checkout (LANGCHECK_BEFORE)");
+        return;
+    }
+    const std::string format = state.range(0) == 0 ? "text" : "json";
+    std::vector<double> nowTimes, thenTimes;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        if (RunProgram({LANGCHECK_PROGRAM, "--format", format, folder.path.string()}).status != 1)
+            state.SkipWithError("langcheck found no errors");
+        auto t1 = Clock::now();
+        RunProgram({before, "--format", format, folder.path.string()});
+        auto t2 = Clock::now();
+        nowTimes.push_back(Seconds(t1 - t0));
+        thenTimes.push_back(Seconds(t2 - t1));
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    state.counters["median_ms"] = Median(nowTimes) * 1e3;
+    state.counters["before_median_ms"] = Median(thenTimes) * 1e3;
+    state.counters["ratio"] = Median(nowTimes) / Median(thenTimes);
+}
+BENCHMARK(BM_FormatAgainstBefore)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 }  // namespace
 

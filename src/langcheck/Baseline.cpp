@@ -58,13 +58,14 @@ std::string Subject(const BaselineEntry& e) {
 
 }  // namespace
 
+void AddToBaseline(Baseline& baseline, const FileReport& f) {
+    for (const Problem& p : f.problems) baseline.entries.push_back(EntryOf(p));
+}
+
 Baseline BaselineOf(const Report& report) {
     Baseline baseline;
-    auto add = [&](const FileReport& f) {
-        for (const Problem& p : f.problems) baseline.entries.push_back(EntryOf(p));
-    };
-    add(report.reference);
-    for (const FileReport& f : report.languages) add(f);
+    AddToBaseline(baseline, report.reference);
+    for (const FileReport& f : report.languages) AddToBaseline(baseline, f);
     return baseline;
 }
 
@@ -119,30 +120,39 @@ bool ReadBaselineText(const std::string& text, Baseline& baseline, std::string& 
     return true;
 }
 
-void ApplyBaseline(Report& report, const Baseline& baseline, RunFacts& run) {
-    std::unordered_map<std::string, std::vector<std::size_t>> open;
+BaselineFilter::BaselineFilter(const Baseline& baseline)
+    : baseline_(baseline), matched_(baseline.entries.size(), 0) {
     for (std::size_t i = baseline.entries.size(); i-- > 0;) {
-        open[Identity(baseline.entries[i])].push_back(i);
+        open_[Identity(baseline.entries[i])].push_back(i);
     }
-    std::vector<char> matched(baseline.entries.size(), 0);
-    auto filter = [&](FileReport& f) {
-        std::erase_if(f.problems, [&](const Problem& p) {
-            const auto it = open.find(Identity(EntryOf(p)));
-            if (it == open.end() || it->second.empty()) return false;
-            matched[it->second.back()] = 1;
-            it->second.pop_back();
-            ++run.baselined;
-            return true;
-        });
-    };
-    filter(report.reference);
-    for (FileReport& f : report.languages) filter(f);
+}
+
+void BaselineFilter::Filter(FileReport& f, RunFacts& run) {
+    std::erase_if(f.problems, [&](const Problem& p) {
+        const auto it = open_.find(Identity(EntryOf(p)));
+        if (it == open_.end() || it->second.empty()) return false;
+        matched_[it->second.back()] = 1;
+        it->second.pop_back();
+        ++run.baselined;
+        return true;
+    });
     run.baselineUsed = true;
-    for (std::size_t i = 0; i < baseline.entries.size(); ++i) {
-        if (matched[i] != 0) continue;
-        const BaselineEntry& e = baseline.entries[i];
+}
+
+void BaselineFilter::Finish(RunFacts& run) const {
+    run.baselineUsed = true;
+    for (std::size_t i = 0; i < baseline_.entries.size(); ++i) {
+        if (matched_[i] != 0) continue;
+        const BaselineEntry& e = baseline_.entries[i];
         run.fixed.push_back({e.file, e.check, Subject(e)});
     }
+}
+
+void ApplyBaseline(Report& report, const Baseline& baseline, RunFacts& run) {
+    BaselineFilter filter(baseline);
+    filter.Filter(report.reference, run);
+    for (FileReport& f : report.languages) filter.Filter(f, run);
+    filter.Finish(run);
 }
 
 }  // namespace langcheck

@@ -4,6 +4,8 @@
 // GitHub Actions workflow commands: findings as annotations on the changed files.
 
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "Output.h"
 #include "OutputParts.h"
@@ -77,69 +79,137 @@ std::string VisiblePath(const Report& report, const std::string& file) {
 
 }  // namespace
 
-std::string FormatGithub(const Report& report, const RunFacts& run) {
-    std::string out;
-    if (!report.referenceRead) return out;
+// The annotations' budget of each level, kept as the findings pass. The info level's depends
+// on the whole run: when any level has more than its 10, the counts' own notice takes one of
+// the notices' places. So the 10th info finding waits, and what follows it with it, until
+// that is known: at the 11th finding of some level, or at the end. What waits is at most the
+// first 10 errors and 10 warnings.
+struct GithubWriter::State {
     std::array<std::size_t, 3> count{};
-    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Info}) {
-        count[static_cast<std::size_t>(severity)] = report.Count(severity);
-    }
-    count[static_cast<std::size_t>(Severity::Info)] += report.notices.size();
-    bool overflow = false;
-    for (std::size_t n : count) overflow = overflow || n > kAnnotationsShown;
-    // The counts' own notice, when some findings are only in the log, is one of the notices.
-    std::array<std::size_t, 3> budget{kAnnotationsShown, kAnnotationsShown,
-                                      overflow ? kAnnotationsShown - 1 : kAnnotationsShown};
+    std::array<std::size_t, 3> annotated{};
+    std::optional<bool> overflow;
     std::size_t plain = 0;
-    const auto annotate = [&](Severity severity) {
-        std::size_t& left = budget[static_cast<std::size_t>(severity)];
-        if (left == 0) return false;
-        --left;
-        return true;
-    };
-    const auto finding = [&](const Problem& p) {
-        const Severity severity = SeverityOf(p.check);
-        if (!annotate(severity)) {
-            out += kPlainStart;
-            AppendProblemLine(out, p);
-            ++plain;
+    bool holding = false;
+    std::string held;               // what follows the waiting one
+    std::string waiting;            // the 10th info finding as a plain line...
+    std::string waitingAnnotation;  // ...and as an annotation
+};
+
+GithubWriter::GithubWriter(const Report& head) : state_(std::make_unique<State>()) {
+    head_.folder = head.folder;
+    head_.referenceRead = head.referenceRead;
+}
+GithubWriter::~GithubWriter() = default;
+
+void GithubWriter::Emit(std::string& out, const std::string& text) {
+    if (state_->holding) {
+        state_->held += text;
+    } else {
+        AppendInert(out, text);
+    }
+}
+
+void GithubWriter::Resolve(std::string& out, bool overflow) {
+    State& s = *state_;
+    s.overflow = overflow;
+    if (!s.holding) return;
+    s.holding = false;
+    if (overflow) {
+        ++s.plain;
+        AppendInert(out, s.waiting);
+    } else {
+        ++s.annotated[static_cast<std::size_t>(Severity::Info)];
+        AppendInert(out, s.waitingAnnotation);
+    }
+    AppendInert(out, s.held);
+    s.held.clear();
+}
+
+void GithubWriter::Line(std::string& out, Severity severity, const std::string& plainLine,
+                        const std::string& annotation) {
+    State& s = *state_;
+    const std::size_t level = static_cast<std::size_t>(severity);
+    if (++s.count[level] > kAnnotationsShown && !s.overflow) Resolve(out, true);
+    std::size_t budget = kAnnotationsShown;
+    if (severity == Severity::Info) {
+        if (!s.overflow && s.annotated[level] == kAnnotationsShown - 1) {
+            // Annotated only if no level overflows: known later.
+            s.holding = true;
+            s.waiting = plainLine;
+            s.waitingAnnotation = annotation;
             return;
         }
-        out += "::";
-        out += CommandOf(severity);
-        out += " file=" + Escaped(VisiblePath(report, p.file), true);
-        if (p.line > 0) out += ",line=" + std::to_string(p.line);
-        out += ",title=" + Escaped(CheckName(p.check), true);
-        out += "::" + Escaped(ShownFinding(p), false) + "\n";
-    };
-    for (const Problem& p : report.reference.problems) finding(p);
-    for (const FileReport& f : report.languages) {
-        for (const Problem& p : f.problems) finding(p);
+        if (s.overflow && *s.overflow) budget = kAnnotationsShown - 1;
     }
-    for (const Notice& notice : report.notices) {
-        if (!annotate(Severity::Info)) {
-            out += "langcheck: info: " + std::string(CheckName(notice.check)) + ": " +
-                   notice.message.Shown() + "\n";
-            ++plain;
-            continue;
-        }
-        out += "::notice title=" + Escaped(CheckName(notice.check), true) +
-               "::" + Escaped(notice.message.Shown(), false) + "\n";
+    if (s.annotated[level] < budget) {
+        ++s.annotated[level];
+        Emit(out, annotation);
+    } else {
+        ++s.plain;
+        Emit(out, plainLine);
     }
-    if (overflow) {
-        out += "::notice title=langcheck::" +
-               Escaped(std::to_string(count[0]) + " errors, " + std::to_string(count[1]) +
-                           " warnings, " + std::to_string(count[2]) + " notices; " +
-                           std::to_string(plain) +
-                           " past the first 10 of their level are in the log only",
-                       false) +
-               "\n";
+}
+
+void GithubWriter::Finding(std::string& out, const Problem& p) {
+    const Severity severity = SeverityOf(p.check);
+    std::string plainLine(kPlainStart);
+    AppendProblemLine(plainLine, p);
+    std::string annotation = "::";
+    annotation += CommandOf(severity);
+    annotation += " file=" + Escaped(VisiblePath(head_, p.file), true);
+    if (p.line > 0) annotation += ",line=" + std::to_string(p.line);
+    annotation += ",title=" + Escaped(CheckName(p.check), true);
+    annotation += "::" + Escaped(ShownFinding(p), false) + "\n";
+    Line(out, severity, plainLine, annotation);
+}
+
+std::string GithubWriter::Start(const Report& head) {
+    std::string out;
+    if (!head_.referenceRead) return out;
+    for (const Problem& p : head.reference.problems) Finding(out, p);
+    return out;
+}
+
+std::string GithubWriter::File(const FileReport& f) {
+    std::string out;
+    if (!head_.referenceRead) return out;
+    for (const Problem& p : f.problems) Finding(out, p);
+    return out;
+}
+
+std::string GithubWriter::End(const Report& tail, const RunFacts& run, const Tally& tally) {
+    std::string out;
+    if (!head_.referenceRead) return out;
+    State& s = *state_;
+    for (const Notice& notice : tail.notices) {
+        Line(out, Severity::Info,
+             "langcheck: info: " + std::string(CheckName(notice.check)) + ": " +
+                 notice.message.Shown() + "\n",
+             "::notice title=" + Escaped(CheckName(notice.check), true) +
+                 "::" + Escaped(notice.message.Shown(), false) + "\n");
     }
-    out += ClosingLines(report, run);
-    std::string inert;
-    inert.reserve(out.size());
-    AppendInert(inert, out);
-    return inert;
+    if (!s.overflow) Resolve(out, false);
+    std::string closing;
+    if (*s.overflow) {
+        closing += "::notice title=langcheck::" +
+                   Escaped(std::to_string(s.count[0]) + " errors, " + std::to_string(s.count[1]) +
+                               " warnings, " + std::to_string(s.count[2]) + " notices; " +
+                               std::to_string(s.plain) +
+                               " past the first 10 of their level are in the log only",
+                           false) +
+                   "\n";
+    }
+    closing += ClosingLines(tail.reference.file, tally, run);
+    AppendInert(out, closing);
+    return out;
+}
+
+std::string FormatGithub(const Report& report, const RunFacts& run) {
+    GithubWriter writer(report);
+    std::string out = writer.Start(report);
+    for (const FileReport& f : report.languages) out += writer.File(f);
+    out += writer.End(report, run, TallyOf(report));
+    return out;
 }
 
 GithubErrorBuffer::GithubErrorBuffer(std::ostream& to) : to_(to) {}

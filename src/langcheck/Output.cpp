@@ -97,22 +97,31 @@ QJsonObject FileJson(const FileReport& f) {
 
 }  // namespace
 
-std::string FormatText(const Report& report, const RunFacts& run) {
+std::string TextStart(const Report& head) {
     std::string out;
-    if (!report.referenceRead) return out;
-    for (const Problem& p : report.reference.problems) AppendProblemLine(out, p);
-    for (const FileReport& f : report.languages) {
-        for (const Problem& p : f.problems) AppendProblemLine(out, p);
-        const Summary& s = f.summary;
-        AppendVisible(out, f.file);
-        out += ": " + Plural(s.entries, "entry", "entries") + ", " + std::to_string(s.translated) +
-               " translated (" + PercentText(s) + "), " + std::to_string(s.missing) + " missing, " +
-               std::to_string(s.empty) + " empty, " + std::to_string(s.untranslated) +
-               " untranslated; " + EncodingOfFile(f) + "\n";
-    }
+    if (!head.referenceRead) return out;
+    for (const Problem& p : head.reference.problems) AppendProblemLine(out, p);
+    return out;
+}
+
+std::string TextFile(const FileReport& f) {
+    std::string out;
+    for (const Problem& p : f.problems) AppendProblemLine(out, p);
+    const Summary& s = f.summary;
+    AppendVisible(out, f.file);
+    out += ": " + Plural(s.entries, "entry", "entries") + ", " + std::to_string(s.translated) +
+           " translated (" + PercentText(s) + "), " + std::to_string(s.missing) + " missing, " +
+           std::to_string(s.empty) + " empty, " + std::to_string(s.untranslated) +
+           " untranslated; " + EncodingOfFile(f) + "\n";
+    return out;
+}
+
+std::string TextEnd(const Report& tail, const RunFacts& run, const Tally& tally) {
+    std::string out;
+    if (!tail.referenceRead) return out;
     // Lines about the run, not the files: "langcheck: " like the totals, so that tools that
     // read FILE:LINE: findings pass them over.
-    for (const Notice& notice : report.notices) {
+    for (const Notice& notice : tail.notices) {
         out += "langcheck: ";
         out += SeverityName(Severity::Info);
         out += ": ";
@@ -121,8 +130,28 @@ std::string FormatText(const Report& report, const RunFacts& run) {
         out += notice.message.Shown();
         out += '\n';
     }
-    out += ClosingLines(report, run);
+    out += ClosingLines(tail.reference.file, tally, run);
     return out;
+}
+
+std::string FormatText(const Report& report, const RunFacts& run) {
+    std::string out = TextStart(report);
+    if (!report.referenceRead) return out;
+    for (const FileReport& f : report.languages) out += TextFile(f);
+    out += TextEnd(report, run, TallyOf(report));
+    return out;
+}
+
+void Tally::Add(const FileReport& f) {
+    for (const Problem& p : f.problems) ++bySeverity[static_cast<std::size_t>(SeverityOf(p.check))];
+}
+
+Tally TallyOf(const Report& report) {
+    Tally tally;
+    tally.Add(report.reference);
+    for (const FileReport& f : report.languages) tally.Add(f);
+    tally.languages = report.languages.size();
+    return tally;
 }
 
 std::optional<Format> FormatFromName(std::string_view name) {
@@ -151,54 +180,101 @@ std::string FormatReport(const Report& report, const RunFacts& run, Format forma
 }
 
 int ExitCode(const Report& report, const RunFacts& run) {
-    if (!report.readErrors.empty()) return 2;
+    return ExitCode(!report.readErrors.empty(), TallyOf(report), run);
+}
+
+int ExitCode(bool readErrors, const Tally& tally, const RunFacts& run) {
+    if (readErrors) return 2;
     for (Severity severity : {Severity::Error, Severity::Warning, Severity::Info}) {
-        if (Fails(severity, run.failOn) && report.Count(severity) > 0) return 1;
+        if (Fails(severity, run.failOn) && tally.Count(severity) > 0) return 1;
     }
     return 0;
 }
 
-std::string FormatJson(const Report& report, const RunFacts& run) {
-    QJsonObject root;
-    root[u"folder"] = JsonText(report.folder);
-    if (report.referenceRead) {
-        QJsonObject reference = FileJson(report.reference);
-        reference[u"path"] = JsonText(report.referencePath);
-        root[u"reference"] = reference;
-        root[u"files"] = JsonText(report.pattern);
+namespace {
+
+// A value as QJsonDocument indents it, `depth` levels (four spaces each) into the document,
+// its first line without its indent: the document is written a part at a time, in the same
+// form as one whole document.
+std::string Indented(const QJsonValue& value, int depth) {
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Indented);
+    // "[\n    VALUE\n]\n": the value's lines, each one level in.
+    const std::string_view whole(text.constData(), static_cast<std::size_t>(text.size()));
+    if (whole.size() < 9) return {};
+    const std::string_view body = whole.substr(6, whole.size() - 9);
+    const std::string deeper(static_cast<std::size_t>(depth - 1) * 4, ' ');
+    std::string out;
+    out.reserve(body.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t end = body.find('\n', at);
+        if (end == std::string_view::npos) {
+            out.append(body.substr(at));
+            return out;
+        }
+        out.append(body.substr(at, end + 1 - at));
+        out += deeper;
+        at = end + 1;
     }
-    QJsonArray languages;
-    for (const FileReport& f : report.languages) {
-        QJsonObject o = FileJson(f);
-        const Summary& s = f.summary;
-        QJsonObject summary;
-        summary[u"entries"] = static_cast<qint64>(s.entries);
-        summary[u"translated"] = static_cast<qint64>(s.translated);
-        summary[u"missing"] = static_cast<qint64>(s.missing);
-        summary[u"empty"] = static_cast<qint64>(s.empty);
-        summary[u"untranslated"] = static_cast<qint64>(s.untranslated);
-        summary[u"percentTranslated"] = static_cast<double>(s.PermilleTranslated()) / 10.0;
-        o[u"summary"] = summary;
-        languages.append(o);
+}
+
+void AppendMember(std::string& out, std::string_view key, const QJsonValue& value, bool last) {
+    out += "    \"";
+    out += key;
+    out += "\": ";
+    out += Indented(value, 1);
+    out += last ? "\n" : ",\n";
+}
+
+}  // namespace
+
+std::string JsonStart(const Report& head) {
+    std::string out = "{\n";
+    AppendMember(out, "folder", JsonText(head.folder), false);
+    if (head.referenceRead) {
+        AppendMember(out, "files", JsonText(head.pattern), false);
+        QJsonObject reference = FileJson(head.reference);
+        reference[u"path"] = JsonText(head.referencePath);
+        AppendMember(out, "reference", reference, false);
     }
-    root[u"languages"] = languages;
+    out += "    \"languages\": [";
+    return out;
+}
+
+std::string JsonFile(const FileReport& f, bool first) {
+    QJsonObject o = FileJson(f);
+    const Summary& s = f.summary;
+    QJsonObject summary;
+    summary[u"entries"] = static_cast<qint64>(s.entries);
+    summary[u"translated"] = static_cast<qint64>(s.translated);
+    summary[u"missing"] = static_cast<qint64>(s.missing);
+    summary[u"empty"] = static_cast<qint64>(s.empty);
+    summary[u"untranslated"] = static_cast<qint64>(s.untranslated);
+    summary[u"percentTranslated"] = static_cast<double>(s.PermilleTranslated()) / 10.0;
+    o[u"summary"] = summary;
+    std::string out = first ? "\n        " : ",\n        ";
+    out += Indented(o, 2);
+    return out;
+}
+
+std::string JsonEnd(const Report& tail, const RunFacts& run, const Tally& tally) {
+    std::string out = "\n    ],\n";
     QJsonArray unreadable;
-    for (const std::string& e : report.readErrors) unreadable.append(JsonText(e));
-    root[u"unreadable"] = unreadable;
+    for (const std::string& e : tail.readErrors) unreadable.append(JsonText(e));
+    AppendMember(out, "unreadable", unreadable, false);
     QJsonArray notices;
-    for (const Notice& notice : report.notices) {
+    for (const Notice& notice : tail.notices) {
         QJsonObject o;
         o[u"severity"] = JsonText(SeverityName(Severity::Info));
         o[u"check"] = JsonText(CheckName(notice.check));
         o[u"message"] = JsonText(notice.message.Exact());
         notices.append(o);
     }
-    root[u"notices"] = notices;
+    AppendMember(out, "notices", notices, false);
     QJsonObject totals;
-    totals[u"errors"] = static_cast<qint64>(report.Count(Severity::Error));
-    totals[u"warnings"] = static_cast<qint64>(report.Count(Severity::Warning));
-    totals[u"info"] = static_cast<qint64>(report.Count(Severity::Info));
-    root[u"totals"] = totals;
+    totals[u"errors"] = static_cast<qint64>(tally.Count(Severity::Error));
+    totals[u"warnings"] = static_cast<qint64>(tally.Count(Severity::Warning));
+    totals[u"info"] = static_cast<qint64>(tally.Count(Severity::Info));
+    AppendMember(out, "totals", totals, false);
     if (run.baselineUsed) {
         QJsonObject baseline;
         baseline[u"recorded"] = static_cast<qint64>(run.baselined);
@@ -211,10 +287,22 @@ std::string FormatJson(const Report& report, const RunFacts& run) {
             fixed.append(o);
         }
         baseline[u"fixed"] = fixed;
-        root[u"baseline"] = baseline;
+        AppendMember(out, "baseline", baseline, false);
     }
-    root[u"exitCode"] = ExitCode(report, run);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    AppendMember(out, "exitCode", ExitCode(!tail.readErrors.empty(), tally, run), true);
+    out += "}\n";
+    return out;
+}
+
+std::string FormatJson(const Report& report, const RunFacts& run) {
+    std::string out = JsonStart(report);
+    bool first = true;
+    for (const FileReport& f : report.languages) {
+        out += JsonFile(f, first);
+        first = false;
+    }
+    out += JsonEnd(report, run, TallyOf(report));
+    return out;
 }
 
 }  // namespace langcheck

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -48,9 +49,23 @@ struct RunFacts {
     std::vector<FixedFinding> fixed;
 };
 
+// The findings of a run by severity and the language files reported, counted as the files
+// pass, so that the totals need no file kept.
+struct Tally {
+    std::array<std::size_t, 3> bySeverity{};  // by review::Severity
+    std::size_t languages = 0;
+    void Add(const review::FileReport& f);  // its findings; a language file counts itself apart
+    std::size_t Count(review::Severity severity) const {
+        return bySeverity[static_cast<std::size_t>(severity)];
+    }
+};
+// The reference's findings and every language file's.
+Tally TallyOf(const review::Report& report);
+
 // 0: nothing that fails the run by run.failOn; 1: findings that do; 2: the folder or a file
 // could not be read.
 int ExitCode(const review::Report& report, const RunFacts& run);
+int ExitCode(bool readErrors, const Tally& tally, const RunFacts& run);
 
 enum class Format { Text, Json, Sarif, Github, Gitlab, Junit };
 // The names --format takes, in the order of Format.
@@ -69,8 +84,21 @@ std::string FormatReport(const review::Report& report, const RunFacts& run, Form
 // checked.
 std::string FormatText(const review::Report& report, const RunFacts& run = {});
 
-// The same as one JSON document (UTF-8, indented), with the exact texts.
+// The same as one JSON document (UTF-8, indented), with the exact texts. Its keys come in
+// the order it is written in as the check goes: what needs the whole run last.
 std::string FormatJson(const review::Report& report, const RunFacts& run = {});
+
+// The text and JSON reports in parts, written as the check goes (FormatText and FormatJson
+// are their concatenation): the head (the reference's own findings), each language file, in
+// order of name, then the end (tail: the report CheckFolder returns, with its read errors and
+// notices). The text's parts are empty when nothing could be checked.
+std::string TextStart(const review::Report& head);
+std::string TextFile(const review::FileReport& f);
+std::string TextEnd(const review::Report& tail, const RunFacts& run, const Tally& tally);
+// `first` for the first language file.
+std::string JsonStart(const review::Report& head);
+std::string JsonFile(const review::FileReport& f, bool first);
+std::string JsonEnd(const review::Report& tail, const RunFacts& run, const Tally& tally);
 
 // SARIF 2.1.0, for code scanning: one run, a rule per check (its name, description and
 // severity), a result per finding at its file and line, the entry as its logical location.
@@ -82,6 +110,28 @@ std::string FormatSarif(const review::Report& report);
 // last notice gives the counts. The runner obeys commands in any line it reads: every line
 // but the annotations begins "langcheck: ", and "##[" from a file is written "#\#[".
 std::string FormatGithub(const review::Report& report, const RunFacts& run);
+
+// The same as the check goes (FormatGithub is Start, File for each language file, End).
+class GithubWriter {
+public:
+    explicit GithubWriter(const review::Report& head);
+    ~GithubWriter();
+    GithubWriter(const GithubWriter&) = delete;
+    GithubWriter& operator=(const GithubWriter&) = delete;
+    std::string Start(const review::Report& head);  // the head given to the constructor
+    std::string File(const review::FileReport& f);
+    std::string End(const review::Report& tail, const RunFacts& run, const Tally& tally);
+
+private:
+    struct State;
+    void Finding(std::string& out, const review::Problem& p);
+    void Line(std::string& out, review::Severity severity, const std::string& plainLine,
+              const std::string& annotation);
+    void Emit(std::string& out, const std::string& text);
+    void Resolve(std::string& out, bool overflow);
+    review::Report head_;  // its folder and whether the reference was read
+    std::unique_ptr<State> state_;
+};
 
 // The error stream of a run for the GitHub runner, which reads commands there too: each line
 // passed on once complete, made inert as FormatGithub's plain lines are.

@@ -58,7 +58,7 @@ std::string PathInRun(const Report& report, const std::string& file) {
     return path;
 }
 
-std::string ClosingLines(const Report& report, const RunFacts& run) {
+std::string ClosingLines(const std::string& reference, const Tally& tally, const RunFacts& run) {
     std::string out;
     for (const FixedFinding& fixed : run.fixed) {
         out += "langcheck: fixed: ";
@@ -72,13 +72,13 @@ std::string ClosingLines(const Report& report, const RunFacts& run) {
         }
         out += "recorded in the baseline, no longer found\n";
     }
-    const std::size_t n = report.languages.size();
+    const std::size_t n = tally.languages;
     out += "langcheck: ";
-    AppendVisible(out, report.reference.file);
+    AppendVisible(out, reference);
     out += " and " + Plural(n, "language file", "language files") + ": " +
-           Plural(report.Count(Severity::Error), "error", "errors") + ", " +
-           Plural(report.Count(Severity::Warning), "warning", "warnings") + ", " +
-           std::to_string(report.Count(Severity::Info)) + " info";
+           Plural(tally.Count(Severity::Error), "error", "errors") + ", " +
+           Plural(tally.Count(Severity::Warning), "warning", "warnings") + ", " +
+           std::to_string(tally.Count(Severity::Info)) + " info";
     if (run.baselineUsed) {
         out += "; " + std::to_string(run.baselined) + " in the baseline, " +
                std::to_string(run.fixed.size()) + " fixed";

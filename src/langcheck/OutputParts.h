@@ -33,7 +33,7 @@ std::string PathInRun(const review::Report& report, const std::string& file);
 std::string ShownFinding(const review::Problem& p);
 
 // The text report's last lines: the baseline's fixed findings, then the totals.
-std::string ClosingLines(const review::Report& report, const RunFacts& run);
+std::string ClosingLines(const std::string& reference, const Tally& tally, const RunFacts& run);
 
 // A finding's fingerprint for tools that follow findings from run to run: file, check,
 // section and key, never the line, so that it stays when lines move; a second finding of

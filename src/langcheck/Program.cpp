@@ -6,11 +6,14 @@
 
 #include "Program.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -21,6 +24,7 @@
 #include "langfile/LanguageFolder.h"
 #include "langfile/SuppliedFile.h"
 #include "langfile/VisibleText.h"
+#include "review/FolderCheck.h"
 
 using namespace langfile;
 
@@ -56,36 +60,65 @@ void WarnOfUnusedEncodings(const std::vector<std::string>& values, const Options
     }
 }
 
-// Info findings and the notices of the run are for --verbose: nobody acts on them in CI.
-void HideInfo(Report& report) {
-    const auto info = [](const Problem& p) { return SeverityOf(p.check) == Severity::Info; };
-    std::erase_if(report.reference.problems, info);
-    for (FileReport& f : report.languages) std::erase_if(f.problems, info);
-    report.notices.clear();
+// Info findings are for --verbose: nobody acts on them in CI.
+void HideInfo(FileReport& f) {
+    std::erase_if(f.problems,
+                  [](const Problem& p) { return SeverityOf(p.check) == Severity::Info; });
+}
+
+// What a run holds while the folder is checked.
+struct Run {
+    const Arguments& a;
+    const RunHooks& hooks;
+    std::size_t findings = 0;  // made so far, for a run out of memory
+    CheckSet asked{};          // the checks the user turned off
+};
+
+int RunParsed(Run& run, std::ostream& out, std::ostream& err);
+int RunChecked(Run& run, const Options& options, std::optional<Baseline>& baseline,
+               std::ostream& out, std::ostream& err);
+
+// Every finding of the run, as it is handed on: counted, and the test's failure met.
+void Made(Run& run, const FileReport& f) {
+    run.findings += f.problems.size();
+    if (run.hooks.outOfMemoryAfter != 0 && run.findings >= run.hooks.outOfMemoryAfter)
+        throw std::bad_alloc();
+}
+
+int RunGuarded(const Arguments& a, const RunHooks& hooks, std::ostream& out, std::ostream& err) {
+    Run run{a, hooks};
+    try {
+        return RunParsed(run, out, err);
+    } catch (const std::bad_alloc&) {
+        // The run's boundary: a translator or CI learns why, and never sees an abort.
+        out.flush();
+        err << "langcheck: out of memory after " << run.findings << " findings\n";
+        return 2;
+    }
 }
 
 }  // namespace
 
-namespace {
-
-int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err);
-
-}  // namespace
-
 int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunLangcheck(args, out, err, RunHooks{});
+}
+
+int RunLangcheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const RunHooks& hooks) {
     const Arguments a = ParseArguments(args);
     if (a.error.empty() && a.format == Format::Github) {
         // The runner reads commands on the error stream too.
         GithubErrorBuffer inert(err);
         std::ostream errors(&inert);
-        return RunParsed(a, out, errors);
+        return RunGuarded(a, hooks, out, errors);
     }
-    return RunParsed(a, out, err);
+    return RunGuarded(a, hooks, out, err);
 }
 
 namespace {
 
-int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
+int RunParsed(Run& run, std::ostream& out, std::ostream& err) {
+    const Arguments& a = run.a;
     if (!a.error.empty()) {
         err << "langcheck: " << VisibleText(a.error)
             << "\nTry 'langcheck --help' for more information.\n";
@@ -135,16 +168,106 @@ int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
     // The term checks compare every value of a file with every other, and spelling looks up
     // every word, for findings that only --verbose lists: not made when nothing would show
     // them or record them in a baseline.
-    const CheckSet asked = options.disabled;  // what the report says was turned off
+    run.asked = options.disabled;  // what the report says was turned off
     if (!a.verbose && a.baseline.empty() && a.writeBaseline.empty()) {
         options.disabled.set(static_cast<std::size_t>(Check::Inconsistent));
         options.disabled.set(static_cast<std::size_t>(Check::Reused));
         options.disabled.set(static_cast<std::size_t>(Check::Spelling));
     }
-    Report report = CheckFolder(options);
-    RunFacts run;
-    run.failOn = a.failOn;
-    run.disabled = asked;
+    return RunChecked(run, options, baseline, out, err);
+}
+
+constexpr std::size_t kFilesPerTrim = 16;
+
+// The text, JSON and GitHub reports as the check goes, each file's findings written and let go once
+// it and the files before it are checked.
+int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>& baseline,
+                std::ostream& out, std::ostream& err) {
+    const Arguments& a = run.a;
+    const bool json = a.format == Format::Json;
+    RunFacts facts;
+    facts.failOn = a.failOn;
+    facts.disabled = run.asked;
+    std::optional<BaselineFilter> filter;
+    if (baseline) filter.emplace(*baseline);
+    Tally tally;
+    bool started = false;
+    const auto pass = [&](FileReport& f) {
+        Made(run, f);
+        if (filter) filter->Filter(f, facts);
+        if (!a.verbose) HideInfo(f);
+        tally.Add(f);
+    };
+    FolderSink sink;
+    std::optional<GithubWriter> github;
+    sink.start = [&](const Report& h) {
+        Report head = h;
+        pass(head.reference);
+        if (a.format == Format::Github) {
+            github.emplace(head);
+            out << github->Start(head);
+        } else {
+            out << (json ? JsonStart(head) : TextStart(head));
+        }
+        started = true;
+    };
+    sink.file = [&](FileReport&& f) {
+        pass(f);
+        ++tally.languages;
+        if (github) {
+            out << github->File(f);
+        } else {
+            out << (json ? JsonFile(f, tally.languages == 1) : TextFile(f));
+        }
+        // The heap keeps what is freed for the history's speed (KeepFreedMemoryForHistory):
+        // what the files checked so far held goes back to the system now and then (a trim
+        // costs milliseconds), or a folder's memory would still grow with its number of files.
+        if (tally.languages % kFilesPerTrim == 0) ::malloc_trim(0);
+    };
+    Report tail = CheckFolder(options, {}, sink);
+    // The reader's messages hold file names: one line each, like the report.
+    for (const std::string& e : tail.readErrors) err << VisibleText(e) << '\n';
+    if (filter) filter->Finish(facts);
+    // The notices of the run are for --verbose too.
+    if (!a.verbose) tail.notices.clear();
+    if (json) {
+        if (!started) out << JsonStart(tail);
+        out << JsonEnd(tail, facts, tally);
+    } else if (a.format == Format::Github) {
+        if (github) out << github->End(tail, facts, tally);
+    } else {
+        out << TextEnd(tail, facts, tally);
+    }
+    out.flush();
+    return ExitCode(!tail.readErrors.empty(), tally, facts);
+}
+
+int RunChecked(Run& run, const Options& options, std::optional<Baseline>& baseline,
+               std::ostream& out, std::ostream& err) {
+    const Arguments& a = run.a;
+    // A baseline being written records every finding anyway, and SARIF, GitLab and JUnit are
+    // written whole: those runs keep the report.
+    if ((a.format == Format::Text || a.format == Format::Json || a.format == Format::Github) &&
+        a.writeBaseline.empty()) {
+        return RunStreamed(run, options, baseline, out, err);
+    }
+    Report head;
+    std::vector<FileReport> languages;
+    FolderSink sink;
+    sink.start = [&](const Report& h) {
+        head = h;
+        Made(run, head.reference);
+    };
+    sink.file = [&](FileReport&& f) {
+        Made(run, f);
+        languages.push_back(std::move(f));
+    };
+    Report report = CheckFolder(options, {}, sink);
+    report.reference.problems = std::move(head.reference.problems);
+    report.languages = std::move(languages);
+    RunFacts facts;
+    facts.failOn = a.failOn;
+    facts.disabled = run.asked;
     // The reader's messages hold file names: one line each, like the report.
     for (const std::string& e : report.readErrors) err << VisibleText(e) << '\n';
     if (!a.writeBaseline.empty()) {
@@ -172,11 +295,15 @@ int RunParsed(const Arguments& a, std::ostream& out, std::ostream& err) {
             if (!baseline) baseline = std::move(written);
         }
     }
-    if (baseline) ApplyBaseline(report, *baseline, run);
-    if (!a.verbose) HideInfo(report);
-    out << FormatReport(report, run, a.format);
+    if (baseline) ApplyBaseline(report, *baseline, facts);
+    if (!a.verbose) {
+        HideInfo(report.reference);
+        for (FileReport& f : report.languages) HideInfo(f);
+        report.notices.clear();
+    }
+    out << FormatReport(report, facts, a.format);
     out.flush();
-    return ExitCode(report, run);
+    return ExitCode(report, facts);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -37,5 +38,22 @@ Message NoHistoryText(const NoHistory& why);
 Report CheckFolder(const Options& options);
 // The same for only these language files of the folder (the window's); all when empty.
 Report CheckFolder(const Options& options, const std::vector<std::string>& only);
+
+// Where a streamed check hands its findings, so that only the files being checked are held:
+// `start` once the reference is read (the report's head: folder, reference with its own
+// findings, referencePath, pattern, referenceRead; no language file yet), then `file` for each
+// language file checked, in order of name. Both are called one at a time, on any thread of the
+// check. start is not called when nothing could be checked.
+struct FolderSink {
+    std::function<void(const Report& head)> start;
+    std::function<void(FileReport&& file)> file;
+};
+
+// CheckFolder handing each language file's findings to `sink` as soon as it and the files
+// before it are checked: the returned report holds the head, the read errors and the notices,
+// never a language file. A std::bad_alloc met on any thread of the check is thrown here once
+// the threads are joined.
+Report CheckFolder(const Options& options, const std::vector<std::string>& only,
+                   const FolderSink& sink);
 
 }  // namespace review
