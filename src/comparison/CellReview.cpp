@@ -5,6 +5,7 @@
 
 #include "comparison/CellReview.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "comparison/Comparison.h"
@@ -22,9 +23,9 @@ namespace {
 QString FindingLabel(review::Check check) {
     switch (check) {
         case review::Check::Outdated:
-            return QStringLiteral("Stale");
+            return QCoreApplication::translate("CellReview", "Stale");
         case review::Check::LineBreaks:
-            return QStringLiteral("Line breaks");
+            return QCoreApplication::translate("CellReview", "Line breaks");
         default:
             break;
     }
@@ -271,11 +272,14 @@ QString Comparison::ColumnHeaderText(int col) const {
     QString text = ColumnCodecText(col);
     if (text.isEmpty() || FileOfColumn(col) <= 0) return text;
     const ReviewCounts counts = CountsOfColumn(col);
-    text += QStringLiteral(". %1 missing").arg(counts.missing);
-    if (review_.historyRead) text += QStringLiteral(", %1 stale").arg(counts.stale);
-    if (review_.checksDone) text += QStringLiteral(", %1 to check").arg(counts.toCheck);
+    text += QCoreApplication::translate("CellReview", ". %1 missing").arg(counts.missing);
+    if (review_.historyRead)
+        text += QCoreApplication::translate("CellReview", ", %1 stale").arg(counts.stale);
+    if (review_.checksDone)
+        text += QCoreApplication::translate("CellReview", ", %1 to check").arg(counts.toCheck);
     if (!review_.historyNotRead.isEmpty())
-        text += QStringLiteral(". history not read: ") + review_.historyNotRead;
+        text += QCoreApplication::translate("CellReview", ". history not read: ") +
+                review_.historyNotRead;
     return text;
 }
 
