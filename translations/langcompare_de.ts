@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CellReview</name>
+    <message>
+        <source>Stale</source>
+        <translation>Veraltet</translation>
+    </message>
+    <message>
+        <source>Line breaks</source>
+        <translation>Zeilenumbrüche</translation>
+    </message>
+    <message>
+        <source>. %1 missing</source>
+        <translation>. Fehlend: %1</translation>
+    </message>
+    <message>
+        <source>, %1 stale</source>
+        <translation>, veraltet: %1</translation>
+    </message>
+    <message>
+        <source>, %1 to check</source>
+        <translation>, zu prüfen: %1</translation>
+    </message>
+    <message>
+        <source>. history not read: </source>
+        <translation>. Verlauf nicht gelesen: </translation>
+    </message>
+</context>
+<context>
     <name>ChooseLanguage</name>
     <message>
         <source>Choose language</source>
@@ -93,6 +120,134 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>chosen</source>
+        <translation>gewählt</translation>
+    </message>
+    <message>
+        <source>from .gitattributes</source>
+        <translation>aus .gitattributes</translation>
+    </message>
+    <message>
+        <source>declared in the file</source>
+        <translation>in der Datei angegeben</translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation>erkannt</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>The text cannot be saved in %1: </source>
+        <translation>Der Text kann nicht in %1 gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>a value cannot hold a line break.</source>
+        <translation>Ein Wert kann keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>its encoding (%1) has no character for “%2”.</source>
+        <translation>Die Kodierung der Datei (%1) hat kein Zeichen für „%2“.</translation>
+    </message>
+    <message>
+        <source>“�” stands for bytes that its encoding (%1) does not define, and next to the new text they would read as other characters. Delete “�” to change this value.</source>
+        <translation>„�“ steht für Bytes, die die Kodierung der Datei (%1) nicht festlegt, und neben dem neuen Text würden sie als andere Zeichen gelesen. Löschen Sie „�“, um diesen Wert zu ändern.</translation>
+    </message>
+    <message>
+        <source>its encoding (%1) cannot hold it.</source>
+        <translation>Die Kodierung der Datei (%1) kann ihn nicht darstellen.</translation>
+    </message>
+    <message>
+        <source>This row shows no entry: there is nothing to edit here.</source>
+        <translation>Diese Zeile zeigt keinen Eintrag: Hier gibt es nichts zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Search done.</source>
+        <translation>Suche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The value changed after the preview: it was not replaced.</source>
+        <translation>Der Wert hat sich nach der Vorschau geändert: Er wurde nicht ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>DetailPane</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Alt+%1: %2</source>
+        <translation>Alt+%1: %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1: %2% alike</source>
+        <translation>Strg+%1: %2 % ähnlich</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: it is a UTF-32 text file, not an 8-bit language file</source>
+        <translation>Datei %1 kann nicht geöffnet werden: Es handelt sich um eine UTF-32-Textdatei, nicht um eine 8-Bit-Sprachdatei</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>text, or /regular expression</source>
+        <translation>Text oder /regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>all rows</source>
+        <translation>alle Zeilen</translation>
+    </message>
+</context>
+<context>
     <name>FindDialog</name>
     <message>
         <source>Find</source>
@@ -129,6 +284,17 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: there is no state folder (%1). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Ungespeicherte Änderungen können nicht für eine Wiederherstellung nach einem Absturz aufbewahrt werden: Es gibt keinen Statusordner (%1). Die Bearbeitung geht weiter; speichern Sie mit Strg+S, um Ihre Arbeit zu sichern.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: the journal %1 cannot be written (%2). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Ungespeicherte Änderungen können nicht für eine Wiederherstellung nach einem Absturz aufbewahrt werden: Das Journal %1 kann nicht geschrieben werden (%2). Die Bearbeitung geht weiter; speichern Sie mit Strg+S, um Ihre Arbeit zu sichern.</translation>
     </message>
 </context>
 <context>
@@ -213,10 +379,193 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>%1 cannot be opened in this folder</source>
+        <translation>%1 lässt sich in diesem Ordner nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 unsaved edits</source>
+        <translation>%1 ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>%1 from %2 cannot be recovered now: %3. They are kept and offered again at the next start.</source>
+        <translation>%1 vom %2 können jetzt nicht wiederhergestellt werden: %3. Sie bleiben erhalten und werden beim nächsten Start erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>Recover %1 unsaved edits from %2?</source>
+        <translation>%1 ungespeicherte Änderungen vom %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>
+
+Changed by another program since: %1. The edits of %2 are not applied; each is shown in its cell&apos;s tooltip.</source>
+        <translation>
+
+Seitdem von einem anderen Programm geändert: %1. Die Änderungen an %2 werden nicht übernommen; jede wird im Tooltip ihrer Zelle gezeigt.</translation>
+    </message>
+    <message>
+        <source>this file</source>
+        <translation>dieser Datei</translation>
+    </message>
+    <message>
+        <source>these files</source>
+        <translation>diesen Dateien</translation>
+    </message>
+    <message>
+        <source>Unsaved edit recovered from %1, not applied: %2 was changed by another program since.
+The edit: %3</source>
+        <translation>Ungespeicherte Änderung vom %1 wiederhergestellt, nicht übernommen: %2 wurde seitdem von einem anderen Programm geändert.
+Die Änderung: %3</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the entry removed</source>
+        <translation>Eintrag entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>Replace</name>
+    <message>
+        <source>There is nothing to find.</source>
+        <translation>Es gibt nichts zu suchen.</translation>
+    </message>
+    <message>
+        <source>This regular expression cannot be used: %1.</source>
+        <translation>Dieser reguläre Ausdruck ist nicht verwendbar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceDialog</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 for a group)</source>
+        <translation>Regulärer &amp;Ausdruck (\1 für eine Gruppe)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Only the rows &amp;shown</source>
+        <translation>Nur die angezeigten &amp;Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+</context>
+<context>
+    <name>RowFilter</name>
+    <message>
+        <source>missing</source>
+        <translation>fehlende</translation>
+    </message>
+    <message>
+        <source>untranslated</source>
+        <translation>unübersetzte</translation>
+    </message>
+    <message>
+        <source>stale</source>
+        <translation>veraltete</translation>
+    </message>
+    <message>
+        <source>failing a check</source>
+        <translation>Prüfung nicht bestanden</translation>
+    </message>
+    <message>
+        <source>check %1</source>
+        <translation>Prüfung %1</translation>
+    </message>
+    <message>
+        <source>This regular expression cannot be used: %1.</source>
+        <translation>Dieser reguläre Ausdruck ist nicht verwendbar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Open a folder of language files</source>
         <translation>Einen Ordner mit Sprachdateien öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Reading the language files…</source>
+        <translation>Die Sprachdateien werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Replace in %1</source>
+        <translation>Ersetzen in %1</translation>
+    </message>
+    <message>
+        <source>Nothing to replace.</source>
+        <translation>Nichts zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1 to replace.</source>
+        <translation>Zu ersetzen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 replaced (one step of undo).</source>
+        <translation>Ersetzt: %1 (ein Schritt zum Rückgängigmachen).</translation>
+    </message>
+    <message>
+        <source> Not replaced:
+</source>
+        <translation> Nicht ersetzt:
+</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CellReview</name>
+    <message>
+        <source>Stale</source>
+        <translation>Périmé</translation>
+    </message>
+    <message>
+        <source>Line breaks</source>
+        <translation>Sauts de ligne</translation>
+    </message>
+    <message>
+        <source>. %1 missing</source>
+        <translation>. Manquantes : %1</translation>
+    </message>
+    <message>
+        <source>, %1 stale</source>
+        <translation>, périmées : %1</translation>
+    </message>
+    <message>
+        <source>, %1 to check</source>
+        <translation>, à vérifier : %1</translation>
+    </message>
+    <message>
+        <source>. history not read: </source>
+        <translation>. Historique non lu : </translation>
+    </message>
+</context>
+<context>
     <name>ChooseLanguage</name>
     <message>
         <source>Choose language</source>
@@ -93,6 +120,134 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>chosen</source>
+        <translation>choisie</translation>
+    </message>
+    <message>
+        <source>from .gitattributes</source>
+        <translation>depuis .gitattributes</translation>
+    </message>
+    <message>
+        <source>declared in the file</source>
+        <translation>déclarée dans le fichier</translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation>détectée</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>The text cannot be saved in %1: </source>
+        <translation>Le texte ne peut pas être enregistré dans %1 : </translation>
+    </message>
+    <message>
+        <source>a value cannot hold a line break.</source>
+        <translation>une valeur ne peut pas contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>its encoding (%1) has no character for “%2”.</source>
+        <translation>son encodage (%1) n’a pas de caractère pour « %2 ».</translation>
+    </message>
+    <message>
+        <source>“�” stands for bytes that its encoding (%1) does not define, and next to the new text they would read as other characters. Delete “�” to change this value.</source>
+        <translation>« � » représente des octets que son encodage (%1) ne définit pas, et à côté du nouveau texte ils se liraient comme d’autres caractères. Supprimez « � » pour modifier cette valeur.</translation>
+    </message>
+    <message>
+        <source>its encoding (%1) cannot hold it.</source>
+        <translation>son encodage (%1) ne peut pas le représenter.</translation>
+    </message>
+    <message>
+        <source>This row shows no entry: there is nothing to edit here.</source>
+        <translation>Cette ligne n’affiche aucune entrée : il n’y a rien à modifier ici.</translation>
+    </message>
+    <message>
+        <source>Search done.</source>
+        <translation>Recherche terminée.</translation>
+    </message>
+    <message>
+        <source>The value changed after the preview: it was not replaced.</source>
+        <translation>La valeur a changé après l’aperçu : elle n’a pas été remplacée.</translation>
+    </message>
+</context>
+<context>
+    <name>DetailPane</name>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>Alt+%1: %2</source>
+        <translation>Alt+%1 : %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1: %2% alike</source>
+        <translation>Ctrl+%1 : similaire à %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d’écriture du flux</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: it is a UTF-32 text file, not an 8-bit language file</source>
+        <translation>Impossible d’ouvrir le fichier %1 : c’est un fichier texte UTF-32, pas un fichier de langue 8 bits</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <source>text, or /regular expression</source>
+        <translation>texte, ou /expression régulière</translation>
+    </message>
+    <message>
+        <source>all rows</source>
+        <translation>toutes les lignes</translation>
+    </message>
+</context>
+<context>
     <name>FindDialog</name>
     <message>
         <source>Find</source>
@@ -129,6 +284,17 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: there is no state folder (%1). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Les modifications non enregistrées ne peuvent pas être conservées pour une récupération après un plantage : il n’y a pas de dossier d’état (%1). L’édition continue ; enregistrez avec Ctrl+S pour garder votre travail.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: the journal %1 cannot be written (%2). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Les modifications non enregistrées ne peuvent pas être conservées pour une récupération après un plantage : le journal %1 ne peut pas être écrit (%2). L’édition continue ; enregistrez avec Ctrl+S pour garder votre travail.</translation>
     </message>
 </context>
 <context>
@@ -213,10 +379,193 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>%1 cannot be opened in this folder</source>
+        <translation>%1 ne peut pas être ouvert dans ce dossier</translation>
+    </message>
+    <message>
+        <source>%1 unsaved edits</source>
+        <translation>%1 modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 from %2 cannot be recovered now: %3. They are kept and offered again at the next start.</source>
+        <translation>%1 du %2 ne peuvent pas être récupérées maintenant : %3. Elles sont conservées et seront proposées à nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Recover %1 unsaved edits from %2?</source>
+        <translation>Récupérer %1 modifications non enregistrées du %2 ?</translation>
+    </message>
+    <message>
+        <source>
+
+Changed by another program since: %1. The edits of %2 are not applied; each is shown in its cell&apos;s tooltip.</source>
+        <translation>
+
+Modifiés depuis par un autre programme : %1. Les modifications de %2 ne sont pas appliquées ; chacune est affichée dans l’infobulle de sa cellule.</translation>
+    </message>
+    <message>
+        <source>this file</source>
+        <translation>ce fichier</translation>
+    </message>
+    <message>
+        <source>these files</source>
+        <translation>ces fichiers</translation>
+    </message>
+    <message>
+        <source>Unsaved edit recovered from %1, not applied: %2 was changed by another program since.
+The edit: %3</source>
+        <translation>Modification non enregistrée du %1 récupérée, non appliquée : %2 a été modifié depuis par un autre programme.
+La modification : %3</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>the entry removed</source>
+        <translation>l’entrée supprimée</translation>
+    </message>
+</context>
+<context>
+    <name>Replace</name>
+    <message>
+        <source>There is nothing to find.</source>
+        <translation>Il n’y a rien à rechercher.</translation>
+    </message>
+    <message>
+        <source>This regular expression cannot be used: %1.</source>
+        <translation>Cette expression régulière est inutilisable : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceDialog</name>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 for a group)</source>
+        <translation>E&amp;xpression régulière (\1 pour un groupe)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Mots entiers</translation>
+    </message>
+    <message>
+        <source>Only the rows &amp;shown</source>
+        <translation>Seulement les lignes a&amp;ffichées</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Prévisualiser</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>Rec&amp;hercher :</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Remplacer p&amp;ar :</translation>
+    </message>
+</context>
+<context>
+    <name>RowFilter</name>
+    <message>
+        <source>missing</source>
+        <translation>manquantes</translation>
+    </message>
+    <message>
+        <source>untranslated</source>
+        <translation>non traduites</translation>
+    </message>
+    <message>
+        <source>stale</source>
+        <translation>périmées</translation>
+    </message>
+    <message>
+        <source>failing a check</source>
+        <translation>en échec d’une vérification</translation>
+    </message>
+    <message>
+        <source>check %1</source>
+        <translation>vérification %1</translation>
+    </message>
+    <message>
+        <source>This regular expression cannot be used: %1.</source>
+        <translation>Cette expression régulière est inutilisable : %1.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Open a folder of language files</source>
         <translation>Ouvrir un dossier de fichiers de langue</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Reading the language files…</source>
+        <translation>Lecture des fichiers de langue…</translation>
+    </message>
+    <message>
+        <source>Replace in %1</source>
+        <translation>Remplacer dans %1</translation>
+    </message>
+    <message>
+        <source>Nothing to replace.</source>
+        <translation>Rien à remplacer.</translation>
+    </message>
+    <message>
+        <source>%1 to replace.</source>
+        <translation>À remplacer : %1.</translation>
+    </message>
+    <message>
+        <source>%1 replaced (one step of undo).</source>
+        <translation>Remplacées : %1 (une seule étape d’annulation).</translation>
+    </message>
+    <message>
+        <source> Not replaced:
+</source>
+        <translation> Non remplacées :
+</translation>
     </message>
 </context>
 <context>

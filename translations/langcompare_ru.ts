@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CellReview</name>
+    <message>
+        <source>Stale</source>
+        <translation>Устарело</translation>
+    </message>
+    <message>
+        <source>Line breaks</source>
+        <translation>Переводы строк</translation>
+    </message>
+    <message>
+        <source>. %1 missing</source>
+        <translation>. Отсутствует: %1</translation>
+    </message>
+    <message>
+        <source>, %1 stale</source>
+        <translation>, устарело: %1</translation>
+    </message>
+    <message>
+        <source>, %1 to check</source>
+        <translation>, на проверку: %1</translation>
+    </message>
+    <message>
+        <source>. history not read: </source>
+        <translation>. История не прочитана: </translation>
+    </message>
+</context>
+<context>
     <name>ChooseLanguage</name>
     <message>
         <source>Choose language</source>
@@ -93,6 +120,134 @@ marks missing and changed values, and saves the files you edit.</source>
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>chosen</source>
+        <translation>выбрана</translation>
+    </message>
+    <message>
+        <source>from .gitattributes</source>
+        <translation>из .gitattributes</translation>
+    </message>
+    <message>
+        <source>declared in the file</source>
+        <translation>объявлена в файле</translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation>определена автоматически</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>The text cannot be saved in %1: </source>
+        <translation>Текст нельзя сохранить в %1: </translation>
+    </message>
+    <message>
+        <source>a value cannot hold a line break.</source>
+        <translation>значение не может содержать перевод строки.</translation>
+    </message>
+    <message>
+        <source>its encoding (%1) has no character for “%2”.</source>
+        <translation>в его кодировке (%1) нет символа «%2».</translation>
+    </message>
+    <message>
+        <source>“�” stands for bytes that its encoding (%1) does not define, and next to the new text they would read as other characters. Delete “�” to change this value.</source>
+        <translation>«�» обозначает байты, которые его кодировка (%1) не определяет, и рядом с новым текстом они читались бы как другие символы. Удалите «�», чтобы изменить это значение.</translation>
+    </message>
+    <message>
+        <source>its encoding (%1) cannot hold it.</source>
+        <translation>его кодировка (%1) не может его представить.</translation>
+    </message>
+    <message>
+        <source>This row shows no entry: there is nothing to edit here.</source>
+        <translation>В этой строке нет записи: здесь нечего редактировать.</translation>
+    </message>
+    <message>
+        <source>Search done.</source>
+        <translation>Поиск завершён.</translation>
+    </message>
+    <message>
+        <source>The value changed after the preview: it was not replaced.</source>
+        <translation>Значение изменилось после предпросмотра: оно не заменено.</translation>
+    </message>
+</context>
+<context>
+    <name>DetailPane</name>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Эталон</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Замечания</translation>
+    </message>
+    <message>
+        <source>Alt+%1: %2</source>
+        <translation>Alt+%1: %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1: %2% alike</source>
+        <translation>Ctrl+%1: сходство %2%</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи в поток</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: it is a UTF-32 text file, not an 8-bit language file</source>
+        <translation>Не удаётся открыть файл %1: это текстовый файл UTF-32, а не 8-битный языковой файл</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Filter:</source>
+        <translation>Фильтр:</translation>
+    </message>
+    <message>
+        <source>text, or /regular expression</source>
+        <translation>текст или /регулярное выражение</translation>
+    </message>
+    <message>
+        <source>all rows</source>
+        <translation>все строки</translation>
+    </message>
+</context>
+<context>
     <name>FindDialog</name>
     <message>
         <source>Find</source>
@@ -129,6 +284,17 @@ marks missing and changed values, and saves the files you edit.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: there is no state folder (%1). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Несохранённые правки нельзя сохранить для восстановления после сбоя: нет папки состояния (%1). Редактирование продолжается; сохраните работу сочетанием Ctrl+S.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits cannot be kept for recovery after a crash: the journal %1 cannot be written (%2). Editing goes on; save with Ctrl+S to keep your work.</source>
+        <translation>Несохранённые правки нельзя сохранить для восстановления после сбоя: не удаётся записать журнал %1 (%2). Редактирование продолжается; сохраните работу сочетанием Ctrl+S.</translation>
     </message>
 </context>
 <context>
@@ -213,10 +379,193 @@ marks missing and changed values, and saves the files you edit.</source>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>%1 cannot be opened in this folder</source>
+        <translation>%1 не удаётся открыть в этой папке</translation>
+    </message>
+    <message>
+        <source>%1 unsaved edits</source>
+        <translation>Несохранённые правки (%1)</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Несохранённые правки</translation>
+    </message>
+    <message>
+        <source>%1 from %2 cannot be recovered now: %3. They are kept and offered again at the next start.</source>
+        <translation>%1 от %2 сейчас восстановить нельзя: %3. Они сохранены и будут предложены снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Recover %1 unsaved edits from %2?</source>
+        <translation>Восстановить несохранённые правки (%1) от %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Changed by another program since: %1. The edits of %2 are not applied; each is shown in its cell&apos;s tooltip.</source>
+        <translation>
+
+С тех пор изменены другой программой: %1. Правки %2 не применяются; каждая показана во всплывающей подсказке своей ячейки.</translation>
+    </message>
+    <message>
+        <source>this file</source>
+        <translation>этого файла</translation>
+    </message>
+    <message>
+        <source>these files</source>
+        <translation>этих файлов</translation>
+    </message>
+    <message>
+        <source>Unsaved edit recovered from %1, not applied: %2 was changed by another program since.
+The edit: %3</source>
+        <translation>Несохранённая правка от %1 восстановлена, но не применена: %2 с тех пор изменён другой программой.
+Правка: %3</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>the entry removed</source>
+        <translation>удаление записи</translation>
+    </message>
+</context>
+<context>
+    <name>Replace</name>
+    <message>
+        <source>There is nothing to find.</source>
+        <translation>Нечего искать.</translation>
+    </message>
+    <message>
+        <source>This regular expression cannot be used: %1.</source>
+        <translation>Это регулярное выражение нельзя использовать: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceDialog</name>
+    <message>
+        <source>Replace</source>
+        <translation>Замена</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression (\1 for a group)</source>
+        <translation>&amp;Регулярное выражение (\1 — группа)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Только &amp;целые слова</translation>
+    </message>
+    <message>
+        <source>Only the rows &amp;shown</source>
+        <translation>Только по&amp;казанные строки</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Просмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Заменить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Заменить н&amp;а:</translation>
+    </message>
+</context>
+<context>
+    <name>RowFilter</name>
+    <message>
+        <source>missing</source>
+        <translation>отсутствующие</translation>
+    </message>
+    <message>
+        <source>untranslated</source>
+        <translation>непереведённые</translation>
+    </message>
+    <message>
+        <source>stale</source>
+        <translation>устаревшие</translation>
+    </message>
+    <message>
+        <source>failing a check</source>
+        <translation>не прошедшие проверку</translation>
+    </message>
+    <message>
+        <source>check %1</source>
+        <translation>проверка %1</translation>
+    </message>
+    <message>
+        <source>This regular expression cannot be used: %1.</source>
+        <translation>Это регулярное выражение нельзя использовать: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Open a folder of language files</source>
         <translation>Открыть папку с языковыми файлами</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Reading the language files…</source>
+        <translation>Чтение языковых файлов…</translation>
+    </message>
+    <message>
+        <source>Replace in %1</source>
+        <translation>Замена в %1</translation>
+    </message>
+    <message>
+        <source>Nothing to replace.</source>
+        <translation>Нечего заменять.</translation>
+    </message>
+    <message>
+        <source>%1 to replace.</source>
+        <translation>К замене: %1.</translation>
+    </message>
+    <message>
+        <source>%1 replaced (one step of undo).</source>
+        <translation>Заменено: %1 (отменяется одним шагом).</translation>
+    </message>
+    <message>
+        <source> Not replaced:
+</source>
+        <translation> Не заменено:
+</translation>
     </message>
 </context>
 <context>

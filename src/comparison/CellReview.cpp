@@ -5,6 +5,7 @@
 
 #include "comparison/CellReview.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "comparison/Comparison.h"
@@ -24,9 +25,9 @@ namespace {
 QString FindingLabel(review::Check check) {
     switch (check) {
         case review::Check::Outdated:
-            return QStringLiteral("Stale");
+            return QCoreApplication::translate("CellReview", "Stale");
         case review::Check::LineBreaks:
-            return QStringLiteral("Line breaks");
+            return QCoreApplication::translate("CellReview", "Line breaks");
         default:
             break;
     }
@@ -303,13 +304,16 @@ QString Comparison::ColumnHeaderText(int col) const {
     const auto file = static_cast<std::size_t>(FileOfColumn(col));
     const bool layout = files_[file].codec.encoding != FileEncoding::Bytes ||
                         !DialectText(files_[file].dialect).empty();
-    text += QStringLiteral("%1%2 missing")
-                .arg(layout ? QStringLiteral(", ") : QStringLiteral(". "))
+    text += (layout ? QCoreApplication::translate("CellReview", ", %1 missing")
+                    : QCoreApplication::translate("CellReview", ". %1 missing"))
                 .arg(counts.missing);
-    if (review_.historyRead) text += QStringLiteral(", %1 stale").arg(counts.stale);
-    if (review_.checksDone) text += QStringLiteral(", %1 to check").arg(counts.toCheck);
+    if (review_.historyRead)
+        text += QCoreApplication::translate("CellReview", ", %1 stale").arg(counts.stale);
+    if (review_.checksDone)
+        text += QCoreApplication::translate("CellReview", ", %1 to check").arg(counts.toCheck);
     if (!review_.historyNotRead.isEmpty())
-        text += QStringLiteral(". history not read: ") + review_.historyNotRead;
+        text += QCoreApplication::translate("CellReview", ". history not read: ") +
+                review_.historyNotRead;
     return text;
 }
 
@@ -370,9 +374,10 @@ void Comparison::ApplyValueChecks(ValueCheckFlags flags) {
 
 StaleRequest Comparison::StaleRequestOf() const {
     StaleRequest request;
-    for (std::size_t f = 0; f < files_.size(); ++f)
-        (f == 0 ? request.reference : request.languages.emplace_back()) = files_[f].name;
-    request.encodings = request_.encodings;
+    for (const LanguageFile& f : files_) {
+        request.files.push_back({f.name, f.document->Bytes(), f.codec,
+                                 f.document->HasByteOrderMark(), f.document->Encoding()});
+    }
     return request;
 }
 

@@ -3,6 +3,7 @@
 
 #include "comparison/Comparison.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -262,6 +263,30 @@ void Comparison::FillTable() {
     review_.Reset(files_.size(), Table.RowCount());
 }
 
+namespace {
+
+// Where a column's code page came from, in the window's language (langcheck keeps
+// CodecSourceText's English words).
+QString CodecSourceWords(CodecSource source) {
+    switch (source) {
+        case CodecSource::Utf8:
+            return {};
+        case CodecSource::Chosen:
+            return QCoreApplication::translate("Comparison", "chosen");
+        case CodecSource::Attribute:
+            return QCoreApplication::translate("Comparison", "from .gitattributes");
+        case CodecSource::Declared:
+            return QCoreApplication::translate("Comparison", "declared in the file");
+        case CodecSource::Detected:
+            return QCoreApplication::translate("Comparison", "detected");
+        case CodecSource::Default:
+            break;
+    }
+    return QCoreApplication::translate("Comparison", "default");
+}
+
+}  // namespace
+
 QString Comparison::ColumnCodecText(int col) const {
     const int file = FileOfColumn(col);
     if (file < 0 || static_cast<std::size_t>(file) >= FileCount()) return {};
@@ -271,9 +296,10 @@ QString Comparison::ColumnCodecText(int col) const {
     QString text = QStringLiteral("%1: %2").arg(DisplayFileName(shown.name),
                                                 QString::fromStdString(EncodingText(decision)));
     if (decision.alternative)
-        text += QStringLiteral(" or ") + QString::fromLatin1(CodecName(*decision.alternative));
+        text += QCoreApplication::translate("Comparison", " or ") +
+                QString::fromLatin1(CodecName(*decision.alternative));
     if (decision.source != CodecSource::Utf8)
-        text += QStringLiteral(", ") + QString::fromLatin1(CodecSourceText(decision.source));
+        text += QStringLiteral(", ") + CodecSourceWords(decision.source);
     if (const std::string layout = DialectText(shown.dialect); !layout.empty())
         text += QStringLiteral(", ") + QString::fromStdString(layout);
     return text;
@@ -310,32 +336,36 @@ namespace {
 // Why a file of that name and code page cannot hold text: empty when it can.
 QString TextRefusal(const std::string& fileName, TextCodec codec, const QString& text) {
     const auto prefix = [&] {
-        return QStringLiteral("The text cannot be saved in %1: ").arg(DisplayFileName(fileName));
+        return QCoreApplication::translate("Comparison", "The text cannot be saved in %1: ")
+            .arg(DisplayFileName(fileName));
     };
     // A line break would come back from the file as lines of their own, which could even
     // be headers or entries of other keys.
     if (text.contains(u'\r') || text.contains(u'\n'))
-        return prefix() + QStringLiteral("a value cannot hold a line break.");
+        return prefix() +
+               QCoreApplication::translate("Comparison", "a value cannot hold a line break.");
     if (CanEncode(codec, text)) return {};
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
         if (!CanEncode(codec, character))
             return prefix() +
-                   QStringLiteral("its encoding (%1) has no character for \u201c%2\u201d.")
+                   QCoreApplication::translate(
+                       "Comparison", "its encoding (%1) has no character for \u201c%2\u201d.")
                        .arg(QString::fromLatin1(CodecName(codec)), VisibleText(character));
         i += length - 1;
     }
     // Every character has bytes, but kept bytes of escapes would join what stands beside
     // them into other characters.
     if (std::any_of(text.begin(), text.end(), [](QChar c) { return IsEscape(c.unicode()); }))
-        return prefix() + QStringLiteral(
+        return prefix() + QCoreApplication::translate(
+                              "Comparison",
                               "\u201c\uFFFD\u201d stands for bytes that its encoding (%1) "
                               "does not define, and next to the new text they would read "
                               "as other characters. Delete \u201c\uFFFD\u201d to change "
                               "this value.")
                               .arg(QString::fromLatin1(CodecName(codec)));
-    return prefix() + QStringLiteral("its encoding (%1) cannot hold it.")
+    return prefix() + QCoreApplication::translate("Comparison", "its encoding (%1) cannot hold it.")
                           .arg(QString::fromLatin1(CodecName(codec)));
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -235,7 +236,8 @@ public:
     std::vector<EditResult> WriteCells(const std::vector<CellWrite>& writes);
     // Why a row without an entry takes no text.
     static QString NoEntryText() {
-        return QStringLiteral("This row shows no entry: there is nothing to edit here.");
+        return QCoreApplication::translate(
+            "Comparison", "This row shows no entry: there is nothing to edit here.");
     }
 
     // OnDrawCell: the mark of a cell.
@@ -249,7 +251,9 @@ public:
     // OnFind: the next matching row below topRow, with the edit target taken from it; none
     // when the window is to show SearchDoneText, changing nothing.
     std::optional<SearchHit> FindDialog1Find(int topRow, const QString& text);
-    static QString SearchDoneText() { return QStringLiteral("Search done."); }
+    static QString SearchDoneText() {
+        return QCoreApplication::translate("Comparison", "Search done.");
+    }
 
     // What needs work in the language cells (comparison/CellReview.cpp). A language cell of an
     // entry row needs work when its value is missing or empty (the reference's is not), when
@@ -299,7 +303,8 @@ public:
                                           const std::vector<int>* rows = nullptr) const;
     std::vector<EditResult> ApplyReplacements(int col, const std::vector<Replacement>& chosen);
     static QString ChangedSincePreviewText() {
-        return QStringLiteral("The value changed after the preview: it was not replaced.");
+        return QCoreApplication::translate(
+            "Comparison", "The value changed after the preview: it was not replaced.");
     }
 
     // Whether an edit has changed a language file's document since loading: what closing

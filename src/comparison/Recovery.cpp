@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <cerrno>
@@ -171,32 +172,35 @@ QString KeptRecoveryText(const RecoveryOffer& offer) {
     } else {
         QStringList names;
         for (const std::string& name : offer.missingFiles) names << DisplayFileName(name);
-        why = QStringLiteral("%1 cannot be opened in this folder")
+        why = QCoreApplication::translate("Recovery", "%1 cannot be opened in this folder")
                   .arg(names.join(QStringLiteral(", ")));
     }
-    const QString edits = offer.refusal.empty()
-                              ? QStringLiteral("%1 unsaved edits").arg(offer.count)
-                              : QStringLiteral("Unsaved edits");
-    return QStringLiteral(
+    const QString edits =
+        offer.refusal.empty()
+            ? QCoreApplication::translate("Recovery", "%1 unsaved edits").arg(offer.count)
+            : QCoreApplication::translate("Recovery", "Unsaved edits");
+    return QCoreApplication::translate(
+               "Recovery",
                "%1 from %2 cannot be recovered now: %3. They are kept and offered again at "
                "the next start.")
         .arg(edits, TimeText(offer.time), why);
 }
 
 QString RecoveryQuestionText(const RecoveryOffer& offer) {
-    QString text = QStringLiteral("Recover %1 unsaved edits from %2?")
+    QString text = QCoreApplication::translate("Recovery", "Recover %1 unsaved edits from %2?")
                        .arg(offer.count)
                        .arg(TimeText(offer.time));
     if (offer.changedFiles.empty()) return text;
     QStringList names;
     for (const std::size_t f : offer.changedFiles)
         names << DisplayFileName(offer.session.files[f].name);
-    text +=
-        QStringLiteral(
-            "\n\nChanged by another program since: %1. The edits of %2 are not applied; "
-            "each is shown in its cell's tooltip.")
-            .arg(names.join(QStringLiteral(", ")),
-                 names.size() == 1 ? QStringLiteral("this file") : QStringLiteral("these files"));
+    text += QCoreApplication::translate(
+                "Recovery",
+                "\n\nChanged by another program since: %1. The edits of %2 are not applied; "
+                "each is shown in its cell's tooltip.")
+                .arg(names.join(QStringLiteral(", ")),
+                     names.size() == 1 ? QCoreApplication::translate("Recovery", "this file")
+                                       : QCoreApplication::translate("Recovery", "these files"));
     return text;
 }
 
@@ -239,13 +243,14 @@ bool Comparison::ApplyRecovery(const RecoveryOffer& offer) {
             if (rows == rowsOf.end() || !Differs(*record, files_[f].document.get())) continue;
             const JournalRecord& r = *record;
             const QString text =
-                QStringLiteral(
-                    "Unsaved edit recovered from %1, not applied: %2 was "
-                    "changed by another program since.\nThe edit: %3")
+                QCoreApplication::translate("Recovery",
+                                            "Unsaved edit recovered from %1, not applied: %2 was "
+                                            "changed by another program since.\nThe edit: %3")
                     .arg(when, DisplayFileName(offer.session.files[f].name),
                          r.kind == JournalEditKind::Value
-                             ? QStringLiteral("\u201c%1\u201d").arg(DecodeText(codec, r.value))
-                             : QStringLiteral("the entry removed"));
+                             ? QCoreApplication::translate("Recovery", "\u201c%1\u201d")
+                                   .arg(DecodeText(codec, r.value))
+                             : QCoreApplication::translate("Recovery", "the entry removed"));
             for (const int row : rows->second) recoveredNotApplied_[{f, row}] = text;
         }
     }

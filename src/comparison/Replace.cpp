@@ -3,6 +3,7 @@
 
 #include "comparison/Replace.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace comparison {
@@ -63,10 +64,12 @@ QString Replaced(const QString& text, const QRegularExpression& re, const Replac
 }  // namespace
 
 QString ReplaceQueryError(const ReplaceQuery& query) {
-    if (query.find.isEmpty()) return QStringLiteral("There is nothing to find.");
+    if (query.find.isEmpty())
+        return QCoreApplication::translate("Replace", "There is nothing to find.");
     const QRegularExpression re = ExpressionOf(query);
     if (!re.isValid())
-        return QStringLiteral("This regular expression cannot be used: %1.").arg(re.errorString());
+        return QCoreApplication::translate("Replace", "This regular expression cannot be used: %1.")
+            .arg(re.errorString());
     return {};
 }
 

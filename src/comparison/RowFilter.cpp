@@ -3,6 +3,7 @@
 
 #include "comparison/RowFilter.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -22,15 +23,16 @@ QString FilterStatusName(FilterStatus status, review::Check check) {
         case FilterStatus::Any:
             break;
         case FilterStatus::Missing:
-            return QStringLiteral("missing");
+            return QCoreApplication::translate("RowFilter", "missing");
         case FilterStatus::Untranslated:
-            return QStringLiteral("untranslated");
+            return QCoreApplication::translate("RowFilter", "untranslated");
         case FilterStatus::Stale:
-            return QStringLiteral("stale");
+            return QCoreApplication::translate("RowFilter", "stale");
         case FilterStatus::Failing:
-            return QStringLiteral("failing a check");
+            return QCoreApplication::translate("RowFilter", "failing a check");
         case FilterStatus::Check:
-            return QStringLiteral("check %1").arg(QString::fromUtf8(review::CheckName(check)));
+            return QCoreApplication::translate("RowFilter", "check %1")
+                .arg(QString::fromUtf8(review::CheckName(check)));
     }
     return {};
 }
@@ -94,7 +96,8 @@ QString FilterTextError(const QString& text) {
     if (!IsRegex(text)) return {};
     const QRegularExpression re = RegexOf(text);
     if (re.isValid()) return {};
-    return QStringLiteral("This regular expression cannot be used: %1.").arg(re.errorString());
+    return QCoreApplication::translate("RowFilter", "This regular expression cannot be used: %1.")
+        .arg(re.errorString());
 }
 
 std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& filter,

@@ -3,6 +3,7 @@
 
 #include "comparison/SessionJournal.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace comparison {
@@ -17,6 +18,39 @@ langfile::FileIdentity IdentityNow(const std::string& folder, const std::string&
     return langfile::CurrentFileIdentity(path).value_or(unknown);
 }
 }  // namespace
+
+QString JournalNoticeText(const std::string& message) {
+    static constexpr std::string_view start =
+        "Unsaved edits cannot be kept for recovery after a crash: ";
+    static constexpr std::string_view end =
+        "). Editing goes on; save with Ctrl+S to keep your work.";
+    static constexpr std::string_view noFolder = "there is no state folder (";
+    static constexpr std::string_view journal = "the journal ";
+    static constexpr std::string_view notWritten = " cannot be written (";
+    const std::string_view text(message);
+    if (text.size() < start.size() + end.size() || !text.starts_with(start) || !text.ends_with(end))
+        return QString::fromStdString(message);
+    const std::string_view middle =
+        text.substr(start.size(), text.size() - start.size() - end.size());
+    if (middle.starts_with(noFolder)) {
+        return QCoreApplication::translate(
+                   "Journal",
+                   "Unsaved edits cannot be kept for recovery after a crash: there is no state "
+                   "folder (%1). Editing goes on; save with Ctrl+S to keep your work.")
+            .arg(QString::fromStdString(std::string(middle.substr(noFolder.size()))));
+    }
+    // The reasons never hold the phrase; a file name might, so the last one counts.
+    const std::size_t split = middle.rfind(notWritten);
+    if (!middle.starts_with(journal) || split == std::string_view::npos || split < journal.size())
+        return QString::fromStdString(message);
+    return QCoreApplication::translate(
+               "Journal",
+               "Unsaved edits cannot be kept for recovery after a crash: the journal %1 cannot "
+               "be written (%2). Editing goes on; save with Ctrl+S to keep your work.")
+        .arg(QString::fromStdString(
+                 std::string(middle.substr(journal.size(), split - journal.size()))),
+             QString::fromStdString(std::string(middle.substr(split + notWritten.size()))));
+}
 
 SessionJournal::SessionJournal(std::string path, std::string folder,
                                const std::vector<std::string>& fileNames,

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,10 @@
 #include "langfile/Journal.h"
 
 namespace comparison {
+
+// The journal's failure (langfile::JournalFailureText, English) in the user's language, its
+// file name and reason kept; any other message as it is.
+QString JournalNoticeText(const std::string& message);
 
 // Where a comparison journals its edits: the session's journal, or a test's double.
 class EditJournal {

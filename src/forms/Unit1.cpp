@@ -4,6 +4,7 @@
 #include "forms/Unit1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #endif
 
 #include "comparison/Recovery.h"
+#include "comparison/SessionJournal.h"
 #include "forms/ComparisonGridModel.h"
 #include "forms/DesignFont.h"
 #include "forms/LanguageCellValidator.h"
@@ -82,9 +84,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Present, and doing nothing.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy"));
+    Copy1 = PopupMenu1->addAction(QCoreApplication::translate("Window", "Copy"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
-    Insert1 = PopupMenu1->addAction(QStringLiteral("Insert"));
+    Insert1 = PopupMenu1->addAction(QCoreApplication::translate("Window", "Insert"));
     Insert1->setObjectName(QStringLiteral("Insert1"));
     StringGrid1->setPopupMenu(PopupMenu1);
 
@@ -153,9 +155,9 @@ void TForm1::LoadFiles(const LoadRequest& request) {
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
     RunWithProgress(
-        QStringLiteral("Reading the language files\u2026"), Comparison::BytesToLoad(request),
-        [&progress] { return progress.Read(); }, [&] { comparison_.LoadFiles(request, &progress); },
-        LoadProgressPolicy);
+        QCoreApplication::translate("Window", "Reading the language files\u2026"),
+        Comparison::BytesToLoad(request), [&progress] { return progress.Read(); },
+        [&] { comparison_.LoadFiles(request, &progress); }, LoadProgressPolicy);
     reviewStarted_ = false;
     model_->reset();
     if (isVisible()) StartReviewSoon();
@@ -177,7 +179,7 @@ void TForm1::startJournal() {
                 [this, message] {
                     if (journalNoticeShown_) return;
                     journalNoticeShown_ = true;
-                    Notice1->ShowNotice(VisibleText(QString::fromStdString(message)));
+                    Notice1->ShowNotice(VisibleText(JournalNoticeText(message)));
                 },
                 Qt::QueuedConnection);
         });

@@ -6,6 +6,7 @@
 // Comparison::ApplyReplacements as one step of undo.
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "comparison/Replace.h"
@@ -40,7 +41,7 @@ void TForm1::OpenReplace() {
     }
     replaceFile_ = comparison_.FileOfColumn(StringGrid1->Col());
     ReplaceDialog1->setWindowTitle(
-        QStringLiteral("Replace in %1")
+        QCoreApplication::translate("Window", "Replace in %1")
             .arg(QString::fromStdString(
                 comparison_.FileNames()[static_cast<std::size_t>(std::max(replaceFile_, 0))])));
     ReplaceDialog1->offerShownRowsOnly(filterOn_);
@@ -78,9 +79,10 @@ void TForm1::PreviewReplace() {
     for (const Replacement& r : replacements_)
         lines.push_back({comparison_.Table().Cells(0, r.row), r.before, r.after, r.refusal});
     ReplaceDialog1->setLines(lines);
-    ReplaceDialog1->setStatus(replacements_.empty()
-                                  ? QStringLiteral("Nothing to replace.")
-                                  : QStringLiteral("%1 to replace.").arg(replacements_.size()));
+    ReplaceDialog1->setStatus(
+        replacements_.empty()
+            ? QCoreApplication::translate("Window", "Nothing to replace.")
+            : QCoreApplication::translate("Window", "%1 to replace.").arg(replacements_.size()));
 }
 
 void TForm1::ApplyReplace() {
@@ -105,8 +107,10 @@ void TForm1::ApplyReplace() {
     }
     // The list again, of what is left; then what was done, and each value left as it was.
     PreviewReplace();
-    QString status = QStringLiteral("%1 replaced (one step of undo).").arg(written);
-    if (!refused.isEmpty()) status += QStringLiteral(" Not replaced:\n") + refused.join(u'\n');
+    QString status =
+        QCoreApplication::translate("Window", "%1 replaced (one step of undo).").arg(written);
+    if (!refused.isEmpty())
+        status += QCoreApplication::translate("Window", " Not replaced:\n") + refused.join(u'\n');
     ReplaceDialog1->setStatus(status);
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -31,7 +32,7 @@ bool RunHandler(Handler&& handler) {
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
+        ShowErrorBox(QCoreApplication::translate("ErrorBox", "Unknown error"));
     }
     return false;
 }

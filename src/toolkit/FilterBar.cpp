@@ -4,6 +4,7 @@
 #include "toolkit/FilterBar.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,15 +15,16 @@ namespace toolkit {
 FilterBar::FilterBar(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel(QStringLiteral("Filter:"), this);
+    auto* label = new QLabel(QCoreApplication::translate("FilterBar", "Filter:"), this);
     line_ = new QLineEdit(this);
     line_->setObjectName(QStringLiteral("FilterText"));
-    line_->setPlaceholderText(QStringLiteral("text, or /regular expression"));
+    line_->setPlaceholderText(
+        QCoreApplication::translate("FilterBar", "text, or /regular expression"));
     line_->setClearButtonEnabled(true);
     label->setBuddy(line_);
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("FilterStatus"));
-    choices_->addItem(QStringLiteral("all rows"));
+    choices_->addItem(QCoreApplication::translate("FilterBar", "all rows"));
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("FilterProblem"));
     problem_->hide();

@@ -4,6 +4,7 @@
 #include "toolkit/ReplaceDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,27 +19,31 @@ namespace toolkit {
 
 ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ReplaceDialog"));
-    setWindowTitle(QStringLiteral("Replace"));
+    setWindowTitle(QCoreApplication::translate("ReplaceDialog", "Replace"));
     setModal(false);
     find_ = new QLineEdit(this);
     find_->setObjectName(QStringLiteral("findText"));
     replacement_ = new QLineEdit(this);
     replacement_->setObjectName(QStringLiteral("replacementText"));
-    regex_ = new QCheckBox(QStringLiteral("Regular e&xpression (\\1 for a group)"), this);
-    matchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
-    wholeWords_ = new QCheckBox(QStringLiteral("&Whole words"), this);
-    shownOnly_ = new QCheckBox(QStringLiteral("Only the rows &shown"), this);
+    regex_ = new QCheckBox(
+        QCoreApplication::translate("ReplaceDialog", "Regular e&xpression (\\1 for a group)"),
+        this);
+    matchCase_ = new QCheckBox(QCoreApplication::translate("ReplaceDialog", "Match &case"), this);
+    wholeWords_ = new QCheckBox(QCoreApplication::translate("ReplaceDialog", "&Whole words"), this);
+    shownOnly_ =
+        new QCheckBox(QCoreApplication::translate("ReplaceDialog", "Only the rows &shown"), this);
     shownOnly_->setEnabled(false);
-    preview_ = new QPushButton(QStringLiteral("&Preview"), this);
+    preview_ = new QPushButton(QCoreApplication::translate("ReplaceDialog", "&Preview"), this);
     preview_->setObjectName(QStringLiteral("preview"));
-    replace_ = new QPushButton(QStringLiteral("&Replace"), this);
+    replace_ = new QPushButton(QCoreApplication::translate("ReplaceDialog", "&Replace"), this);
     replace_->setObjectName(QStringLiteral("replace"));
     replace_->setEnabled(false);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("ReplaceDialog", "Close"), this);
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("preview list"));
-    list_->setHeaderLabels(
-        {QStringLiteral("Entry"), QStringLiteral("Before"), QStringLiteral("After")});
+    list_->setHeaderLabels({QCoreApplication::translate("ReplaceDialog", "Entry"),
+                            QCoreApplication::translate("ReplaceDialog", "Before"),
+                            QCoreApplication::translate("ReplaceDialog", "After")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     status_ = new QLabel(this);
@@ -47,8 +52,8 @@ ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
     status_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Find:"), find_);
-    form->addRow(QStringLiteral("Replace &with:"), replacement_);
+    form->addRow(QCoreApplication::translate("ReplaceDialog", "&Find:"), find_);
+    form->addRow(QCoreApplication::translate("ReplaceDialog", "Replace &with:"), replacement_);
     auto* options = new QHBoxLayout;
     for (QCheckBox* box : {regex_, matchCase_, wholeWords_, shownOnly_}) options->addWidget(box);
     options->addStretch();

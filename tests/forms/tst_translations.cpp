@@ -9,8 +9,11 @@
 
 #include "FormsTest.h"
 #include "comparison/CloseQuery.h"
+#include "comparison/SessionJournal.h"
 #include "forms/Translations.h"
+#include "langfile/Errors.h"
 #include "toolkit/DialogDriver.h"
+#include "toolkit/ErrorBox.h"
 
 using namespace toolkit;
 using namespace forms;
@@ -76,6 +79,34 @@ private slots:
         QCOMPARE(chooser.Button2->text(), expected("Cancel", "Abbrechen"));
         QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"),
                  expected("&Undo", "&Rückgängig"));
+    }
+
+    // The window's own texts from each layer: its menu, the F8 end, a refusal and the error
+    // box, whose thrown English opening is put in the user's language, the name kept.
+    void windowTexts() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        QCOMPARE(form->Copy1->text(), expected("Copy", "Kopieren"));
+        QCOMPARE(comparison::Comparison::SearchDoneText(),
+                 expected("Search done.", "Suche abgeschlossen."));
+        QCOMPARE(comparison::Comparison::NoEntryText(),
+                 expected("This row shows no entry: there is nothing to edit here.",
+                          "Diese Zeile zeigt keinen Eintrag: Hier gibt es nichts zu bearbeiten."));
+        auto seen = DialogDriver::clickOnNextMessage("buttonOK");
+        ShowException(langfile::EFOpenError("Cannot open file French.ini"));
+        QVERIFY(seen->handled);
+        QCOMPARE(seen->text, expected("Cannot open file French.ini.",
+                                      "Datei French.ini kann nicht geöffnet werden."));
+        QCOMPARE(comparison::JournalNoticeText(langfile::JournalFailureText(
+                     "/s/a cannot be written (b).journal", "No space left on device")),
+                 expected("Unsaved edits cannot be kept for recovery after a crash: the journal "
+                          "/s/a cannot be written (b).journal cannot be written (No space left "
+                          "on device). Editing goes on; save with Ctrl+S to keep your work.",
+                          "Ungespeicherte Änderungen können nicht für eine Wiederherstellung "
+                          "nach einem Absturz aufbewahrt werden: Das Journal /s/a cannot be "
+                          "written (b).journal kann nicht geschrieben werden (No space left on "
+                          "device). Die Bearbeitung geht weiter; speichern Sie mit Strg+S, um "
+                          "Ihre Arbeit zu sichern."));
     }
 };
 
