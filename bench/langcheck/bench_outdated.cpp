@@ -208,8 +208,7 @@ void BM_StaleMarksAgainstLangcheck(benchmark::State& state) {
         ValueCheckFlags flags;
         std::jthread checks([&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf()); });
         const StaleRequest request = comparison.StaleRequestOf();
-        const review::StaleReport report = review::ReadStale(request.folder, request.reference,
-                                                             request.languages, request.encodings);
+        const review::StaleReport report = review::ReadStale(request.folder, request.files);
         checks.join();
         comparison.ApplyValueChecks(std::move(flags));
         comparison.ApplyStale(report);

@@ -10,7 +10,8 @@
 // Each iteration runs a process of its own that opens the files as the window does
 // (comparison::Comparison::LoadFiles), then sets the kernel's peak back to what it holds
 // (clear_refs) and reads the history as the window's review thread does (review::ReadStale
-// beside the checks of the values, then the marks put on the table's rows):
+// over the loaded documents' bytes, beside the checks of the values, then the marks put on
+// the table's rows):
 //   open_mb     resident with the files open, before the history
 //   peak_mb     the peak while the history is read and marked
 //   settled_mb  resident once the marks are on the rows
@@ -175,8 +176,7 @@ int MarkAndExit(const std::string& folder) {
     std::jthread checks([&] { flags = CheckLoadedValues(comparison.ValueCheckInputOf()); });
     {
         const StaleRequest request = comparison.StaleRequestOf();
-        const review::StaleReport report = review::ReadStale(request.folder, request.reference,
-                                                             request.languages, request.encodings);
+        const review::StaleReport report = review::ReadStale(request.folder, request.files);
         checks.join();
         comparison.ApplyValueChecks(std::move(flags));
         comparison.ApplyStale(report);

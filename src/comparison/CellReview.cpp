@@ -334,9 +334,10 @@ void Comparison::ApplyValueChecks(ValueCheckFlags flags) {
 
 StaleRequest Comparison::StaleRequestOf() const {
     StaleRequest request;
-    for (std::size_t f = 0; f < files_.size(); ++f)
-        (f == 0 ? request.reference : request.languages.emplace_back()) = files_[f].name;
-    request.encodings = request_.encodings;
+    for (const LanguageFile& f : files_) {
+        request.files.push_back({f.name, f.document->Bytes(), f.codec,
+                                 f.document->HasByteOrderMark(), f.document->Encoding()});
+    }
     return request;
 }
 

@@ -49,12 +49,12 @@ struct ValueCheckFlags {
 // is requested. Safe on any thread while the table's rows stay.
 ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::stop_token& stop = {});
 
-// What reading the history needs; the folder is the one the window works in.
+// What reading the history needs; the folder is the one the window works in. The files'
+// bytes are the documents' as loaded, which stay while the window holds its documents: the
+// history thread reads them, never the documents, which edits write meanwhile.
 struct StaleRequest {
     std::string folder = ".";
-    std::string reference;
-    std::vector<std::string> languages;  // file indexes 1, 2
-    langfile::EncodingChoice encodings;
+    std::vector<review::LoadedText> files;  // by file index: the reference, then 1, 2
 };
 
 class CellReview {

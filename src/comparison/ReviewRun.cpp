@@ -44,11 +44,11 @@ void ReviewRun::Start(Comparison& comparison, std::function<void()> arrived) {
             if (*onArrival) (*onArrival)();
         });
     });
-    // The history reads the files anew, in buffers of its own.
+    // The history reads the documents' bytes as loaded, which stay until the thread is joined.
     history_ = std::jthread([this, &comparison, onArrival,
                              request = comparison.StaleRequestOf()](const std::stop_token& stop) {
-        auto report = std::make_shared<review::StaleReport>(review::ReadStale(
-            request.folder, request.reference, request.languages, request.encodings, 0, stop));
+        auto report = std::make_shared<review::StaleReport>(
+            review::ReadStale(request.folder, request.files, 0, stop));
         if (stop.stop_requested()) return;
         Deliver([this, &comparison, onArrival, report] {
             comparison.ApplyStale(*report);

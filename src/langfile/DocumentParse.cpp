@@ -114,7 +114,7 @@ struct DocumentStore::Chunk {
         const std::size_t len = trimmed.size();
         const std::string_view key(s, keyLen);
         keys.push_back(KeyHash{HashFolded(key), Local()});
-        const auto at = static_cast<std::size_t>(s - doc->bytes_.get());
+        const auto at = static_cast<std::size_t>(s - doc->base_);
         if (at <= kNone && keyLen <= kKeyMax && len <= kLineMax) {
             Store(Line{static_cast<std::uint32_t>(at),
                        kLoaded | static_cast<std::uint32_t>(keyLen) |
@@ -129,7 +129,7 @@ struct DocumentStore::Chunk {
     }
     void Other(std::string_view, std::string_view trimmed) {
         const std::size_t len = trimmed.size();
-        const auto at = static_cast<std::size_t>(trimmed.data() - doc->bytes_.get());
+        const auto at = static_cast<std::size_t>(trimmed.data() - doc->base_);
         if (at <= kNone && len <= kLenMask) {
             Store(Line{static_cast<std::uint32_t>(at), kOther | static_cast<std::uint32_t>(len)});
         } else {

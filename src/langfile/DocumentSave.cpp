@@ -88,7 +88,7 @@ std::string_view DocumentStore::Origin(const Line& line) const {
 }
 
 DocumentStore::RawLine DocumentStore::RawAround(const char* inside) const {
-    const char* const base = bytes_.get();
+    const char* const base = base_;
     const char* const first = base + (bom_ ? 3 : 0);
     const char* const end = base + size_;
     const char* b = inside;
@@ -126,7 +126,7 @@ std::size_t DocumentStore::SectionEnd(std::size_t section) const {
 // CR LF, LF or CR, whichever ends most lines of the file; CR LF on a tie and for a file
 // without any line end.
 std::string_view DocumentStore::LineEndOfMost() const {
-    const char* p = bytes_.get();
+    const char* p = base_;
     const char* const end = p + size_;
     std::size_t lf = 0;
     std::size_t cr = 0;
@@ -187,7 +187,7 @@ OutputBytes DocumentStore::Output() const {
 
 OutputBytes DocumentStore::Utf8Output() const {
     OutputBytes out;
-    const std::string_view own(bytes_.get(), size_);
+    const std::string_view own(base_, size_);
     const std::size_t start = bom_ ? 3 : 0;
     if (!changed_ || (size_ <= start && sections_.empty())) {
         out.Append(own);
@@ -244,7 +244,7 @@ OutputBytes DocumentStore::Utf8Output() const {
         return a.sequence < b.sequence;
     });
 
-    const char* const base = bytes_.get();
+    const char* const base = base_;
     std::size_t pos = 0;
     bool closedLastLine = false;  // a line end added to a last line that had none
     for (Change& c : changes) {

@@ -60,6 +60,7 @@ DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes
     : fileName_(std::move(fileName)),
       disk_(disk),
       bytes_(std::move(bytes)),
+      base_(bytes_.get()),
       size_(bytes_ ? size : 0) {
     const auto* u = reinterpret_cast<const unsigned char*>(bytes_.get());
     if (size_ >= 4 && ((u[0] == 0xFF && u[1] == 0xFE && u[2] == 0 && u[3] == 0) ||
@@ -77,8 +78,9 @@ DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes
         Utf8Form form = Utf8FromUtf16(std::move(bytes_), mark, size_ - mark - odd_.size(),
                                       IsBigEndian(encoding_));
         bytes_ = std::move(form.bytes);
+        base_ = bytes_.get();
         size_ = form.size;
-        Parse(bytes_.get(), bytes_.get() + size_);
+        Parse(base_, base_ + size_);
         return;
     }
     std::size_t start = 0;
@@ -86,7 +88,12 @@ DocumentStore::DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes
         bom_ = true;
         start = 3;
     }
-    Parse(bytes_.get() + start, bytes_.get() + size_);
+    Parse(base_ + start, base_ + size_);
+}
+
+DocumentStore::DocumentStore(std::string fileName, std::string_view text, Borrowed)
+    : fileName_(std::move(fileName)), base_(text.data()), size_(text.size()) {
+    if (size_ != 0) Parse(base_, base_ + size_);
 }
 
 DocumentStore::~DocumentStore() = default;
@@ -128,7 +135,7 @@ struct DocumentStore::Loader {
         const std::string_view key(s, keyLen);
         keys.push_back(KeyHash{HashFolded(key), count++});
         Room(s);
-        const auto at = static_cast<std::size_t>(s - doc.bytes_.get());
+        const auto at = static_cast<std::size_t>(s - doc.base_);
         if (at <= kNone && keyLen <= kKeyMax && len <= kLineMax) {
             doc.lines_.push_back(Line{static_cast<std::uint32_t>(at),
                                       kLoaded | static_cast<std::uint32_t>(keyLen) |
@@ -145,7 +152,7 @@ struct DocumentStore::Loader {
         const std::size_t len = trimmed.size();
         ++count;
         Room(trimmed.data());
-        const auto at = static_cast<std::size_t>(trimmed.data() - doc.bytes_.get());
+        const auto at = static_cast<std::size_t>(trimmed.data() - doc.base_);
         if (at <= kNone && len <= kLenMask) {
             doc.lines_.push_back(
                 Line{static_cast<std::uint32_t>(at), kOther | static_cast<std::uint32_t>(len)});
@@ -417,8 +424,7 @@ std::pair<std::size_t, const char*> DocumentStore::PlaceOfAdded(
 
 std::string_view DocumentStore::Bytes() const {
     const std::size_t start = bom_ ? 3 : 0;
-    return size_ > start ? std::string_view(bytes_.get() + start, size_ - start)
-                         : std::string_view();
+    return size_ > start ? std::string_view(base_ + start, size_ - start) : std::string_view();
 }
 
 }  // namespace langfile

@@ -22,6 +22,13 @@ TMemIniFile::TMemIniFile(const std::string& fileName, ReadProgress* progress) {
 TMemIniFile::TMemIniFile(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size)
     : d_(std::make_unique<DocumentStore>(std::move(fileName), std::move(bytes), size)) {}
 
+TMemIniFile::TMemIniFile(std::unique_ptr<DocumentStore> d) : d_(std::move(d)) {}
+
+std::unique_ptr<TMemIniFile> TMemIniFile::ReadingOf(std::string fileName, std::string_view text) {
+    return std::unique_ptr<TMemIniFile>(new TMemIniFile(
+        std::make_unique<DocumentStore>(std::move(fileName), text, DocumentStore::Borrowed{})));
+}
+
 TMemIniFile::~TMemIniFile() = default;
 
 std::vector<std::string> TMemIniFile::ReadSections() const {

@@ -92,6 +92,11 @@ public:
     // and a later UpdateFile. Takes the buffer over without copying it (null with size 0 is
     // an empty document). Refuses UTF-32 text with Create's EFOpenError.
     TMemIniFile(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size);
+    // A document of `text`, the Bytes() of another document, read as that one read them (no
+    // byte-order mark, no UTF-16 here) without copying them: its views point into those
+    // bytes, which must outlive it. For a reader on another thread, since the other document
+    // may be written meanwhile; this one is only read, never written back.
+    static std::unique_ptr<TMemIniFile> ReadingOf(std::string fileName, std::string_view text);
     // Never writes the file.
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile&) = delete;
@@ -202,6 +207,7 @@ public:
     std::string_view Bytes() const;
 
 private:
+    explicit TMemIniFile(std::unique_ptr<DocumentStore> d);
     std::unique_ptr<DocumentStore> d_;
 };
 

@@ -29,6 +29,10 @@ public:
     explicit RepositoryReader(std::unique_ptr<GitRepository> repo);
     GitRepository& Repo() { return *repo_; }
     Version Get(const git_oid& blob) { return versions_.Get(blob); }
+    // The order to read versions in (PackedBlobs::Place); nothing for one not in a pack.
+    std::optional<std::pair<std::size_t, std::uint64_t>> PlaceOf(const git_oid& blob) {
+        return versions_.Place(blob);
+    }
     void LetLargeVersionsGo() { versions_.WalkDone(); }
     const CommitFacts& Facts(const git_oid& commit);
     // A walk ends early, its result unused, once `stop` is set: another walk failed.

@@ -12,10 +12,10 @@
 //
 // Each file is walked on its own (FileWalk.cpp), the files on as many threads as there are,
 // each thread with a repository of its own. The reference's versions that the translations'
-// changes are compared with are read after all walks, newest first. A pack stores the
-// versions of one file as chains of deltas, and libgit2 keeps only a few rebuilt versions
-// (16 MB); read in turns across files, every version was rebuilt from the start of its chain,
-// which cost more than all the rest of the check.
+// changes are compared with are read after all walks, in the order the pack stores them. A pack
+// stores the versions of one file as chains of deltas, and libgit2 keeps only a few rebuilt
+// versions (16 MB); read in turns across files, every version was rebuilt from the start of its
+// chain, which cost more than all the rest of the check.
 
 #include "History.h"
 
@@ -146,7 +146,7 @@ private:
     }
 
     // Translated entries whose reference text changed since their last change get the text
-    // it had then. The reference's versions are read newest first, each once.
+    // it had then. The reference's versions are read each once, in the pack's order.
     void CompareWithReferenceThen(RepositoryReader& reader,
                                   const std::vector<WalkResult>& results) {
         struct ToCompare {
@@ -188,7 +188,7 @@ private:
         const ScannedFile& ref = files_[reference_];
         const bool ident = reader.Repo().HasIdent(reader.Repo().FolderPrefix() + ref.name);
         // Each version of the reference read once, for the names of all the entries that
-        // are compared with it, newest first.
+        // are compared with it.
         std::vector<std::vector<const ToCompare*>> byVersion;
         std::unordered_map<git_oid, std::size_t, OidHash, OidEqual> versionOf;
         std::vector<const ToCompare*> none;  // the reference is not there
@@ -200,6 +200,22 @@ private:
             const auto [it, added] = versionOf.try_emplace(*c.reference, byVersion.size());
             if (added) byVersion.emplace_back();
             byVersion[it->second].push_back(&c);
+        }
+        // In the order the pack stores them, so that each is rebuilt from the one read before
+        // it (a chain that starts at the oldest version, as `git gc` may leave it, costs one
+        // delta per version so, instead of the whole chain each time); others last.
+        {
+            using Place = std::optional<std::pair<std::size_t, std::uint64_t>>;
+            std::vector<std::pair<Place, std::size_t>> places;
+            for (std::size_t g = 0; g < byVersion.size(); ++g)
+                places.emplace_back(reader.PlaceOf(*byVersion[g].front()->reference), g);
+            std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+                return a.first.has_value() && (!b.first.has_value() || *a.first < *b.first);
+            });
+            std::vector<std::vector<const ToCompare*>> ordered;
+            ordered.reserve(byVersion.size());
+            for (const auto& p : places) ordered.push_back(std::move(byVersion[p.second]));
+            byVersion = std::move(ordered);
         }
         if (!none.empty()) byVersion.push_back(std::move(none));
         // A diff of each version with the reference now tells the names whose value may
@@ -337,18 +353,39 @@ private:
     void AbbreviateFindingCommits(GitRepository& repo) {
         if (stale_.empty()) return;
         const ScannedFile& ref = files_[reference_];
+        // The reference's entry of a value the look-up returned: the scan lists entries in
+        // the order of their lines, so of their values' bytes, and a search finds it without
+        // an index of a million entries.
+        const auto byPlace = [](const EntryInfo& a, const EntryInfo& b) {
+            return std::less<const char*>()(a.value.data(), b.value.data());
+        };
+        const bool inOrder = std::is_sorted(ref.entries.begin(), ref.entries.end(), byPlace);
         std::unordered_map<const char*, std::uint32_t> referenceEntry;
-        for (std::size_t e = 0; e < ref.entries.size(); ++e) {
-            referenceEntry.emplace(ref.entries[e].value.data(), static_cast<std::uint32_t>(e));
+        if (!inOrder) {
+            for (std::size_t e = 0; e < ref.entries.size(); ++e)
+                referenceEntry.emplace(ref.entries[e].value.data(), static_cast<std::uint32_t>(e));
         }
+        const auto entryOf = [&](const char* value) -> std::optional<std::uint32_t> {
+            if (!inOrder) {
+                const auto it = referenceEntry.find(value);
+                if (it == referenceEntry.end()) return std::nullopt;
+                return it->second;
+            }
+            const auto it = std::lower_bound(ref.entries.begin(), ref.entries.end(), value,
+                                             [](const EntryInfo& e, const char* v) {
+                                                 return std::less<const char*>()(e.value.data(), v);
+                                             });
+            if (it == ref.entries.end() || it->value.data() != value) return std::nullopt;
+            return static_cast<std::uint32_t>(it - ref.entries.begin());
+        };
         std::vector<char> wanted(out_.changes_.size(), 0);
         for (const auto& [f, e] : stale_) {
             wanted[out_.change_[f][e]] = 1;
             const Names n = NamesOf(files_[f], e);
             const std::optional<std::string_view> v = ref.doc->FindValue(n.section, n.key);
             if (!v) continue;
-            const auto it = referenceEntry.find(v->data());
-            if (it != referenceEntry.end()) wanted[out_.change_[reference_][it->second]] = 1;
+            if (const std::optional<std::uint32_t> r = entryOf(v->data()))
+                wanted[out_.change_[reference_][*r]] = 1;
         }
         for (std::size_t c = 2; c < out_.changes_.size(); ++c) {
             if (wanted[c]) out_.changes_[c].shortId = repo.ShortId(commits_[c - 2]);

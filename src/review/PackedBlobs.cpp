@@ -210,6 +210,16 @@ bool PackedBlobs::Loose(const git_oid& id) const {
     return false;
 }
 
+std::optional<std::pair<std::size_t, std::uint64_t>> PackedBlobs::Place(const git_oid& blob) {
+    if (!opened_) OpenPacks();
+    if (Loose(blob)) return std::nullopt;
+    for (std::size_t i = 0; i < packs_.size(); ++i) {
+        if (const std::optional<std::uint64_t> offset = packs_[i]->Find(blob))
+            return std::pair(i, *offset);
+    }
+    return std::nullopt;
+}
+
 SharedBytes PackedBlobs::Read(const git_oid& blob) {
     if (!opened_) OpenPacks();
     if (packs_.empty() || Loose(blob)) return nullptr;
@@ -272,16 +282,21 @@ struct Link {
 };
 
 // Applies a delta (the base's size, the result's, then copies from the base and bytes of its
-// own) to `base`; null when it does not fit the base.
-SharedBytes ApplyDelta(const std::vector<unsigned char>& delta, const ObjectBytes& base) {
+// own) to `base`, into `reuse` when it is large enough; null when it does not fit the base.
+SharedBytes ApplyDelta(const std::vector<unsigned char>& delta, const ObjectBytes& base,
+                       std::shared_ptr<ObjectBytes> reuse) {
     const unsigned char* d = delta.data();
     const unsigned char* const dEnd = d + delta.size();
     std::uint64_t baseSize = 0;
     std::uint64_t resultSize = 0;
     if (!DeltaSize(d, dEnd, baseSize) || !DeltaSize(d, dEnd, resultSize)) return nullptr;
     if (baseSize != base.size || resultSize > SIZE_MAX - 1) return nullptr;
-    auto out = std::make_shared<ObjectBytes>();
-    out->data.reset(new char[resultSize == 0 ? 1 : resultSize]);
+    std::shared_ptr<ObjectBytes> out = std::move(reuse);
+    if (!out || out->capacity < resultSize || resultSize == 0) {
+        out = std::make_shared<ObjectBytes>();
+        out->data.reset(new char[resultSize == 0 ? 1 : resultSize]);
+        out->capacity = static_cast<std::size_t>(resultSize == 0 ? 1 : resultSize);
+    }
     out->size = static_cast<std::size_t>(resultSize);
     char* o = out->data.get();
     std::size_t made = 0;
@@ -360,6 +375,7 @@ SharedBytes PackedBlobs::Object(const Pack& first, std::uint64_t firstOffset, in
             auto whole = std::make_shared<ObjectBytes>();
             whole->data.reset(new char[size == 0 ? 1 : size]);
             whole->size = static_cast<std::size_t>(size);
+            whole->capacity = static_cast<std::size_t>(size == 0 ? 1 : size);
             if (!pack->Inflate(offset + static_cast<std::uint64_t>(p - head),
                                reinterpret_cast<unsigned char*>(whole->data.get()), whole->size)) {
                 return nullptr;
@@ -419,7 +435,10 @@ SharedBytes PackedBlobs::Object(const Pack& first, std::uint64_t firstOffset, in
         const Pack& in = *static_cast<const Pack*>(link.pack);
         delta.resize(static_cast<std::size_t>(link.size));
         if (!in.Inflate(link.data, delta.data(), delta.size())) return nullptr;
-        base = ApplyDelta(delta, *base);
+        SharedBytes next = ApplyDelta(delta, *base, std::move(spare_));
+        // The base, held by no one else (not kept, not a version in use), lends its buffer.
+        if (base.use_count() == 1) spare_ = std::const_pointer_cast<ObjectBytes>(std::move(base));
+        base = std::move(next);
         if (!base) return nullptr;
         if (i == 0 || keep[i]) Keep(in, link.offset, base, false);
     }

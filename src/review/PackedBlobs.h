@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace review {
@@ -28,6 +29,7 @@ namespace review {
 struct ObjectBytes {
     std::unique_ptr<char[]> data;
     std::size_t size = 0;
+    std::size_t capacity = 0;  // of data
     std::string_view View() const { return {data.get(), size}; }
 };
 using SharedBytes = std::shared_ptr<const ObjectBytes>;
@@ -43,8 +45,15 @@ public:
     // The blob's bytes, when it is in a pack (and not a loose object too) and reads as it
     // should; else nothing.
     SharedBytes Read(const git_oid& blob);
+    // Where the blob is stored in the packs (which pack, then the offset in it), when it is;
+    // a delta's base is stored before it, so versions read in this order rebuild each from
+    // the one before it, whichever way the chains run.
+    std::optional<std::pair<std::size_t, std::uint64_t>> Place(const git_oid& blob);
     // Lets the kept versions go: the walk of a file is over.
-    void LetGo() { kept_.clear(); }
+    void LetGo() {
+        kept_.clear();
+        spare_.reset();
+    }
 
     // Bytes kept besides the last object rebuilt.
     static constexpr std::size_t kBudget = std::size_t{96} << 20;
@@ -68,6 +77,10 @@ private:
     bool opened_ = false;
     std::vector<std::unique_ptr<Pack>> packs_;
     std::vector<KeptObject> kept_;  // most recent first
+    // A rebuilt version no one holds any more, whose buffer the next delta writes into: a
+    // chain rebuilds a whole file per delta, and a new buffer each time cost more in page
+    // faults than the copying.
+    std::shared_ptr<ObjectBytes> spare_;
 };
 
 }  // namespace review

@@ -146,7 +146,10 @@ void LoadAndScan(ScannedFile& f, bool isReference, const EncodingChoice& encodin
     f.dialect = DetectDialect(*f.doc);
     f.decision = DecideFileCodec(
         {f.name, f.doc->Bytes(), f.bom, encodings.For(f.name), f.attribute, f.doc->Encoding()});
-    if (!scan) return;
+    if (scan) ScanDocument(f, isReference);
+}
+
+void ScanDocument(ScannedFile& f, bool isReference) {
     // The document's own lines, with their numbers: the file is parsed once, by the document.
     const TMemIniFile& doc = *f.doc;
     LineNumbers numbers(doc.Bytes());

@@ -98,6 +98,9 @@ private:
 void LoadAndScan(ScannedFile& f, bool isReference, const langfile::EncodingChoice& encodings,
                  bool scan = true, langfile::ReadProgress* progress = nullptr);
 
+// The scan of LoadAndScan, of the document f.doc holds already.
+void ScanDocument(ScannedFile& f, bool isReference);
+
 // Takes the code page from f.decision, once the folder's files have completed it, and
 // profiles the values of a reference in it.
 void ApplyCodec(ScannedFile& f, bool isReference);

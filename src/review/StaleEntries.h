@@ -8,10 +8,12 @@
 
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Wording.h"
-#include "langfile/EncodingChoice.h"
+#include "langfile/CodecDecision.h"
+#include "langfile/FileEncoding.h"
 
 namespace review {
 
@@ -28,12 +30,22 @@ struct StaleReport {
     std::vector<std::vector<StaleValue>> languages;  // in the order asked for
 };
 
-// Reads the history of `languages` (names in `folder`, beside `reference`) as langcheck's
-// outdated check does. Outside a git work tree nothing is read and the report is empty. A stop
-// requested ends the walk at its next commit, with an empty report.
-StaleReport ReadStale(const std::string& folder, const std::string& reference,
-                      const std::vector<std::string>& languages,
-                      const langfile::EncodingChoice& encodings, unsigned threads = 0,
-                      std::stop_token stop = {});
+// A file the window holds loaded: its document's bytes as read (TMemIniFile::Bytes), which
+// stay as they are while the window is open, edits or not, and how they were read.
+struct LoadedText {
+    std::string name;        // in the folder
+    std::string_view bytes;  // must outlive ReadStale
+    langfile::CodecDecision codec;
+    bool byteOrderMark = false;
+    langfile::FileEncoding encoding = langfile::FileEncoding::Bytes;
+};
+
+// Reads the history of the loaded `files` of `folder` (files[0] the reference) as langcheck's
+// outdated check does, from those bytes: no file is read again, and the documents that hold
+// them are never touched, so they may be edited meanwhile. Outside a git work tree nothing is
+// read and the report is empty. A stop requested ends the walk at its next commit, with an
+// empty report. languages[i] is of files[i + 1].
+StaleReport ReadStale(const std::string& folder, const std::vector<LoadedText>& files,
+                      unsigned threads = 0, const std::stop_token& stop = {});
 
 }  // namespace review

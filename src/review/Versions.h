@@ -72,6 +72,9 @@ public:
     VersionCache(GitRepository& repo, std::size_t capacity)
         : repo_(repo), capacity_(capacity), packs_(repo.ObjectDirectories()) {}
     Version Get(const git_oid& blob);
+    std::optional<std::pair<std::size_t, std::uint64_t>> Place(const git_oid& blob) {
+        return packs_.Place(blob);
+    }
     // Lets every version go that holds more than the budget: a walk's end, when another file
     // is walked next.
     void LetLargeGo();

@@ -60,6 +60,33 @@ TEST_F(ReviewRunTest, DeliversBothResultsThroughTheEventLoop) {
     EXPECT_EQ(comparison.CountsOfColumn(2).stale, 1u);
 }
 
+// The history reads the documents' bytes as loaded, not the files again, and edits typed
+// while it reads (into the same documents) neither disturb it nor are marked stale.
+TEST_F(ReviewRunTest, ReadsTheLoadedBytesWhileCellsAreEdited) {
+    // On disk now: a translation of "Open" made after the reference's change.
+    folder.write("German.ini", Lines({"[Main]", "Title=Titel", "Open=Geoeffnet"}));
+    int titleRow = 0;
+    for (int row = 1; row < comparison.Table().RowCount(); ++row) {
+        const std::optional<RowEntry> entry = comparison.Table().EntryOfRow(row);
+        if (entry && entry->key == "Title") titleRow = row;
+    }
+    ASSERT_GT(titleRow, 0);
+    ReviewRun run;
+    run.Start(comparison, [this] { ++arrived; });
+    QElapsedTimer wait;
+    wait.start();
+    for (int typed = 0; !run.Finished() && wait.elapsed() < 20000; ++typed) {
+        const QString text = QString("Titel %1").arg(typed % 7);
+        EXPECT_EQ(comparison.StringGrid1SetEditText(2, titleRow, text).status,
+                  EditResult::Status::Written);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(run.Finished());
+    EXPECT_TRUE(comparison.Review().historyRead);
+    EXPECT_EQ(comparison.CountsOfColumn(2).stale, 1u);
+    EXPECT_FALSE(comparison.Review().Flags(1, titleRow) & CellReview::Stale);
+}
+
 TEST_F(ReviewRunTest, CancelledMidHistoryEndsAtOnceAndDeliversNothing) {
     ReviewRun run;
     run.Start(comparison, [this] { ++arrived; });

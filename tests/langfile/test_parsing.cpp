@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -387,6 +388,38 @@ TEST(Document, LinesFarShorterBetweenTheSamplesAllLoad) {
         ASSERT_EQ(doc.LineKey(0, static_cast<std::size_t>(i)), "k" + n);
         const std::string value = doc.ReadString("S", "K" + n, "-");
         ASSERT_TRUE(value == n || value == std::string(1000, 'x')) << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A reading of another document's bytes holds the same sections and lines, as views into
+// those very bytes, and stays as read while the other document is written.
+TEST(Document, AReadingOfItsBytesListsTheSameLines) {
+    const std::string utf16 = "\xFF\xFE[\0A\0]\0\r\0\n\0K\0=\0\xE9\0\r\0\n\0"s;
+    for (const std::string& input :
+         {"\xEF\xBB\xBF; c\r\n[A]\r\nK = v\r\nK=w\n[B]\nX=1\n"s, "K=v\nJ=w"s, utf16, ""s}) {
+        SCOPED_TRACE(input);
+        TMemIniFile doc = DocumentOf(input);
+        const std::unique_ptr<TMemIniFile> reading =
+            TMemIniFile::ReadingOf("Lang.ini", doc.Bytes());
+        EXPECT_EQ(reading->Bytes().data(), doc.Bytes().data());
+        ASSERT_EQ(reading->SectionCount(), doc.SectionCount());
+        for (std::size_t s = 0; s < reading->SectionCount(); ++s) {
+            EXPECT_EQ(reading->SectionName(s).data(), doc.SectionName(s).data());
+            ASSERT_EQ(reading->LineCount(s), doc.LineCount(s));
+            for (std::size_t l = 0; l < reading->LineCount(s); ++l)
+                EXPECT_EQ(reading->LineKey(s, l).data(), doc.LineKey(s, l).data());
+        }
+        if (doc.FindSection("A") != TMemIniFile::npos) doc.WriteString("A", "K", "edited");
+        doc.WriteString("New", "N", "1");
+        EXPECT_EQ(reading->SectionCount() + 1, doc.SectionCount());
+        EXPECT_EQ(reading->Sectionless(), doc.Sectionless());
+        if (input.starts_with("\xEF")) {
+            EXPECT_EQ(reading->FindValue("a", "k").value_or("?"), "w");
+        }
     }
 }
 

@@ -44,6 +44,10 @@ public:
     // naming `fileName`.
     DocumentStore(std::string fileName, std::unique_ptr<char[]> bytes, std::size_t size,
                   std::optional<FileIdentity> disk = std::nullopt);
+    // Reads the lines of `text`, which another document holds (its Bytes()) and which
+    // outlive this one: no byte-order mark, no UTF-16, nothing copied. For reading only.
+    struct Borrowed {};
+    DocumentStore(std::string fileName, std::string_view text, Borrowed);
     ~DocumentStore();
     DocumentStore(const DocumentStore&) = delete;
     DocumentStore& operator=(const DocumentStore&) = delete;
@@ -162,7 +166,7 @@ private:
     Line& LineAt(Section& s, std::uint32_t local);
     Line MakeStoredLine(const char* text, std::size_t keyLen, std::size_t valueLen);
     Line BigStoredLine(BigLine big);
-    const char* Text(const Line& line) const { return bytes_.get() + line.at; }
+    const char* Text(const Line& line) const { return base_ + line.at; }
     bool IsEntry(const Line& line) const;
     std::string_view KeyOf(const Line& line) const;
     std::string_view ValueOf(const Line& line) const;
@@ -190,6 +194,7 @@ private:
     std::string fileName_;
     std::optional<FileIdentity> disk_;
     std::unique_ptr<char[]> bytes_;  // the file as read, BOM included; UTF-16 as UTF-8
+    const char* base_ = nullptr;     // bytes_, or the bytes a borrowing document reads
     std::size_t size_ = 0;
     bool bom_ = false;
     FileEncoding encoding_ = FileEncoding::Bytes;
