@@ -5,7 +5,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 #include <optional>
 
 #include "Output.h"
@@ -28,75 +30,105 @@ QString FromArgument(const std::string& arg) {
 }
 std::string ToArgument(const QString& text) { return text.toLatin1().toStdString(); }
 
+// The help's translator: main loads it for the user's languages; without one, or for a text it
+// does not hold, the help stays English. Only the help is translated: the report's words are read
+// by tools in CI logs.
+QTranslator& HelpTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+QString Tr(const char* text) {
+    QString translated = HelpTranslator().translate("langcheck", text);
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help.")};
+                            Tr(QT_TRANSLATE_NOOP("langcheck", "Show this help."))};
     QCommandLineOption reference{
         QStringLiteral("reference"),
-        QStringLiteral("The reference file in FOLDER, or its path from FOLDER (../Default.isl). "
-                       "Default: %1 in any letter case, else the first of en_US, en-US, en, "
-                       "en_GB, en-GB, English (United States) (any extension) or Default.isl, "
-                       "in FOLDER, else in its parent folder. With another reference, %1 is "
-                       "checked like any language file.")
+        Tr(QT_TRANSLATE_NOOP(
+               "langcheck",
+               "The reference file in FOLDER, or its path from FOLDER (../Default.isl). "
+               "Default: %1 in any letter case, else the first of en_US, en-US, en, "
+               "en_GB, en-GB, English (United States) (any extension) or Default.isl, "
+               "in FOLDER, else in its parent folder. With another reference, %1 is "
+               "checked like any language file."))
             .arg(QLatin1StringView(kReferenceFileName)),
         QStringLiteral("NAME")};
     QCommandLineOption files{
         QStringLiteral("files"),
-        QStringLiteral("The language files: the names in FOLDER that match GLOB (* ? [...], "
-                       "letter case ignored). Default: *.ini, or * and the reference's own "
-                       "extension (*.isl for Default.isl)."),
+        Tr(QT_TRANSLATE_NOOP("langcheck",
+                             "The language files: the names in FOLDER that match GLOB (* ? [...], "
+                             "letter case ignored). Default: *.ini, or * and the reference's own "
+                             "extension (*.isl for Default.isl).")),
         QStringLiteral("GLOB")};
     QCommandLineOption format{
         QStringLiteral("format"),
-        QStringLiteral("text (default); json: the same report as one JSON document; sarif: SARIF "
-                       "2.1.0 for code scanning; github: GitHub Actions annotations; gitlab: "
-                       "GitLab Code Quality; junit: JUnit XML, a test suite per file."),
+        Tr(QT_TRANSLATE_NOOP(
+            "langcheck",
+            "text (default); json: the same report as one JSON document; sarif: SARIF "
+            "2.1.0 for code scanning; github: GitHub Actions annotations; gitlab: "
+            "GitLab Code Quality; junit: JUnit XML, a test suite per file.")),
         QStringLiteral("FORMAT")};
     QCommandLineOption baseline{
         QStringLiteral("baseline"),
-        QStringLiteral("Do not report the findings recorded in FILE (by --write-baseline), nor "
-                       "fail on them; recorded findings that are gone are listed as fixed."),
+        Tr(QT_TRANSLATE_NOOP(
+            "langcheck",
+            "Do not report the findings recorded in FILE (by --write-baseline), nor "
+            "fail on them; recorded findings that are gone are listed as fixed.")),
         QStringLiteral("FILE")};
     QCommandLineOption writeBaseline{
         QStringLiteral("write-baseline"),
-        QStringLiteral("Record every finding of this run in FILE, for --baseline; the run then "
-                       "reports them as recorded."),
+        Tr(QT_TRANSLATE_NOOP(
+            "langcheck",
+            "Record every finding of this run in FILE, for --baseline; the run then "
+            "reports them as recorded.")),
         QStringLiteral("FILE")};
     QCommandLineOption failOn{
         QStringLiteral("fail-on"),
-        QStringLiteral("Exit with 1 on: error (default), warning (and error) or never."),
+        Tr(QT_TRANSLATE_NOOP("langcheck",
+                             "Exit with 1 on: error (default), warning (and error) or never.")),
         QStringLiteral("LEVEL")};
     QCommandLineOption verbose{
         QStringLiteral("verbose"),
-        QStringLiteral("Also show the info findings and the notices about the run (such as why "
-                       "a check was not made).")};
+        Tr(QT_TRANSLATE_NOOP(
+            "langcheck",
+            "Also show the info findings and the notices about the run (such as why "
+            "a check was not made)."))};
     QCommandLineOption version{QStringLiteral("version"),
-                               QStringLiteral("Show the version and exit.")};
+                               Tr(QT_TRANSLATE_NOOP("langcheck", "Show the version and exit."))};
     QCommandLineOption disable{
         QStringLiteral("disable"),
-        QStringLiteral("Do not make CHECK; may be repeated or take a list: a,b."),
+        Tr(QT_TRANSLATE_NOOP("langcheck",
+                             "Do not make CHECK; may be repeated or take a list: a,b.")),
         QStringLiteral("CHECK")};
     QCommandLineOption encoding{
         QStringLiteral("encoding"),
-        QStringLiteral("Read every file that is not UTF-8 in the code page NAME (windows-1251, "
-                       "koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, only that file. May "
-                       "be repeated. Without it, %1 holds the same, separated by \";\"; "
-                       "without either, a legacy code page of the locale counts, else the code "
-                       "page is detected.")
+        Tr(QT_TRANSLATE_NOOP(
+               "langcheck",
+               "Read every file that is not UTF-8 in the code page NAME (windows-1251, "
+               "koi8-r, iso-8859-2, shift_jis, ...); with FILE=NAME, only that file. May "
+               "be repeated. Without it, %1 holds the same, separated by \";\"; "
+               "without either, a legacy code page of the locale counts, else the code "
+               "page is detected."))
             .arg(QLatin1StringView(kEncodingVariable)),
         QStringLiteral("NAME | FILE=NAME")};
 
     Parser() {
         parser.setApplicationDescription(
-            QStringLiteral(
-                "Checks the language files of FOLDER (default: the current folder) against the\n"
-                "reference %1: every \"*.ini\" file except the reference, in any letter case.\n"
-                "A folder without %1 has its reference found by another English name\n"
-                "(--reference says which), and its language files by the reference's extension.\n"
-                "Names of sections and keys match without regard to letter case, and of\n"
-                "duplicates the last one counts, as in the comparison window. Files are\n"
-                "reported in order of their names (letter case ignored).")
+            Tr(QT_TRANSLATE_NOOP(
+                   "langcheck",
+                   "Checks the language files of FOLDER (default: the current folder) against the\n"
+                   "reference %1: every \"*.ini\" file except the reference, in any letter case.\n"
+                   "A folder without %1 has its reference found by another English name\n"
+                   "(--reference says which), and its language files by the reference's "
+                   "extension.\n"
+                   "Names of sections and keys match without regard to letter case, and of\n"
+                   "duplicates the last one counts, as in the comparison window. Files are\n"
+                   "reported in order of their names (letter case ignored)."))
                 .arg(QLatin1StringView(kReferenceFileName)));
         parser.addOption(help);
         parser.addOption(reference);
@@ -110,14 +142,14 @@ struct Parser {
         parser.addOption(verbose);
         parser.addOption(version);
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                     QStringLiteral("The folder to check."),
+                                     Tr(QT_TRANSLATE_NOOP("langcheck", "The folder to check.")),
                                      QStringLiteral("[FOLDER]"));
     }
 };
 
 // What --help adds below the options: the checks and how to read the report.
 std::string HelpEpilogue() {
-    std::string text = "\nChecks:\n";
+    std::string text = "\n" + Tr(QT_TRANSLATE_NOOP("langcheck", "Checks:")).toStdString() + "\n";
     for (Check check : kAllChecks) {
         std::string line(2, ' ');
         line += CheckName(check);
@@ -129,22 +161,35 @@ std::string HelpEpilogue() {
         line += '\n';
         text += line;
     }
+    text += "\n";
     text +=
-        "\n"
-        "Each finding is one line, FILE:LINE: SEVERITY: CHECK: SUBJECT: MESSAGE, where LINE is\n"
-        "the line in FILE. A missing entry has no line in the language file: it is reported at\n"
-        "the reference's line (FILE is the reference) and the message names the language file.\n"
-        "Each language file ends with a summary: entries of the reference, how many are\n"
-        "translated, missing, empty or untranslated, and the file's code page with where it\n"
-        "came from (chosen, detected, or the default Windows-1252 when nothing was found).\n"
-        "Keys inside a section that a later section of the same name hides are not reported\n"
-        "one by one: the section's finding covers them.\n"
-        "\n"
-        "Exit status: 0 no errors (warnings and info allowed; with --fail-on warning, no\n"
-        "warnings either; with --fail-on never, whatever was found), 1 errors found, 2 the\n"
-        "folder, the reference, a language file or the baseline could not be read (the message\n"
-        "goes to standard error), or the arguments were wrong. Findings recorded in the\n"
-        "baseline never fail the run.\n";
+        Tr(QT_TRANSLATE_NOOP(
+               "langcheck",
+               "Each finding is one line, FILE:LINE: SEVERITY: CHECK: SUBJECT: MESSAGE, where LINE "
+               "is\n"
+               "the line in FILE. A missing entry has no line in the language file: it is reported "
+               "at\n"
+               "the reference's line (FILE is the reference) and the message names the language "
+               "file.\n"
+               "Each language file ends with a summary: entries of the reference, how many are\n"
+               "translated, missing, empty or untranslated, and the file's code page with where "
+               "it\n"
+               "came from (chosen, detected, or the default Windows-1252 when nothing was found).\n"
+               "Keys inside a section that a later section of the same name hides are not "
+               "reported\n"
+               "one by one: the section's finding covers them.\n"))
+            .toStdString();
+    text += "\n";
+    text +=
+        Tr(QT_TRANSLATE_NOOP(
+               "langcheck",
+               "Exit status: 0 no errors (warnings and info allowed; with --fail-on warning, no\n"
+               "warnings either; with --fail-on never, whatever was found), 1 errors found, 2 the\n"
+               "folder, the reference, a language file or the baseline could not be read (the "
+               "message\n"
+               "goes to standard error), or the arguments were wrong. Findings recorded in the\n"
+               "baseline never fail the run.\n"))
+            .toStdString();
     return text;
 }
 
@@ -248,12 +293,26 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     return a;
 }
 
+void LoadHelpTranslation() {
+    // QLocale's languages are the user's: LANGUAGE first, then LC_ALL, LC_MESSAGES, LANG.
+    // langcheck_en.qm, empty, keeps English for an English user with a second language.
+    (void)HelpTranslator().load(QLocale(), QStringLiteral("langcheck"), QStringLiteral("_"),
+                                QStringLiteral(":/i18n"));
+}
+
 std::string HelpText() {
     Parser p;
     QString text = p.parser.helpText();
     // The usage line names the program as it is typed, whatever path started it.
     const qsizetype usage = QStringLiteral("Usage: ").size();
     text.replace(usage, text.indexOf(u' ', usage) - usage, QStringLiteral("langcheck"));
+    // QCommandLineParser's own headings: langcheck runs without a QCoreApplication, so Qt's
+    // translations never reach them; ours carry them.
+    text.replace(0, usage, Tr(QT_TRANSLATE_NOOP("langcheck", "Usage: ")));
+    text.replace(QStringLiteral("\nOptions:\n"),
+                 u'\n' + Tr(QT_TRANSLATE_NOOP("langcheck", "Options:")) + u'\n');
+    text.replace(QStringLiteral("\nArguments:\n"),
+                 u'\n' + Tr(QT_TRANSLATE_NOOP("langcheck", "Arguments:")) + u'\n');
     return text.toStdString() + HelpEpilogue();
 }
 

@@ -29,6 +29,9 @@ struct Arguments {
 // The command line without the program's name.
 Arguments ParseArguments(const std::vector<std::string>& args);
 
+// Loads the help's translation for the user's languages (LANGUAGE, LANG); English without one.
+void LoadHelpTranslation();
+
 std::string HelpText();
 
 }  // namespace langcheck

@@ -189,6 +189,29 @@ TEST(LangcheckProgram, RunsInTheCurrentFolderByDefault) {
     EXPECT_EQ(readFile(dir / "out.txt").rfind("English.ini:2: error: missing: S.K: ", 0), 0u);
 }
 
+// The help speaks the user's language; with LANGUAGE=C it is the English help, byte for byte,
+// and the check names, which tools and --disable use, stay as they are.
+TEST(LangcheckProgram, HelpSpeaksTheUsersLanguage) {
+    TempFolder dir;
+    const auto help = [&](const std::string& language) {
+        const std::string command = "LANGUAGE=" + language + " LC_ALL= LANG=" + language + " '" +
+                                    LANGCHECK_EXECUTABLE + "' --help > '" + dir.path() +
+                                    "/help.txt' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return readFile(dir / "help.txt");
+    };
+    const std::string german = help("de");
+    EXPECT_EQ(german.rfind("Aufruf: langcheck [options] [FOLDER]\n", 0), 0u) << german;
+    for (const char* text : {"\nOptionen:\n", "Zeigt diese Hilfe.", "\nPrüfungen:\n",
+                             "Exit-Status: 0 keine Fehler", "--fail-on <LEVEL>"}) {
+        EXPECT_NE(german.find(text), std::string::npos) << text;
+    }
+    for (Check check : kAllChecks) {
+        EXPECT_NE(german.find("\n  " + std::string(CheckName(check)) + " "), std::string::npos);
+    }
+    EXPECT_EQ(help("C"), RunCheck({"--help"}).out);
+}
+
 // A save killed while it wrote a file in place left the file's whole text beside it: said on
 // standard error before the report, which goes on as usual.
 TEST(LangcheckProgram, NamesAnInterruptedSave) {

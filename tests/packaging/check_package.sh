@@ -41,6 +41,7 @@ sort >"$out/expected" <<LIST
 ./usr/bin/langcompare
 ./usr/share/applications/$id.desktop
 ./usr/share/bash-completion/completions/langcheck
+./usr/share/kio/servicemenus/$id.servicemenu.desktop
 ./usr/share/doc/langcompare/README.md
 ./usr/share/doc/langcompare/copyright
 ./usr/share/doc/langcompare/changelog.gz
@@ -82,6 +83,10 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
     failed=1
 grep -q "^License: Expat" "$root/usr/share/doc/langcompare/copyright" || fail "copyright names no licence"
 grep -q "^Exec=langcompare " "$root/usr/share/applications/$id.desktop" || fail "Exec is not langcompare"
+# Dolphin's service menu is no application: desktop-file-validate rejects the KDE keys
+# (MimeType and Actions in a Type=Service entry), so it is checked for its action only.
+menu=$root/usr/share/kio/servicemenus/$id.servicemenu.desktop
+grep -qx "Exec=langcompare %f" "$menu" || fail "the service menu does not run langcompare %f"
 "$here/check_man_pages.sh" \
     "$root/usr/bin/langcompare" "$root/usr/share/man/man1/langcompare.1.gz" \
     "$root/usr/bin/langcheck" "$root/usr/share/man/man1/langcheck.1.gz" || failed=1
@@ -114,7 +119,8 @@ lintian --pedantic --info --fail-on error,warning,info,pedantic \
 # dpkg's trigger does, stay as they were, here on a desktop without a file manager or an
 # editor (where claiming either type would make us the default).
 desktop=$out/xdg
-mkdir -p "$desktop/share/applications" "$desktop/home" "$desktop/config"
+mkdir -p "$desktop/share/applications" "$desktop/share/kio/servicemenus" "$desktop/home" \
+    "$desktop/config"
 type_default() {
     update-desktop-database "$desktop/share/applications" &&
         env -i PATH="$PATH" HOME="$desktop/home" XDG_CONFIG_HOME="$desktop/config" \
@@ -122,9 +128,10 @@ type_default() {
             XDG_DATA_DIRS="$desktop/share" xdg-mime query default "$1"
 }
 for type in inode/directory text/plain; do
-    rm -f "$desktop/share/applications/$id.desktop"
+    rm -f "$desktop/share/applications/$id.desktop" "$desktop/share/kio/servicemenus/"*
     before=$(type_default "$type") || fail "xdg-mime failed"
     cp "$root/usr/share/applications/$id.desktop" "$desktop/share/applications/"
+    cp "$menu" "$desktop/share/kio/servicemenus/"
     after=$(type_default "$type") || fail "xdg-mime failed"
     [ "$after" = "$before" ] || fail "installing makes \"$after\" the default for $type (was \"$before\")"
 done
