@@ -6,6 +6,7 @@
 // editing and changed texts.
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QRegion>
@@ -252,7 +253,10 @@ private slots:
         h.type(QStringLiteral("x"));
         QTRY_VERIFY(paints.painted.contains(h.grid->CellRect(3, 5)));
         QVERIFY(paints.painted.contains(h.grid->CellRect(2, 5)));
-        QVERIFY(!paints.painted.intersects(h.grid->CellRect(3, 6)));
+        // On a real X server the window system may repaint more of the viewport meanwhile
+        // (an expose); only the offscreen run paints nothing but what the grid asks for.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QVERIFY(!paints.painted.intersects(h.grid->CellRect(3, 6)));
         QCOMPARE(table->child(5 * Cols + 2)->text(QAccessible::Value), QStringLiteral("c2r5x"));
         QVERIFY(!events || log.has(QAccessible::NameChanged, QAccessible::Cell, "c2r5x"));
         QVERIFY(!events || log.has(QAccessible::ValueChanged, QAccessible::Cell, "c2r5x"));
