@@ -71,10 +71,13 @@ void TForm1::FillFilterChoices() {
     const int col = comparison_.ColumnOfFile(static_cast<std::size_t>(std::max(filterFile_, 0)));
     if (col < 0) return;
     // The choice taken stays taken when the counts change under it (the review came back).
+    // A plain flag and value rather than an optional pair: GCC 12 warns, wrongly, that an
+    // optional pair compared after inlining may be used uninitialized.
     const auto taken = static_cast<std::size_t>(FilterBar1->choice());
-    const auto before = taken > 0 && taken <= filterChoices_.size()
-                            ? std::optional(filterChoices_[taken - 1])
-                            : std::nullopt;
+    const bool hadChoice = taken > 0 && taken <= filterChoices_.size();
+    const std::pair<FilterStatus, review::Check> before =
+        hadChoice ? filterChoices_[taken - 1]
+                  : std::pair<FilterStatus, review::Check>{FilterStatus{}, review::Check::Missing};
     // Each status with its count in the column, then each check that a value fails.
     QStringList choices;
     filterChoices_.clear();
@@ -90,8 +93,8 @@ void TForm1::FillFilterChoices() {
                        .arg(count);
         filterChoices_.emplace_back(FilterStatus::Check, check);
     }
-    const auto now = before ? std::find(filterChoices_.begin(), filterChoices_.end(), *before)
-                            : filterChoices_.end();
+    const auto now = hadChoice ? std::find(filterChoices_.begin(), filterChoices_.end(), before)
+                               : filterChoices_.end();
     FilterBar1->setChoices(choices, now == filterChoices_.end()
                                         ? 0
                                         : static_cast<int>(now - filterChoices_.begin()) + 1);
