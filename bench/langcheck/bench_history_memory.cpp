@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
+#include "common/RepositoryFiles.h"
 #include "common/RunProgram.h"
 #include "langcheck/Output.h"
 #include "review/FolderCheck.h"
@@ -51,25 +52,6 @@ constexpr int kChangesPerCommit = 300;
 
 std::string gSelf;      // this program, for the checks' own processes
 std::string gKeepPath;  // --keep-repository
-
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);  // keeps each "\r"
-    return lines;
-}
-
-void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const std::string& l : lines) out << l << '\n';
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-}
-
-void Git(const std::filesystem::path& repo, std::vector<std::string> args) {
-    args.insert(args.begin(), {"git", "-C", repo.string()});
-    if (RunProgram(args).status != 0) throw std::runtime_error("git " + args[3] + " failed");
-}
 
 struct Repository {
     std::filesystem::path path;
