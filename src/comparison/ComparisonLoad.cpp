@@ -222,5 +222,6 @@ void Comparison::FillTable() {
         }
     });
     review_.Reset(files_.size(), Table.RowCount());
+    spelling_.Reset(files_.size(), Table.RowCount());
 }
 }  // namespace comparison

@@ -112,6 +112,7 @@ void TForm1::StartReview() {
     });
     StartReadingOtherFiles();
     StartIndexingSuggestions();
+    StartSpelling();
 }
 
 }  // namespace forms

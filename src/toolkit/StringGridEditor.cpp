@@ -5,7 +5,10 @@
 // text, closing it, and the presses it keeps for itself.
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTextCharFormat>
 #include <QMouseEvent>
 
 #include "toolkit/StringGrid.h"
@@ -101,6 +104,30 @@ bool StringGrid::editorPress(QEvent* e) {
     if (e->type() == QEvent::ContextMenu)
         return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse;
     return false;
+}
+
+void StringGrid::UnderlineEditorText() {
+    // Never over what an input method is composing: its own formats are shown then.
+    if (editorPreedit_) return;
+    std::vector<std::pair<int, int>> ranges;
+    if (editorOpen_ && OnMisspeltRanges)
+        ranges = OnMisspeltRanges(editorCol_, editorRow_, editor_->text());
+    // The line edit keeps formats at the places they were given: the same places, the same.
+    if (ranges == underlines_) return;
+    underlines_ = std::move(ranges);
+    // A line edit shows formats only as an input method gives them: an event with nothing
+    // to compose or commit changes neither the text, nor the caret, nor the selection.
+    QTextCharFormat misspelt;
+    misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    misspelt.setUnderlineColor(QColor(Qt::red));
+    const int caret = editor_->cursorPosition();
+    QList<QInputMethodEvent::Attribute> attributes;
+    for (const auto& [start, length] : underlines_)
+        attributes.append({QInputMethodEvent::TextFormat, start - caret, length, misspelt});
+    QInputMethodEvent event(QString(), attributes);
+    underlining_ = true;
+    QCoreApplication::sendEvent(editor_, &event);
+    underlining_ = false;
 }
 
 }  // namespace toolkit
