@@ -47,7 +47,8 @@ QString LanguageText(const std::string& code) {
     const QString code16 = QString::fromStdString(code);
     return locale.language() == QLocale::C
                ? code16
-               : QStringLiteral("%1 (%2)").arg(QLocale::languageToString(locale.language()), code16);
+               : QStringLiteral("%1 (%2)").arg(QLocale::languageToString(locale.language()),
+                                               code16);
 }
 
 }  // namespace
@@ -69,13 +70,13 @@ SpellingResult SpellLoadedValues(const SpellingInput& input, const std::stop_tok
                 row < input.reference.rows ? input.reference[row] : std::string_view();
             // Empty and untranslated values are the other checks' business.
             if (value.empty() || value == reference) continue;
-            out.misspelt[row] = out.checker
-                                        ->UnknownWords(DecodeText(f.codec, value),
-                                                       DecodeText(input.referenceCodec, reference),
-                                                       &known)
-                                        .empty()
-                                    ? 0
-                                    : 1;
+            out.misspelt[row] =
+                out.checker
+                        ->UnknownWords(DecodeText(f.codec, value),
+                                       DecodeText(input.referenceCodec, reference), &known)
+                        .empty()
+                    ? 0
+                    : 1;
         }
     }
     return result;
@@ -154,8 +155,8 @@ void SpellingRun::Start(Comparison& comparison, std::function<void()> arrived) {
     });
 }
 
-void SpellingRun::Suggest(std::shared_ptr<const review::SpellChecker> checker,
-                          CellSuggestions ask, std::function<void(CellSuggestions)> arrived) {
+void SpellingRun::Suggest(std::shared_ptr<const review::SpellChecker> checker, CellSuggestions ask,
+                          std::function<void(CellSuggestions)> arrived) {
     if (!checker) return;
     if (!receiver_) receiver_ = std::make_unique<QObject>();
     // Threads that have ended are joined at once; one still suggesting runs on.

@@ -10,8 +10,8 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +35,7 @@ struct SpellingInput {
     struct File {
         int file = 0;  // the file index
         std::string name;
-        std::string folder;  // where its word list is
+        std::string folder;                                       // where its word list is
         std::vector<std::pair<std::string, std::string>> naming;  // entries naming a language
         CellTable::LoadedColumn column;
         langfile::TextCodec codec = langfile::TextCodec::Utf8;
@@ -65,7 +65,7 @@ SpellingResult SpellLoadedValues(const SpellingInput& input, const std::stop_tok
 struct CellSuggestions {
     int file = -1;
     int row = -1;
-    QString value;  // the value they were made for
+    QString value;                                                // the value they were made for
     std::vector<std::pair<QString, std::vector<QString>>> words;  // each word, its suggestions
 };
 

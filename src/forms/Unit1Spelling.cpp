@@ -68,8 +68,8 @@ void TForm1::DrawSpellingMark(int aCol, int aRow, const QRect& rect, QPainter& c
     if (rect.width() < 4 * WaveLength || rect.height() < 8) return;
     // Under the text, from where it starts (the right edge for right-to-left text).
     const QString text = comparison_.Table().Cells(aCol, aRow);
-    const int width = std::min(QFontMetrics(canvas.font()).horizontalAdvance(text),
-                               rect.width() - 4);
+    const int width =
+        std::min(QFontMetrics(canvas.font()).horizontalAdvance(text), rect.width() - 4);
     const int left = text.isRightToLeft() ? rect.right() - 1 - width : rect.left() + 2;
     const qreal y = rect.bottom() - 1.5;
     QPainterPath wave(QPointF(left, y));

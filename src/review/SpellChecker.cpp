@@ -44,9 +44,10 @@ bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
 std::optional<GivenLanguage> ParseGivenLanguage(std::string_view text, std::string& error) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size()) {
-        error = "--spell takes NAME=LANG, a language file's name and its language, such as "
-                "Dansk.ini=da_DK (got \"" +
-                std::string(text) + "\")";
+        error =
+            "--spell takes NAME=LANG, a language file's name and its language, such as "
+            "Dansk.ini=da_DK (got \"" +
+            std::string(text) + "\")";
         return std::nullopt;
     }
     GivenLanguage given{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
@@ -98,7 +99,8 @@ std::shared_ptr<const SpellChecker> SpellChecker::Open(
         aff = DictionaryFor(language->substr(0, 2), folders);
     if (!aff) {
         std::string list;
-        for (const std::filesystem::path& f : folders) list += (list.empty() ? "" : ", ") + f.string();
+        for (const std::filesystem::path& f : folders)
+            list += (list.empty() ? "" : ", ") + f.string();
         why = {SpellingUnavailable::Reason::NoDictionary, *language, list};
         return nullptr;
     }
@@ -112,8 +114,9 @@ std::shared_ptr<const SpellChecker> SpellChecker::Open(
     checker->dictionaryName_ = aff->stem().string();
     checker->language_ = *language;
     std::string listError;  // an unreadable list is a list of no words here
-    const std::filesystem::path list =
-        folder.empty() ? std::filesystem::path(kWordListName) : std::filesystem::path(folder) / kWordListName;
+    const std::filesystem::path list = folder.empty()
+                                           ? std::filesystem::path(kWordListName)
+                                           : std::filesystem::path(folder) / kWordListName;
     checker->accepted_ = ReadWordList(list.string(), listError);
     return checker;
 }
@@ -129,7 +132,8 @@ std::vector<QString> SpellChecker::UnknownWords(const QString& value, const QStr
             bool good = false;
             if (known != nullptr) {
                 auto it = known->find(word);
-                if (it == known->end()) it = known->insert(word, dictionary_.spell(word.toStdString()));
+                if (it == known->end())
+                    it = known->insert(word, dictionary_.spell(word.toStdString()));
                 good = it.value();
             } else {
                 good = dictionary_.spell(word.toStdString());

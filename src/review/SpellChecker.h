@@ -57,8 +57,7 @@ public:
     // FileSpellingLanguage); none, with why set, when the file cannot be checked.
     static std::shared_ptr<const SpellChecker> Open(
         std::string_view fileName, const std::string& folder,
-        const std::vector<std::pair<std::string, std::string>>& entries,
-        SpellingUnavailable& why);
+        const std::vector<std::pair<std::string, std::string>>& entries, SpellingUnavailable& why);
 
     // The value's words (SpellingWords, the reference's passed over) that neither the
     // dictionary nor the word list knows, each once, in order. `known`, when given, keeps

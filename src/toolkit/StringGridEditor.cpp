@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QTextCharFormat>
 #include <QMouseEvent>
+#include <QTextCharFormat>
 
 #include "toolkit/StringGrid.h"
 #include "toolkit/StringGridAccessible.h"

@@ -146,9 +146,9 @@ private slots:
         const QFontMetrics metrics(editor->font());
         const int wordEnd = metrics.horizontalAdvance("Fehlr") + 4;
         QVERIFY(redPixels(image, QRect(0, 0, wordEnd, image.height())) > 3);
-        QCOMPARE(redPixels(image, QRect(wordEnd + 2, 0, image.width() - wordEnd - 2,
-                                        image.height())),
-                 0);
+        QCOMPARE(
+            redPixels(image, QRect(wordEnd + 2, 0, image.width() - wordEnd - 2, image.height())),
+            0);
         // An accelerator inside a word is underlined with it; a fixed word loses its line.
         editor->selectAll();
         typeText(editor, "Fehler und W&rod");
