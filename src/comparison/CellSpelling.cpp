@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "comparison/Comparison.h"
+#include "langfile/LineScan.h"
 #include "review/Findings.h"
 
 using namespace langfile;
@@ -22,9 +23,24 @@ namespace comparison {
 
 namespace {
 
-// Keys that may name a file's language (review::SpellingLanguage decides which do).
-constexpr const char* kNamingKeys[] = {"LanguageName", "Language",     "LangName", "LanguageID",
-                                       "LangID",       "LanguageCode", "Locale",   "LCID"};
+// The entries that may name a file's language, as langcheck's spelling reads them (short
+// keys starting "lang", "locale", or "LCID"), in UTF-8: the loaded bytes scanned by the
+// document's rules, off the GUI thread.
+std::vector<std::pair<std::string, std::string>> NamingEntries(const SpellingInput::File& f) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    ScanLanguageFile(f.bytes, [&](const ScannedLine& line) {
+        if (line.kind != LineKind::Entry || line.name.size() > 16) return;
+        const QString key =
+            QString::fromLatin1(line.name.data(), static_cast<qsizetype>(line.name.size()));
+        if (key.startsWith(QLatin1String("lang"), Qt::CaseInsensitive) ||
+            key.startsWith(QLatin1String("locale"), Qt::CaseInsensitive) ||
+            key.compare(QLatin1String("lcid"), Qt::CaseInsensitive) == 0)
+            entries.emplace_back(
+                std::string(line.name),
+                DecodeText(f.codec, UnquotedValue(f.dialect, line.value)).toStdString());
+    });
+    return entries;
+}
 
 // Suggestions are looked for in the first words of a value only: each takes its time.
 constexpr std::size_t kSuggestedWords = 3;
@@ -59,7 +75,8 @@ SpellingResult SpellLoadedValues(const SpellingInput& input, const std::stop_tok
         if (stop.stop_requested()) return result;
         SpellingResult::File& out = result.files.emplace_back();
         out.file = f.file;
-        out.checker = review::SpellChecker::Open(f.name, f.folder, f.naming, out.notChecked);
+        out.checker =
+            review::SpellChecker::Open(f.name, f.folder, NamingEntries(f), out.notChecked);
         if (!out.checker) continue;
         out.misspelt.assign(f.column.rows, 0);
         QHash<QString, bool> known;  // a word is looked up once per file
@@ -197,16 +214,8 @@ SpellingInput Comparison::SpellingInputOf() const {
         in.folder = path.parent_path().string();
         in.column = table_.LoadedCells(col);
         in.codec = f.codec.codec;
-        // The entries that may name the language, looked up by name in each section: a
-        // few look-ups whatever the file's size.
-        const TMemIniFile& document = *f.document;
-        for (std::size_t s = 0; s < document.SectionCount(); ++s) {
-            const std::string_view section = document.SectionName(s);
-            for (const char* key : kNamingKeys) {
-                if (const std::optional<std::string_view> value = document.FindValue(section, key))
-                    in.naming.emplace_back(key, DecodeText(f.codec.codec, *value).toStdString());
-            }
-        }
+        in.bytes = f.document->Bytes();
+        in.dialect = f.dialect;
     }
     return input;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "comparison/CellTable.h"
+#include "langfile/Dialect.h"
 #include "langfile/TextCodec.h"
 #include "review/SpellChecker.h"
 
@@ -35,8 +36,11 @@ struct SpellingInput {
     struct File {
         int file = 0;  // the file index
         std::string name;
-        std::string folder;                                       // where its word list is
-        std::vector<std::pair<std::string, std::string>> naming;  // entries naming a language
+        std::string folder;  // where its word list is
+        // The file's bytes as loaded (they stay while the window holds its documents), read
+        // for the entries that may name its language.
+        std::string_view bytes;
+        langfile::Dialect dialect;
         CellTable::LoadedColumn column;
         langfile::TextCodec codec = langfile::TextCodec::Utf8;
     };

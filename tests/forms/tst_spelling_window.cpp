@@ -50,6 +50,8 @@ private slots:
         folder = languageFolder(English, German);
         folder->write("Klingon.ini", Klingon);
         folder->write("French.ini", "[Menu]\r\nFolder=Choisir le dossier\r\n");
+        // Its entry names its language.
+        folder->write("Custom.ini", "[Info]\r\nLanguageName=Deutsch\r\n[Menu]\r\nFolder=Ordnr\r\n");
     }
     void cleanup() {
         review::SetGivenLanguages({});
@@ -119,11 +121,13 @@ private slots:
             QVERIFY(!form->comparison().CellMisspelt(2, rowOf(*form, "Menu.Folder")));
         }
         review::SetGivenLanguages({{"Klingon.ini", "de_DE"}});
-        auto form = openWindow("Klingon.ini");
+        auto form = openWindow("Klingon.ini", "Custom.ini");
         QVERIFY(form);
         waitForSpelling(*form);
-        QVERIFY(!form->StringGrid1->CellToolTip(2, 0).contains("Spelling"));
-        QVERIFY(form->comparison().CellMisspelt(2, rowOf(*form, "Menu.Folder")));
+        for (const int col : {2, 3}) {
+            QVERIFY(!form->StringGrid1->CellToolTip(col, 0).contains("Spelling"));
+            QVERIFY(form->comparison().CellMisspelt(col, rowOf(*form, "Menu.Folder")));
+        }
         QVERIFY(form->comparison().CellMisspelt(2, rowOf(*form, "Menu.Two")));
     }
 
