@@ -42,10 +42,11 @@ struct CellDetails {
     QString reference;     // the reference's whole text
     QStringList comments;  // the reference's comment lines above the section, then above
                            // the entry
-    std::optional<ReferenceChange> change;  // of a stale cell
     QStringList findings;  // why the cell needs work, in langcheck's words
     std::vector<OtherTranslation> others;  // the other files' values, empty ones left out
     std::vector<Suggestion> suggestions;   // best first
+    // Of a stale cell.
+    std::optional<ReferenceChange> change;
 };
 
 // The reference's comment lines directly above each section header and each entry (no blank

@@ -101,7 +101,8 @@ private:
         return (static_cast<std::uint64_t>(file) << 32) | static_cast<std::uint32_t>(row);
     }
     std::vector<std::vector<std::uint8_t>> flags_;  // [file][row]; file 0 unused
-    std::unordered_map<std::uint64_t, StaleFinding> stale_;  // only the stale cells
+    // Only the stale cells.
+    std::unordered_map<std::uint64_t, StaleFinding> stale_;
     mutable std::unordered_map<int, TermLines> terms_;  // a cache: see Terms
 };
 

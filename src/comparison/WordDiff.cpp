@@ -32,8 +32,8 @@ std::vector<Token> Tokens(const QString& text) {
         } else {
             while (i < n && !text[i].isSpace() && !IsMark(text[i])) ++i;
         }
-        tokens.push_back({QStringView(text).mid(start, word - start),
-                          QStringView(text).mid(word, i - word)});
+        tokens.push_back(
+            {QStringView(text).mid(start, word - start), QStringView(text).mid(word, i - word)});
     }
     return tokens;
 }
@@ -69,10 +69,10 @@ std::vector<WordRun> WordDiff(const QString& before, const QString& after) {
         lcs.assign((n + 1) * (m + 1), 0);
         for (std::size_t i = n; i-- > 0;)
             for (std::size_t j = m; j-- > 0;)
-                lcs[i * (m + 1) + j] = a[head + i].word == b[head + j].word
-                                           ? lcs[(i + 1) * (m + 1) + j + 1] + 1
-                                           : std::max(lcs[(i + 1) * (m + 1) + j],
-                                                      lcs[i * (m + 1) + j + 1]);
+                lcs[i * (m + 1) + j] =
+                    a[head + i].word == b[head + j].word
+                        ? lcs[(i + 1) * (m + 1) + j + 1] + 1
+                        : std::max(lcs[(i + 1) * (m + 1) + j], lcs[i * (m + 1) + j + 1]);
     }
     // Removed words first, then the added ones, between two shared words.
     std::vector<const Token*> added;

@@ -43,18 +43,18 @@ TEST_F(StaleChangeTest, TheReferenceTextTheTranslationWasMadeFor) {
     {
         TestRepository repo(folder.path());
         folder.write("English.ini", Lines({"[S]", "A=Open", "B=Save", "C=Close"}));
-        folder.write("German.ini",
-                     Lines({"[S]", "A=\xc3\x96"
-                                   "ffnen",
-                            "B=Speichern", "C=Schlie\xc3\x9f"
-                                           "en",
-                            "D=Neu"}));
+        folder.write("German.ini", Lines({"[S]",
+                                          "A=\xc3\x96"
+                                          "ffnen",
+                                          "B=Speichern",
+                                          "C=Schlie\xc3\x9f"
+                                          "en",
+                                          "D=Neu"}));
         repo.Commit("first", Day(0));
         // Changed twice since the translation: the text it was made for is the first.
         folder.write("English.ini", Lines({"[S]", "A=Open...", "B=Save", "C=Close"}));
         repo.Commit("second", Day(1));
-        folder.write("English.ini",
-                     Lines({"[S]", "A=Open File...", "B=Save", "C=Close", "D=New"}));
+        folder.write("English.ini", Lines({"[S]", "A=Open File...", "B=Save", "C=Close", "D=New"}));
         repo.Commit("third", Day(2));
     }
     const review::StaleReport report = ReadHistory();
@@ -78,9 +78,10 @@ TEST_F(StaleChangeTest, TheReferenceTextTheTranslationWasMadeFor) {
     EXPECT_FALSE(ChangeOf("S.B"));
     EXPECT_FALSE(comparison.ReferenceChangeOf(1, RowOfLabel(comparison.Table(), "S.A")));
     // A translation typed now is made for the text now.
-    ASSERT_EQ(comparison.StringGrid1SetEditText(2, RowOfLabel(comparison.Table(), "S.A"),
-                                                "Datei \xc3\xb6"
-                                                "ffnen...")
+    ASSERT_EQ(comparison
+                  .StringGrid1SetEditText(2, RowOfLabel(comparison.Table(), "S.A"),
+                                          "Datei \xc3\xb6"
+                                          "ffnen...")
                   .status,
               EditResult::Status::Written);
     EXPECT_FALSE(ChangeOf("S.A"));
