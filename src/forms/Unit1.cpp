@@ -332,6 +332,7 @@ void TForm1::UndoKey(bool redo) {
     StringGrid1->setCurrentCell(cell->col, row);
     StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(row));
     StringGrid1->setLeftCol(StringGrid1->gridGeometry().leftColShowing(cell->col));
+    AskSpellingSuggestions();  // the value taken back may spell otherwise
 }
 
 void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {

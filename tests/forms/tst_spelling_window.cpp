@@ -59,7 +59,8 @@ private slots:
     }
 
     // A misspelt cell: a red wave at its bottom (no other cell has one), the reason in its
-    // tooltip and the detail pane, the suggestions once it is current; a typed fix clears it.
+    // tooltip and the detail pane, the suggestions once it is current; a typed fix clears it, and
+    // its undo brings it back.
     void misspeltCell() {
         auto form = openWindow("German.ini");
         QVERIFY(form);
@@ -101,6 +102,11 @@ private slots:
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
         QVERIFY(!form->comparison().CellMisspelt(2, folderRow));
         QCOMPARE(grid.CellToolTip(2, folderRow), QString());
+        // Undone, it is misspelt again, its suggestions asked for anew.
+        ctrlKey(&grid, Qt::Key_Z);
+        QCOMPARE(grid.Cells(2, folderRow), QString::fromUtf8("W\xC3\xA4hle den Ordnr aus"));
+        QVERIFY(form->comparison().CellMisspelt(2, folderRow));
+        QTRY_COMPARE_WITH_TIMEOUT(grid.CellToolTip(2, folderRow), lines.join(u'\n'), 20000);
     }
 
     // A file not checked says why in its header; --spell names the language of one whose
