@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "review/SpellChecker.h"
+#include "review/SpellingLanguage.h"
 
 namespace forms {
 

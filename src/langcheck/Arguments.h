@@ -8,7 +8,7 @@
 
 #include "Output.h"
 #include "review/FolderCheck.h"
-#include "review/SpellChecker.h"
+#include "review/SpellingLanguage.h"
 
 namespace langcheck {
 

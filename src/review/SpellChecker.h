@@ -5,8 +5,7 @@
 
 // Spelling for a caller that checks one value at a time (the comparison window): a file's
 // dictionary opened once, its values' unknown words, where they are in a text being typed,
-// and suggestions; with the languages the command line names for files (--spell NAME=LANG),
-// which langcheck's spelling check takes too.
+// and suggestions.
 
 #include <nuspell/dictionary.hxx>
 
@@ -20,26 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "SpellingLanguage.h"
+
 namespace review {
-
-// A file's language named on the command line: --spell NAME=LANG.
-struct GivenLanguage {
-    std::string file;      // a file name ("Dansk.ini"), letter case aside
-    std::string language;  // a language code, with or without its region ("da", "da_DK")
-};
-
-// "Dansk.ini=da_DK" as a GivenLanguage; none, with error set to why, for any other form.
-std::optional<GivenLanguage> ParseGivenLanguage(std::string_view text, std::string& error);
-
-// The languages given for this run, set at the start before any check runs; and the one
-// given for a file name (its last part, letter case aside), if any.
-void SetGivenLanguages(std::vector<GivenLanguage> languages);
-std::optional<std::string> GivenLanguageOf(std::string_view fileName);
-
-// The language a file is spelt in: from its name, else from its entries that name it
-// (key, value in UTF-8), else from the command line's.
-std::optional<std::string> FileSpellingLanguage(
-    std::string_view fileName, const std::vector<std::pair<std::string, std::string>>& entries);
 
 // Why a file is not checked.
 struct SpellingUnavailable {

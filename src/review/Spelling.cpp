@@ -14,7 +14,6 @@
 #include <string>
 #include <utility>
 
-#include "SpellChecker.h"
 #include "SpellingLanguage.h"
 #include "SpellingWords.h"
 
