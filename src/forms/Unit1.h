@@ -214,6 +214,7 @@ private:
     void AskSpellingSuggestions();
     comparison::SpellingRun spellingRun_;
     bool spellingSuggested_ = false;
+    bool spellingStarted_ = false;
 
     void createFilter();
     // The open filter line's statuses with their counts in its column, the one taken kept.
