@@ -5,17 +5,18 @@
 
 #include <nuspell/dictionary.hxx>
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "SpellingLanguage.h"
-#include "SpellingWords.h"
+#include "SpellingText.h"
 
 using namespace langfile;
 
@@ -50,6 +51,26 @@ std::string FolderList(const std::vector<std::filesystem::path>& folders) {
     }
     return list.empty() ? "no folder" : list;
 }
+
+// A value's text as valid UTF-8: a UTF-8 file's own bytes, else decoded (a code page's, or
+// broken UTF-8's, undefined bytes read as no letter).
+struct Utf8Text {
+    std::string decoded;
+    std::string plain;  // SpellingWordsOf's scratch
+
+    std::string_view Of(TextCodec codec, std::string_view bytes) {
+        if (codec == TextCodec::Utf8 && IsValidUtf8(bytes)) return bytes;
+        decoded = DecodeText(codec, bytes).toStdString();
+        return decoded;
+    }
+};
+
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const noexcept {
+        return std::hash<std::string_view>{}(word);
+    }
+};
 
 }  // namespace
 
@@ -95,42 +116,82 @@ void ReportSpelling(const ScannedFile& ref, const ScannedFile& f,
                                                 " is not used: " + FromFile{listError}});
     }
 
-    QHash<QString, bool> known;  // a word is looked up once per file
+    // What is known of each distinct word, looked up once per file: most words repeat.
+    struct Word {
+        signed char spelled = -1;  // -1: not yet looked up; else skipped, accepted or spelt
+        bool folded = false;
+        std::string fold;  // the case folded word, once compared with a reference's words
+    };
+    std::unordered_map<std::string, Word, WordHash, std::equal_to<>> seen;
+    const auto facts = [&](std::string_view word) -> Word& {
+        auto it = seen.find(word);
+        if (it == seen.end()) it = seen.emplace(std::string(word), Word{}).first;
+        return it->second;
+    };
+    const auto spelled = [&](std::string_view word) {
+        Word& w = facts(word);
+        if (w.spelled < 0) {
+            w.spelled = SkipsSpelling(word) ||
+                        accepted.contains(
+                            QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))) ||
+                        dictionary.spell(word);
+        }
+        return w.spelled != 0;
+    };
+    const auto folded = [&](std::string_view word) -> const std::string& {
+        Word& w = facts(word);
+        if (!w.folded) {
+            w.fold = FoldedWord(word);
+            w.folded = true;
+        }
+        return w.fold;
+    };
+
+    Utf8Text value;
+    Utf8Text reference;
+    std::vector<std::string_view> words;
+    std::vector<std::string_view> unknown;
+    std::vector<std::string_view> referenceWords;
+    std::vector<const std::string*> referenceFolds;
+    std::size_t sectionIndex = kNone;
+    std::string sectionName;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const EntryInfo& e = f.entries[entries[k]];
         const std::string_view refValue = ref.entries[refEntries[k]].value;
         if (e.value.empty() || e.value == refValue) continue;  // other checks' business
-        const auto unknownOf = [&](const std::vector<QString>& words) {
-            std::vector<QString> unknown;
-            for (const QString& word : words) {
-                if (accepted.contains(word)) continue;
-                auto it = known.find(word);
-                if (it == known.end())
-                    it = known.insert(word, dictionary.spell(word.toStdString()));
-                if (!it.value() && std::find(unknown.begin(), unknown.end(), word) == unknown.end())
-                    unknown.push_back(word);
-            }
-            return unknown;
-        };
-        const QString value = DecodeText(f.codec, e.value);
-        std::vector<QString> unknown = unknownOf(SpellingWords(value));
+        SpellingWordsOf(value.Of(f.codec, e.value), value.plain, words);
+        unknown.clear();
+        for (const std::string_view word : words) {
+            if (!spelled(word) && std::find(unknown.begin(), unknown.end(), word) == unknown.end())
+                unknown.push_back(word);
+        }
+        if (unknown.empty()) continue;
         // Most values spell well: the reference's words are read only to pass over its names.
-        if (!unknown.empty())
-            unknown = unknownOf(SpellingWords(value, DecodeText(ref.codec, refValue)));
+        SpellingWordsOf(reference.Of(ref.codec, refValue), reference.plain, referenceWords);
+        referenceFolds.clear();
+        for (const std::string_view word : referenceWords) referenceFolds.push_back(&folded(word));
+        std::erase_if(unknown, [&](std::string_view word) {
+            const std::string& fold = folded(word);
+            return std::any_of(referenceFolds.begin(), referenceFolds.end(),
+                               [&](const std::string* r) { return *r == fold; });
+        });
         if (unknown.empty()) continue;
         Message message;
         for (std::size_t w = 0; w < unknown.size(); ++w) {
             if (w > 0) message += ", ";
-            message += Message("\"") + FromFile{unknown[w].toStdString()} + "\"";
+            message += Message("\"") + FromFile{unknown[w]} + "\"";
         }
         message += std::string(unknown.size() == 1 ? " is" : " are") + " not in the " + name +
                    " dictionary";
-        std::string section = Utf8(f.codec, f.sections[e.section].name);
+        if (e.section != sectionIndex) {
+            sectionIndex = e.section;
+            sectionName = Utf8(f.codec, f.sections[e.section].name);
+        }
         std::string key = Utf8(f.codec, e.key);
-        std::string subject = section;
+        std::string subject = sectionName;
         subject += '.';
         subject += key;
-        out.push_back({f.name, e.line, Check::Spelling, std::move(subject), std::move(section),
+        out.push_back({f.name, e.line, Check::Spelling, std::move(subject), sectionName,
                        std::move(key), std::move(message), true, nullptr, std::string(e.value)});
     }
 }
