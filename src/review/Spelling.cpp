@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
+#include "Parallel.h"
 #include "SpellingLanguage.h"
 #include "SpellingText.h"
 
@@ -72,6 +75,104 @@ struct WordHash {
     }
 };
 
+// Below this many entries a file is spelt on one thread: starting threads would cost more.
+constexpr std::size_t kEntriesPerPart = 32768;
+
+// The spelling of one file's entries against its dictionary.
+struct FileSpeller {
+    const ScannedFile& ref;
+    const ScannedFile& f;
+    const std::vector<std::size_t>& refEntries;
+    const std::vector<std::size_t>& entries;
+    const nuspell::Dictionary& dictionary;
+    const QSet<QString>& accepted;
+    const std::string& name;  // the dictionary's
+
+    // The findings of entries[begin] to entries[end - 1], in order, appended to out.
+    void Check(std::size_t begin, std::size_t end, std::vector<Problem>& out) const;
+};
+
+void FileSpeller::Check(std::size_t begin, std::size_t end, std::vector<Problem>& out) const {
+    // What is known of each distinct word, looked up once: most words repeat.
+    struct Word {
+        signed char spelled = -1;  // -1: not yet looked up; else skipped, accepted or spelt
+        bool folded = false;
+        std::string fold;  // the case folded word, once compared with a reference's words
+    };
+    std::unordered_map<std::string, Word, WordHash, std::equal_to<>> seen;
+    const auto facts = [&](std::string_view word) -> Word& {
+        auto it = seen.find(word);
+        if (it == seen.end()) it = seen.emplace(std::string(word), Word{}).first;
+        return it->second;
+    };
+    const auto spelled = [&](std::string_view word) {
+        Word& w = facts(word);
+        if (w.spelled < 0) {
+            w.spelled = SkipsSpelling(word) ||
+                        accepted.contains(
+                            QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))) ||
+                        dictionary.spell(word);
+        }
+        return w.spelled != 0;
+    };
+    const auto folded = [&](std::string_view word) -> const std::string& {
+        Word& w = facts(word);
+        if (!w.folded) {
+            w.fold = FoldedWord(word);
+            w.folded = true;
+        }
+        return w.fold;
+    };
+
+    Utf8Text value;
+    Utf8Text reference;
+    std::vector<std::string_view> words;
+    std::vector<std::string_view> unknown;
+    std::vector<std::string_view> referenceWords;
+    std::vector<const std::string*> referenceFolds;
+    std::size_t sectionIndex = kNone;
+    std::string sectionName;
+    for (std::size_t k = begin; k < end; ++k) {
+        const EntryInfo& e = f.entries[entries[k]];
+        const std::string_view refValue = ref.entries[refEntries[k]].value;
+        if (e.value.empty() || e.value == refValue) continue;  // other checks' business
+        SpellingWordsOf(value.Of(f.codec, e.value), value.plain, words);
+        unknown.clear();
+        for (const std::string_view word : words) {
+            if (!spelled(word) && std::find(unknown.begin(), unknown.end(), word) == unknown.end())
+                unknown.push_back(word);
+        }
+        if (unknown.empty()) continue;
+        // Most values spell well: the reference's words are read only to pass over its names.
+        SpellingWordsOf(reference.Of(ref.codec, refValue), reference.plain, referenceWords);
+        referenceFolds.clear();
+        for (const std::string_view word : referenceWords) referenceFolds.push_back(&folded(word));
+        std::erase_if(unknown, [&](std::string_view word) {
+            const std::string& fold = folded(word);
+            return std::any_of(referenceFolds.begin(), referenceFolds.end(),
+                               [&](const std::string* r) { return *r == fold; });
+        });
+        if (unknown.empty()) continue;
+        Message message;
+        for (std::size_t w = 0; w < unknown.size(); ++w) {
+            if (w > 0) message += ", ";
+            message += Message("\"") + FromFile{unknown[w]} + "\"";
+        }
+        message += std::string(unknown.size() == 1 ? " is" : " are") + " not in the " + name +
+                   " dictionary";
+        if (e.section != sectionIndex) {
+            sectionIndex = e.section;
+            sectionName = Utf8(f.codec, f.sections[e.section].name);
+        }
+        std::string key = Utf8(f.codec, e.key);
+        std::string subject = sectionName;
+        subject += '.';
+        subject += key;
+        out.push_back({f.name, e.line, Check::Spelling, std::move(subject), sectionName,
+                       std::move(key), std::move(message), true, nullptr, std::string(e.value)});
+    }
+}
+
 }  // namespace
 
 void ReportSpelling(const ScannedFile& ref, const ScannedFile& f,
@@ -116,83 +217,27 @@ void ReportSpelling(const ScannedFile& ref, const ScannedFile& f,
                                                 " is not used: " + FromFile{listError}});
     }
 
-    // What is known of each distinct word, looked up once per file: most words repeat.
-    struct Word {
-        signed char spelled = -1;  // -1: not yet looked up; else skipped, accepted or spelt
-        bool folded = false;
-        std::string fold;  // the case folded word, once compared with a reference's words
-    };
-    std::unordered_map<std::string, Word, WordHash, std::equal_to<>> seen;
-    const auto facts = [&](std::string_view word) -> Word& {
-        auto it = seen.find(word);
-        if (it == seen.end()) it = seen.emplace(std::string(word), Word{}).first;
-        return it->second;
-    };
-    const auto spelled = [&](std::string_view word) {
-        Word& w = facts(word);
-        if (w.spelled < 0) {
-            w.spelled = SkipsSpelling(word) ||
-                        accepted.contains(
-                            QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))) ||
-                        dictionary.spell(word);
-        }
-        return w.spelled != 0;
-    };
-    const auto folded = [&](std::string_view word) -> const std::string& {
-        Word& w = facts(word);
-        if (!w.folded) {
-            w.fold = FoldedWord(word);
-            w.folded = true;
-        }
-        return w.fold;
-    };
-
-    Utf8Text value;
-    Utf8Text reference;
-    std::vector<std::string_view> words;
-    std::vector<std::string_view> unknown;
-    std::vector<std::string_view> referenceWords;
-    std::vector<const std::string*> referenceFolds;
-    std::size_t sectionIndex = kNone;
-    std::string sectionName;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const EntryInfo& e = f.entries[entries[k]];
-        const std::string_view refValue = ref.entries[refEntries[k]].value;
-        if (e.value.empty() || e.value == refValue) continue;  // other checks' business
-        SpellingWordsOf(value.Of(f.codec, e.value), value.plain, words);
-        unknown.clear();
-        for (const std::string_view word : words) {
-            if (!spelled(word) && std::find(unknown.begin(), unknown.end(), word) == unknown.end())
-                unknown.push_back(word);
-        }
-        if (unknown.empty()) continue;
-        // Most values spell well: the reference's words are read only to pass over its names.
-        SpellingWordsOf(reference.Of(ref.codec, refValue), reference.plain, referenceWords);
-        referenceFolds.clear();
-        for (const std::string_view word : referenceWords) referenceFolds.push_back(&folded(word));
-        std::erase_if(unknown, [&](std::string_view word) {
-            const std::string& fold = folded(word);
-            return std::any_of(referenceFolds.begin(), referenceFolds.end(),
-                               [&](const std::string* r) { return *r == fold; });
-        });
-        if (unknown.empty()) continue;
-        Message message;
-        for (std::size_t w = 0; w < unknown.size(); ++w) {
-            if (w > 0) message += ", ";
-            message += Message("\"") + FromFile{unknown[w]} + "\"";
-        }
-        message += std::string(unknown.size() == 1 ? " is" : " are") + " not in the " + name +
-                   " dictionary";
-        if (e.section != sectionIndex) {
-            sectionIndex = e.section;
-            sectionName = Utf8(f.codec, f.sections[e.section].name);
-        }
-        std::string key = Utf8(f.codec, e.key);
-        std::string subject = sectionName;
-        subject += '.';
-        subject += key;
-        out.push_back({f.name, e.line, Check::Spelling, std::move(subject), sectionName,
-                       std::move(key), std::move(message), true, nullptr, std::string(e.value)});
+    // The entries in parts, each part on a thread of its own with its own record of words:
+    // the dictionary is only read (nuspell's spell is safe to call from many threads at
+    // once), and the findings are put together in the order of the entries.
+    const std::size_t parts = std::clamp<std::size_t>(
+        entries.size() / kEntriesPerPart, 1, std::max(1U, std::thread::hardware_concurrency()));
+    const FileSpeller speller{ref, f, refEntries, entries, dictionary, accepted, name};
+    if (parts == 1) {
+        speller.Check(0, entries.size(), out);
+        return;
+    }
+    std::vector<std::vector<Problem>> found(parts);
+    ParallelFor(parts, static_cast<unsigned>(parts), [&](std::size_t part, std::size_t) {
+        speller.Check(entries.size() * part / parts, entries.size() * (part + 1) / parts,
+                      found[part]);
+    });
+    std::size_t total = out.size();
+    for (const std::vector<Problem>& p : found) total += p.size();
+    out.reserve(total);
+    for (std::vector<Problem>& p : found) {
+        std::move(p.begin(), p.end(), std::back_inserter(out));
+        std::vector<Problem>().swap(p);
     }
 }
 
