@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,11 +87,26 @@ struct FileSpeller {
     const QSet<QString>& accepted;
     const std::string& name;  // the dictionary's
 
-    // The findings of entries[begin] to entries[end - 1], in order, appended to out.
-    void Check(std::size_t begin, std::size_t end, std::vector<Problem>& out) const;
+    // The misspelt entries of a part: entries[k] and its unknown words, which are held in
+    // one buffer, each ended by a NUL (no word has one), so that nothing is allocated for
+    // an entry until its finding is made.
+    struct Misspelt {
+        std::size_t k;
+        std::size_t words;  // where its words start in Found::words
+        std::size_t count;
+    };
+    struct Found {
+        std::vector<Misspelt> entries;
+        std::string words;
+    };
+    // The misspelt entries among entries[begin] to entries[end - 1], in order.
+    void Find(std::size_t begin, std::size_t end, Found& found) const;
+    // The finding of a misspelt entry; the section named last is kept for the next.
+    void Make(const Found& found, const Misspelt& entry, Problem& into, std::size_t& sectionIndex,
+              std::string& sectionName) const;
 };
 
-void FileSpeller::Check(std::size_t begin, std::size_t end, std::vector<Problem>& out) const {
+void FileSpeller::Find(std::size_t begin, std::size_t end, Found& found) const {
     // What is known of each distinct word, looked up once: most words repeat.
     struct Word {
         signed char spelled = -1;  // -1: not yet looked up; else skipped, accepted or spelt
@@ -130,8 +144,6 @@ void FileSpeller::Check(std::size_t begin, std::size_t end, std::vector<Problem>
     std::vector<std::string_view> unknown;
     std::vector<std::string_view> referenceWords;
     std::vector<const std::string*> referenceFolds;
-    std::size_t sectionIndex = kNone;
-    std::string sectionName;
     for (std::size_t k = begin; k < end; ++k) {
         const EntryInfo& e = f.entries[entries[k]];
         const std::string_view refValue = ref.entries[refEntries[k]].value;
@@ -153,24 +165,49 @@ void FileSpeller::Check(std::size_t begin, std::size_t end, std::vector<Problem>
                                [&](const std::string* r) { return *r == fold; });
         });
         if (unknown.empty()) continue;
-        Message message;
-        for (std::size_t w = 0; w < unknown.size(); ++w) {
-            if (w > 0) message += ", ";
-            message += Message("\"") + FromFile{unknown[w]} + "\"";
+        found.entries.push_back({k, found.words.size(), unknown.size()});
+        for (const std::string_view word : unknown) {
+            found.words += word;
+            found.words += '\0';
         }
-        message += std::string(unknown.size() == 1 ? " is" : " are") + " not in the " + name +
-                   " dictionary";
-        if (e.section != sectionIndex) {
-            sectionIndex = e.section;
-            sectionName = Utf8(f.codec, f.sections[e.section].name);
-        }
-        std::string key = Utf8(f.codec, e.key);
-        std::string subject = sectionName;
-        subject += '.';
-        subject += key;
-        out.push_back({f.name, e.line, Check::Spelling, std::move(subject), sectionName,
-                       std::move(key), std::move(message), true, nullptr, std::string(e.value)});
     }
+}
+
+void FileSpeller::Make(const Found& found, const Misspelt& entry, Problem& into,
+                       std::size_t& sectionIndex, std::string& sectionName) const {
+    Message message;
+    std::size_t at = entry.words;
+    for (std::size_t w = 0; w < entry.count; ++w) {
+        const std::size_t end = found.words.find('\0', at);
+        if (w > 0) message += ", ";
+        message += "\"";
+        message += FromFile{std::string_view(found.words).substr(at, end - at)};
+        message += "\"";
+        at = end + 1;
+    }
+    message += entry.count == 1 ? " is" : " are";
+    message += " not in the ";
+    message += name;
+    message += " dictionary";
+    const EntryInfo& e = f.entries[entries[entry.k]];
+    if (e.section != sectionIndex) {
+        sectionIndex = e.section;
+        sectionName = Utf8(f.codec, f.sections[e.section].name);
+    }
+    std::string key = Utf8(f.codec, e.key);
+    std::string subject = sectionName;
+    subject += '.';
+    subject += key;
+    into = {f.name,
+            e.line,
+            Check::Spelling,
+            std::move(subject),
+            sectionName,
+            std::move(key),
+            std::move(message),
+            true,
+            nullptr,
+            std::string(e.value)};
 }
 
 }  // namespace
@@ -219,26 +256,35 @@ void ReportSpelling(const ScannedFile& ref, const ScannedFile& f,
 
     // The entries in parts, each part on a thread of its own with its own record of words:
     // the dictionary is only read (nuspell's spell is safe to call from many threads at
-    // once), and the findings are put together in the order of the entries.
+    // once). The findings are made where they go, in the order of the entries, once their
+    // number is known: held in parts as well, they would take twice the memory.
     const std::size_t parts = std::clamp<std::size_t>(
         entries.size() / kEntriesPerPart, 1, std::max(1U, std::thread::hardware_concurrency()));
     const FileSpeller speller{ref, f, refEntries, entries, dictionary, accepted, name};
-    if (parts == 1) {
-        speller.Check(0, entries.size(), out);
-        return;
-    }
-    std::vector<std::vector<Problem>> found(parts);
+    std::vector<FileSpeller::Found> found(parts);
     ParallelFor(parts, static_cast<unsigned>(parts), [&](std::size_t part, std::size_t) {
-        speller.Check(entries.size() * part / parts, entries.size() * (part + 1) / parts,
-                      found[part]);
+        speller.Find(entries.size() * part / parts, entries.size() * (part + 1) / parts,
+                     found[part]);
     });
+    std::vector<std::size_t> first(parts);  // where each part's findings go in out
     std::size_t total = out.size();
-    for (const std::vector<Problem>& p : found) total += p.size();
-    out.reserve(total);
-    for (std::vector<Problem>& p : found) {
-        std::move(p.begin(), p.end(), std::back_inserter(out));
-        std::vector<Problem>().swap(p);
+    for (std::size_t part = 0; part < parts; ++part) {
+        first[part] = total;
+        total += found[part].entries.size();
     }
+    // Room the caller keeps for findings to come stays (a vector full at its end would move
+    // all of them to grow).
+    if (out.capacity() < total) out.reserve(total + (out.capacity() - out.size()));
+    out.resize(total);
+    ParallelFor(parts, static_cast<unsigned>(parts), [&](std::size_t part, std::size_t) {
+        std::size_t sectionIndex = kNone;
+        std::string sectionName;
+        const FileSpeller::Found& misspelt = found[part];
+        for (std::size_t i = 0; i < misspelt.entries.size(); ++i)
+            speller.Make(misspelt, misspelt.entries[i], out[first[part] + i], sectionIndex,
+                         sectionName);
+        found[part] = {};
+    });
 }
 
 }  // namespace review
