@@ -51,6 +51,33 @@ TEST(SpellingCheck, SaysWhichFilesItCouldNotCheck) {
     }
 }
 
+// A file in a code page is spelt in its own letters, and a byte the page leaves undefined ends
+// a word ("Kaputt\x81er" is two words, both German).
+TEST(SpellingCheck, ReadsAFileInItsCodePage) {
+    TempFolder folder;
+    writeFile(folder / "English.ini",
+              "[Menu]\r\nOpen=Open the file\r\nSize=Size of the window\r\nBroken=Broken text\r\n");
+    writeFile(folder / "German.ini",
+              "[Menu]\r\nOpen=Datei \xd6"
+              "ffnenn\r\nSize=Gr\xf6\xdf"
+              "e des Fensterz\r\n"
+              "Broken=Kaputt\x81"
+              "er Tekst\r\n");
+    const RunResult r = RunCheck({"--verbose", "--disable=outdated", folder.path()});
+    std::vector<std::string> found;
+    std::istringstream lines(r.out);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.find(": spelling: ") != std::string::npos) found.push_back(l);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "German.ini:2: info: spelling: Menu.Open: \"Öffnenn\" is not in the "
+                         "de_DE dictionary",
+                         "German.ini:3: info: spelling: Menu.Size: \"Fensterz\" is not in the "
+                         "de_DE dictionary",
+                         "German.ini:4: info: spelling: Menu.Broken: \"Tekst\" is not in the "
+                         "de_DE dictionary"}));
+}
+
 // A file large enough to be spelt in parts on several threads gives every finding once, in the
 // order of its lines: the words each entry misspells, a misspelling shared by many entries, the
 // reference's own names passed over.
