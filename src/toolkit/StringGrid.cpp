@@ -447,7 +447,7 @@ bool StringGrid::handleKey(QKeyEvent* e) {
             // Shift+F10 opens the context menu as the menu key does, for keyboards without one.
             if (e->modifiers() != Qt::ShiftModifier) return false;
             closeEditor(true);
-            if (popupMenu_) popupMenu_->popup(mapToGlobal(QPoint(0, 0)));
+            if (popupMenu_) popupMenu_->popup(menuCorner());
             return true;
         default:
             break;
@@ -554,8 +554,13 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* e) {
     }
     e->accept();
     closeEditor(true);
-    popupMenu_->popup(e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
-                                                              : mapToGlobal(QPoint(0, 0)));
+    popupMenu_->popup(e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : menuCorner());
+}
+
+QPoint StringGrid::menuCorner() const {
+    // The grid's top-left corner; a right-to-left menu opens leftwards from the point given,
+    // so in a mirrored grid that is just past its top-right pixel.
+    return mapToGlobal(QPoint(isRightToLeft() ? width() : 0, 0));
 }
 
 void StringGrid::focusInEvent(QFocusEvent* e) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -204,6 +205,15 @@ private slots:
         m.key(Qt::Key_Left);
         m.key(Qt::Key_Right);
         QCOMPARE(m.log, (QStringList{"select 4,7", "select 3,7"}));
+
+        // The menu key opens the menu at the grid's top right corner.
+        QMenu menu;
+        menu.addAction(QStringLiteral("Copy"));
+        m.grid->setPopupMenu(&menu);
+        m.key(Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu.isVisible());
+        QCOMPARE(menu.geometry().topRight(), m.grid->mapToGlobal(m.grid->rect().topRight()));
+        menu.hide();
     }
 };
 
