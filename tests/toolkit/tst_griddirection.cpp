@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -205,6 +206,12 @@ private slots:
         m.key(Qt::Key_Left);
         m.key(Qt::Key_Right);
         QCOMPARE(m.log, (QStringList{"select 4,7", "select 3,7"}));
+
+        // The scroll bar runs from the right: a press near its left end shows further columns.
+        m.grid->setLeftCol(2);
+        QScrollBar* bar = m.grid->horizontalScrollBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->height() + 4, bar->height() / 2));
+        QCOMPARE(m.grid->LeftCol(), 3);
 
         // The menu key opens the menu at the grid's top right corner.
         QMenu menu;
