@@ -382,6 +382,10 @@ void TForm1::StringGrid1DrawCell(int aCol, int gridRow, const QRect& rect, QPain
             canvas.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
             const int x =
                 rtl ? rect.left() + rect.width() - metrics.horizontalAdvance(text) : rect.left();
+            // Unclipped, a long text runs on past the table's last column; where it would run
+            // over the other language's cell instead (a right-to-left text, a mirrored grid)
+            // it keeps to its own.
+            if (rtl || grid == Qt::RightToLeft) canvas.setClipRect(rect);
             canvas.drawText(QPoint(x, rect.top() + 4 + metrics.ascent()), text);
             canvas.setLayoutDirection(grid);
             break;

@@ -15,15 +15,17 @@ using toolkit::StringGrid;
 
 namespace {
 const QByteArray English =
-    "[Main]\r\nRun=Setup is already running.\r\nOpen=Open %s\r\nHello=Hello\r\n";
+    "[Main]\r\nRun=Setup is already running.\r\nOpen=Open %s\r\nHello=Hello\r\nLong=Long\r\n";
 // Open drops its placeholder: a finding, marked by a dot.
 const QByteArray German =
     "[Main]\r\nRun=Setup l\xc3\xa4uft bereits.\r\nOpen=\xc3\x96"
-    "ffnen\r\nHello=Hallo\r\n";
-// Both differ from German: drawn again over the changed fill, one of them in Hebrew.
+    "ffnen\r\nHello=Hallo\r\nLong=Lang\r\n";
+// All differ from German: drawn again over the changed fill, one in Hebrew, one far wider
+// than its cell.
 const QByteArray French =
     "[Main]\r\nRun=L'installation est en cours.\r\nOpen=Ouvrir %s\r\nHello="
-    "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\r\n";
+    "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\r\nLong=" +
+    QByteArray(80, 'W') + "\r\n";
 
 // The columns of `img` inside `r` that hold pixels of neither colour given.
 std::pair<int, int> InkColumns(const QImage& img, const QRect& r, QRgb fill) {
@@ -39,7 +41,7 @@ std::pair<int, int> InkColumns(const QImage& img, const QRect& r, QRgb fill) {
 
 struct Shot {
     QImage image;
-    QRect run, open, hello;  // French Run, German Open, French Hello
+    QRect run, open, hello, germanLong;  // French Run, German Open, French Hello, German Long
 };
 
 void Take(Qt::LayoutDirection direction, Shot& shot) {
@@ -54,6 +56,7 @@ void Take(Qt::LayoutDirection direction, Shot& shot) {
     shot.run = grid.CellRect(3, rowOf(*form, "Main.Run"));
     shot.open = grid.CellRect(2, rowOf(*form, "Main.Open"));
     shot.hello = grid.CellRect(3, rowOf(*form, "Main.Hello"));
+    shot.germanLong = grid.CellRect(2, rowOf(*form, "Main.Long"));
 }
 }  // namespace
 
@@ -89,6 +92,9 @@ private slots:
         const auto below = [](const QRect& cell) { return cell.adjusted(1, 10, -1, -1); };
         QCOMPARE(rtl.image.copy(below(rtl.run)), ltr.image.copy(below(ltr.run)));
         const QRgb changed = TForm1::ChangedColor.rgb();
+        // The wide French text runs over no German cell, which it has beside it when mirrored.
+        QCOMPARE(rtl.image.copy(rtl.germanLong.adjusted(1, 1, -1, -1)),
+                 ltr.image.copy(ltr.germanLong.adjusted(1, 1, -1, -1)));
         for (const Shot* s : {&ltr, &rtl}) {
             const auto [first, last] = InkColumns(s->image, below(s->hello), changed);
             QVERIFY2(first > s->hello.width() / 2 && last >= s->hello.width() - 6,
