@@ -10,6 +10,21 @@
 
 namespace toolkit {
 
+namespace {
+// The dots a pen lays around a cell of this size, mirrored: a dash pattern starts from the left
+// whichever way a rectangle is drawn.
+QImage MirroredFocusDots(const QPen& pen, QSize size, qreal dpr) {
+    QImage dots(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    dots.setDevicePixelRatio(dpr);
+    dots.fill(Qt::transparent);
+    QPainter p(&dots);
+    p.setPen(pen);
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    p.end();
+    return dots.mirrored(true, false);
+}
+}  // namespace
+
 void GridPainter::paint(QPainter& p, const QRect& area) const {
     p.fillRect(area, palette_.color(QPalette::Base));
     const QColor fixedLine = palette_.color(QPalette::Dark);
@@ -101,19 +116,11 @@ void GridPainter::paintCell(QPainter& p, int col, int row, const QRect& rect) co
         pen.setDashPattern({1.0, 1.0});
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        if (!rtl) {
+        if (rtl)
+            p.drawImage(rect.topLeft(),
+                        MirroredFocusDots(pen, rect.size(), p.device()->devicePixelRatioF()));
+        else
             p.drawRect(rect.adjusted(0, 0, -1, -1));
-            return;
-        }
-        const qreal dpr = p.device()->devicePixelRatioF();
-        QImage dots(rect.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        dots.setDevicePixelRatio(dpr);
-        dots.fill(Qt::transparent);
-        QPainter dp(&dots);
-        dp.setPen(pen);
-        dp.drawRect(QRect(QPoint(0, 0), rect.size()).adjusted(0, 0, -1, -1));
-        dp.end();
-        p.drawImage(rect.topLeft(), dots.mirrored(true, false));
     }
 }
 
