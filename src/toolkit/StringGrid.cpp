@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,7 +51,6 @@ StringGrid::StringGrid(QWidget* parent)
     verticalScrollBar()->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
     connect(editor_, &QLineEdit::textEdited, this, &StringGrid::editorEdited);
-    connect(editor_, &QLineEdit::textChanged, this, &StringGrid::UnderlineEditorText);
     // A cell's text may be of any length: the line editor would cut it at 32,767 characters.
     editor_->setMaxLength(std::numeric_limits<int>::max());
 
@@ -352,8 +350,6 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
         wheelEvent(static_cast<QWheelEvent*>(e));
         return true;
     }
-    if (watched == editor_ && e->type() == QEvent::InputMethod && !underlining_)
-        editorPreedit_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
     if (watched == editor_ && editorPress(e)) return true;
     if (watched == editor_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -38,6 +38,9 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     editor_->setLayoutDirection(text.isEmpty()         ? layoutDirection()
                                 : text.isRightToLeft() ? Qt::RightToLeft
                                                        : Qt::LeftToRight);
+    // Each change of the text, typed or set, is underlined anew.
+    connect(editor_, &QLineEdit::textChanged, this, &StringGrid::UnderlineEditorText,
+            Qt::UniqueConnection);
     editor_->setText(text);  // loaded by the grid: no report
     editorOpenText_ = text;
     editorReported_ = reportIt;
@@ -93,6 +96,10 @@ void StringGrid::report(int col, int row, const QString& text, bool unchanged) {
 }
 
 bool StringGrid::editorPress(QEvent* e) {
+    // Every event of the editor passes here: what an input method composes is kept in mind,
+    // so that the underlines never come over it (our own event aside).
+    if (e->type() == QEvent::InputMethod && !underlining_)
+        editorPreedit_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
     // A press inside the editor only moves its caret, the right button too: Qt's line edit
     // leaves the caret alone on a right press, and would pass the menu request to the grid.
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
