@@ -17,7 +17,7 @@ namespace comparison {
 namespace {
 
 // The text as tokens are read from it: case folded, "&" left out.
-QString Folded(const QString& text) { return text.toCaseFolded().remove(u'&'); }
+QString Folded(QString text) { return std::move(text).toCaseFolded().remove(u'&'); }
 
 // Calls token(QStringView) for each token of a folded text, in order.
 template <typename F>
@@ -96,25 +96,23 @@ void Tokenize(std::span<const IndexedText> texts, langfile::TextCodec codec,
     }
 }
 
-// Postings by key, each in text order: a counting sort, its two passes each on `parts`
-// threads over consecutive ranges of texts, so the order is the same on any number.
-// `emitter(part)` gives a fresh post(text, put) that calls put(key, value) for each posting
-// of a text.
+// Items by key, each key's in item order: a counting sort, its two passes each on `parts`
+// threads over consecutive ranges of items, so the order is the same on any number.
+// `emitter(part)` gives a fresh post(item, put), called in item order, that calls
+// put(key, value) for each value of an item.
 template <typename Value, typename Emitter>
-void SortByKey(std::size_t parts, std::uint32_t texts, std::size_t keys, const Emitter& emitter,
+void SortByKey(std::size_t parts, std::size_t items, std::size_t keys, const Emitter& emitter,
                std::vector<std::size_t>& start, std::vector<Value>& values) {
     std::vector<std::vector<std::size_t>> next(parts, std::vector<std::size_t>(keys, 0));
     const auto range = [&](std::size_t part) {
-        return std::pair<std::uint32_t, std::uint32_t>(
-            static_cast<std::uint32_t>(texts * part / parts),
-            static_cast<std::uint32_t>(texts * (part + 1) / parts));
+        return std::pair(items * part / parts, items * (part + 1) / parts);
     };
     review::ParallelFor(parts, static_cast<unsigned>(parts), [&](std::size_t part, std::size_t) {
         std::vector<std::size_t>& count = next[part];
         auto post = emitter(part);
         const auto [first, last] = range(part);
-        for (std::uint32_t text = first; text < last; ++text)
-            post(text, [&](std::size_t key, Value) { ++count[key]; });
+        for (std::size_t item = first; item < last; ++item)
+            post(item, [&](std::size_t key, Value) { ++count[key]; });
     });
     start.assign(keys + 1, 0);
     std::size_t total = 0;
@@ -129,8 +127,8 @@ void SortByKey(std::size_t parts, std::uint32_t texts, std::size_t keys, const E
         std::vector<std::size_t>& at = next[part];
         auto post = emitter(part);
         const auto [first, last] = range(part);
-        for (std::uint32_t text = first; text < last; ++text)
-            post(text, [&](std::size_t key, Value value) { values[at[key]++] = value; });
+        for (std::size_t item = first; item < last; ++item)
+            post(item, [&](std::size_t key, Value value) { values[at[key]++] = value; });
     });
 }
 
@@ -211,13 +209,15 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
         }
     });
     tokenized.clear();
+    if (stop.stop_requested()) return;
 
     // Each token's texts, each text once however often the token comes in it.
     SortByKey<std::uint32_t>(
         parts, count, tokenCount,
         [&](std::size_t) {
-            return [&, last = std::vector<std::uint32_t>(tokenCount, 0)](std::uint32_t text,
+            return [&, last = std::vector<std::uint32_t>(tokenCount, 0)](std::size_t item,
                                                                          auto put) mutable {
+                const auto text = static_cast<std::uint32_t>(item);
                 for (const int token : Tokens(text)) {
                     std::uint32_t& seen = last[static_cast<std::size_t>(token)];
                     if (seen == text + 1) continue;
@@ -228,37 +228,47 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
         },
         singleStart_, singles_);
 
-    // Each pair's texts: by first token, then each first token's by second token and text
-    // (on all threads, the largest first), each text once.
-    std::vector<std::size_t> byFirst;
-    std::vector<std::uint64_t> entries;  // second token, text
+    if (stop.stop_requested()) return;
+    // Each pair's texts, by first token, second token and text: sorted by the second token,
+    // then by the first (both stable), and each text kept once.
+    std::vector<std::size_t> bySecond, byFirst;
+    std::vector<std::uint64_t> entries;  // first token and text, then second token and text
     SortByKey<std::uint64_t>(
         parts, count, tokenCount,
         [&](std::size_t) {
-            return [&](std::uint32_t text, auto put) {
-                const std::span<const int> tokens = Tokens(text);
+            return [&](std::size_t item, auto put) {
+                const std::span<const int> tokens = Tokens(static_cast<std::uint32_t>(item));
                 for (std::size_t i = 1; i < tokens.size(); ++i)
-                    put(static_cast<std::size_t>(tokens[i - 1]),
-                        (static_cast<std::uint64_t>(tokens[i]) << 32) | text);
+                    put(static_cast<std::size_t>(tokens[i]),
+                        (static_cast<std::uint64_t>(tokens[i - 1]) << 32) | item);
             };
         },
-        byFirst, entries);
-    std::vector<std::size_t> largestFirst(tokenCount);
-    for (std::size_t t = 0; t < tokenCount; ++t) largestFirst[t] = t;
-    std::sort(largestFirst.begin(), largestFirst.end(), [&](std::size_t a, std::size_t b) {
-        return byFirst[a + 1] - byFirst[a] > byFirst[b + 1] - byFirst[b];
-    });
+        bySecond, entries);
+    {
+        std::vector<std::uint64_t> bySecondEntries = std::move(entries);
+        SortByKey<std::uint64_t>(
+            parts, bySecondEntries.size(), tokenCount,
+            [&](std::size_t) {
+                return [&, second = std::size_t{0}](std::size_t item, auto put) mutable {
+                    while (bySecond[second + 1] <= item) ++second;
+                    const std::uint64_t entry = bySecondEntries[item];
+                    put(static_cast<std::size_t>(entry >> 32),
+                        (static_cast<std::uint64_t>(second) << 32) | (entry & 0xFFFFFFFFU));
+                };
+            },
+            byFirst, entries);
+    }
+    if (stop.stop_requested()) return;
     std::vector<std::size_t> kept(tokenCount), distinct(tokenCount);
-    review::ParallelFor(tokenCount, static_cast<unsigned>(parts), [&](std::size_t i, std::size_t) {
-        const std::size_t first = largestFirst[i];
-        const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first]);
-        auto end = entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first + 1]);
-        std::sort(begin, end);
-        end = std::unique(begin, end);
-        kept[first] = static_cast<std::size_t>(end - begin);
-        for (auto it = begin; it != end; ++it)
-            if (it == begin || (*it >> 32) != (*(it - 1) >> 32)) ++distinct[first];
-    });
+    review::ParallelFor(
+        tokenCount, static_cast<unsigned>(parts), [&](std::size_t first, std::size_t) {
+            const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first]);
+            const auto end = std::unique(
+                begin, entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first + 1]));
+            kept[first] = static_cast<std::size_t>(end - begin);
+            for (auto it = begin; it != end; ++it)
+                if (it == begin || (*it >> 32) != (*(it - 1) >> 32)) ++distinct[first];
+        });
     pairStart_.assign(tokenCount + 1, 0);
     std::vector<std::size_t> textsStart(tokenCount + 1, 0);
     for (std::size_t t = 0; t < tokenCount; ++t) {
@@ -391,13 +401,14 @@ void SuggestionRun::Cancel() {
     receiver_.reset();
 }
 
-void SuggestionRun::Start(std::vector<IndexedText> texts, langfile::TextCodec codec,
+void SuggestionRun::Start(std::function<std::vector<IndexedText>()> texts,
+                          langfile::TextCodec codec,
                           std::function<void(std::shared_ptr<const SuggestionIndex>)> arrived) {
     Cancel();
     receiver_ = std::make_unique<QObject>();
     thread_ = std::jthread([this, texts = std::move(texts), codec,
                             arrived = std::move(arrived)](const std::stop_token& stop) mutable {
-        auto index = std::make_shared<const SuggestionIndex>(texts, codec, stop);
+        auto index = std::make_shared<const SuggestionIndex>(texts(), codec, stop);
         if (stop.stop_requested()) return;
         QMetaObject::invokeMethod(
             receiver_.get(), [arrived = std::move(arrived), index] { arrived(index); },

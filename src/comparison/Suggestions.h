@@ -98,9 +98,10 @@ private:
     mutable std::vector<std::uint32_t> used_;
 };
 
-// Builds a SuggestionIndex on a std::jthread; it comes back to the starting thread through
-// one queued call to `arrived`. Cancel, a new Start and the destructor stop and join it;
-// nothing of a cancelled run arrives. The texts' bytes must stay until then.
+// Gathers the texts (`texts()`) and builds a SuggestionIndex of them on a std::jthread; it
+// comes back to the starting thread through one queued call to `arrived`. Cancel, a new
+// Start and the destructor stop and join it; nothing of a cancelled run arrives. What
+// `texts` reads, and the texts' bytes, must stay until then.
 class SuggestionRun {
 public:
     SuggestionRun() = default;
@@ -108,7 +109,7 @@ public:
     SuggestionRun(const SuggestionRun&) = delete;
     SuggestionRun& operator=(const SuggestionRun&) = delete;
 
-    void Start(std::vector<IndexedText> texts, langfile::TextCodec codec,
+    void Start(std::function<std::vector<IndexedText>()> texts, langfile::TextCodec codec,
                std::function<void(std::shared_ptr<const SuggestionIndex>)> arrived);
     void Cancel();
 
