@@ -99,7 +99,9 @@ TEST(Suggestions, TheIndexFindsTheTextsAlike) {
 // Texts of a few words, many alike (an earlier one edited): every text alike to another is found,
 // with its score, on one thread and on several, as comparing each text with every other finds them.
 TEST(Suggestions, TheIndexFindsWhatComparingAllFinds) {
-    const char* const words[] = {"open", "File", "the", "%1", "&save", "now", "%s", "new"};
+    // "&" inside a word and a word folded longer ("ß" as "ss") among them.
+    const char* const words[] = {"open", "File",           "the", "%1", "S&ave", "now", "%s",
+                                 "new",  "Gr\u00f6\u00dfe"};
     std::uint64_t state = 12345;
     const auto draw = [&](std::uint64_t below) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -115,15 +117,15 @@ TEST(Suggestions, TheIndexFindsWhatComparingAllFinds) {
             for (std::uint64_t e = 0, edits = 1 + draw(3); e < edits; ++e) {
                 const std::size_t at = draw(text.size() + 1);
                 if (const std::uint64_t how = draw(3); how == 0 || text.empty())
-                    text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), draw(8));
+                    text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), draw(9));
                 else if (how == 1)
                     text.erase(text.begin() + static_cast<std::ptrdiff_t>(at % text.size()));
                 else
-                    text[at % text.size()] = draw(8);
+                    text[at % text.size()] = draw(9);
             }
         } else {
             text.resize(1 + draw(14));
-            for (std::size_t& word : text) word = draw(8);
+            for (std::size_t& word : text) word = draw(9);
         }
         std::string value;
         for (const std::size_t word : text)
