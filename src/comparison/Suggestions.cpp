@@ -142,20 +142,25 @@ SuggestionIndex::SuggestionIndex(const std::vector<IndexedText>& texts, langfile
 
 void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::TextCodec codec,
                             const std::stop_token& stop, unsigned threads) {
-    // Parts of a few thousand texts at least: a thread costs more than tokenizing fewer.
-    constexpr std::size_t kLeastPerPart = 4096;
-    const std::size_t parts = std::max<std::size_t>(
+    // Threads for a few thousand texts each at least: a thread costs more than tokenizing
+    // fewer. More parts than threads, each taken by the next free thread, so that a thread
+    // the system runs late holds up no more than a small part.
+    constexpr std::size_t kLeastPerThread = 4096, kMostPerPart = 32768;
+    const std::size_t workers = std::max<std::size_t>(
         1,
         std::min<std::size_t>(
             threads != 0 ? threads
                          : std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()),
-                                                 texts.size() / kLeastPerPart + 1),
+                                                 texts.size() / kLeastPerThread + 1),
             texts.size()));
+    const auto threadCount = static_cast<unsigned>(workers);
+    const std::size_t parts = std::max<std::size_t>(
+        1, std::min(texts.size(), std::max(workers, texts.size() / kMostPerPart)));
     std::vector<TokenizedPart> tokenized(parts);
     const auto partOf = [&](std::size_t part) {
         return std::pair(texts.size() * part / parts, texts.size() * (part + 1) / parts);
     };
-    review::ParallelFor(parts, static_cast<unsigned>(parts), [&](std::size_t part, std::size_t) {
+    review::ParallelFor(parts, threadCount, [&](std::size_t part, std::size_t) {
         const auto [first, last] = partOf(part);
         Tokenize(std::span(texts).subspan(first, last - first), codec, stop, tokenized[part]);
     });
@@ -197,7 +202,7 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
     }
     for (std::size_t t = 1; t < offsets_.size(); ++t) offsets_[t] += offsets_[t - 1];
     tokens_.resize(offsets_.back());
-    review::ParallelFor(parts, static_cast<unsigned>(parts), [&](std::size_t part, std::size_t) {
+    review::ParallelFor(parts, threadCount, [&](std::size_t part, std::size_t) {
         const TokenizedPart& from = tokenized[part];
         const std::vector<int>& global = globalId[part];
         const int* token = from.tokens.data();
@@ -213,7 +218,7 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
 
     // Each token's texts, each text once however often the token comes in it.
     SortByKey<std::uint32_t>(
-        parts, count, tokenCount,
+        workers, count, tokenCount,
         [&](std::size_t) {
             return [&, last = std::vector<std::uint32_t>(tokenCount, 0)](std::size_t item,
                                                                          auto put) mutable {
@@ -234,7 +239,7 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
     std::vector<std::size_t> bySecond, byFirst;
     std::vector<std::uint64_t> entries;  // first token and text, then second token and text
     SortByKey<std::uint64_t>(
-        parts, count, tokenCount,
+        workers, count, tokenCount,
         [&](std::size_t) {
             return [&](std::size_t item, auto put) {
                 const std::span<const int> tokens = Tokens(static_cast<std::uint32_t>(item));
@@ -247,7 +252,7 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
     {
         std::vector<std::uint64_t> bySecondEntries = std::move(entries);
         SortByKey<std::uint64_t>(
-            parts, bySecondEntries.size(), tokenCount,
+            workers, bySecondEntries.size(), tokenCount,
             [&](std::size_t) {
                 return [&, second = std::size_t{0}](std::size_t item, auto put) mutable {
                     while (bySecond[second + 1] <= item) ++second;
@@ -260,15 +265,14 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
     }
     if (stop.stop_requested()) return;
     std::vector<std::size_t> kept(tokenCount), distinct(tokenCount);
-    review::ParallelFor(
-        tokenCount, static_cast<unsigned>(parts), [&](std::size_t first, std::size_t) {
-            const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first]);
-            const auto end = std::unique(
-                begin, entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first + 1]));
-            kept[first] = static_cast<std::size_t>(end - begin);
-            for (auto it = begin; it != end; ++it)
-                if (it == begin || (*it >> 32) != (*(it - 1) >> 32)) ++distinct[first];
-        });
+    review::ParallelFor(tokenCount, threadCount, [&](std::size_t first, std::size_t) {
+        const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first]);
+        const auto end =
+            std::unique(begin, entries.begin() + static_cast<std::ptrdiff_t>(byFirst[first + 1]));
+        kept[first] = static_cast<std::size_t>(end - begin);
+        for (auto it = begin; it != end; ++it)
+            if (it == begin || (*it >> 32) != (*(it - 1) >> 32)) ++distinct[first];
+    });
     pairStart_.assign(tokenCount + 1, 0);
     std::vector<std::size_t> textsStart(tokenCount + 1, 0);
     for (std::size_t t = 0; t < tokenCount; ++t) {
@@ -278,16 +282,15 @@ void SuggestionIndex::Build(const std::vector<IndexedText>& texts, langfile::Tex
     pairs_.resize(pairStart_.back() + 1);
     pairTexts_.resize(textsStart.back());
     pairs_.back() = {0, static_cast<std::uint32_t>(pairTexts_.size())};
-    review::ParallelFor(
-        tokenCount, static_cast<unsigned>(parts), [&](std::size_t first, std::size_t) {
-            std::size_t pair = pairStart_[first], at = textsStart[first];
-            for (std::size_t e = byFirst[first]; e < byFirst[first] + kept[first]; ++e, ++at) {
-                const auto second = static_cast<int>(entries[e] >> 32);
-                if (e == byFirst[first] || second != pairs_[pair - 1].second)
-                    pairs_[pair++] = {second, static_cast<std::uint32_t>(at)};
-                pairTexts_[at] = static_cast<std::uint32_t>(entries[e]);
-            }
-        });
+    review::ParallelFor(tokenCount, threadCount, [&](std::size_t first, std::size_t) {
+        std::size_t pair = pairStart_[first], at = textsStart[first];
+        for (std::size_t e = byFirst[first]; e < byFirst[first] + kept[first]; ++e, ++at) {
+            const auto second = static_cast<int>(entries[e] >> 32);
+            if (e == byFirst[first] || second != pairs_[pair - 1].second)
+                pairs_[pair++] = {second, static_cast<std::uint32_t>(at)};
+            pairTexts_[at] = static_cast<std::uint32_t>(entries[e]);
+        }
+    });
 
     int lastRow = 0;
     for (const IndexedText& text : texts) lastRow = std::max(lastRow, text.row);
