@@ -48,6 +48,11 @@ public:
     // The lines above the section header and above the entry; empty when none.
     std::pair<std::vector<std::string_view>, std::vector<std::string_view>> Of(
         std::string_view section, std::string_view key) const;
+    // Every run of lines, by upper-cased section name and key.
+    const std::map<std::pair<std::string, std::string>, std::vector<std::string_view>>& Runs()
+        const {
+        return above_;
+    }
 
 private:
     std::map<std::pair<std::string, std::string>, std::vector<std::string_view>> above_;

@@ -22,12 +22,17 @@ namespace {
 
 // Row 2 [Main], 3 Main.Title, 4 Main.Open, 5 Main.Size, 6 [Menu], 7 Menu.Quit, 8 Menu.OK,
 // 9 Menu.Help. German lacks Size, leaves Help empty, keeps "Quit" and "OK" as they are; its
-// Open fails the accelerator check.
+// Open fails the accelerator check. The reference's comments stand above Size and above
+// [Menu]; "okapi" has a blank line below it, so it is above nothing.
 const std::string English = Lines({
     "[Main]",
     "Title=Title bar",
     "Open=&Open file",
+    "; Narwhal: the window's size",
     "Size=Size",
+    "; okapi",
+    "",
+    "; walrus notes for translators",
     "[Menu]",
     "Quit=Quit",
     "OK=OK",
@@ -95,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"NamedCheck", "", FilterStatus::Check, {2, 4}, review::Check::Accelerator},
         FilterCase{"NamedCheckNone", "", FilterStatus::Check, {}, review::Check::Placeholders},
         FilterCase{"TextAndStatus", "help", FilterStatus::Missing, {6, 9}},
+        FilterCase{"CommentAboveEntry", "narwhal", FilterStatus::Any, {2, 5}},
+        FilterCase{"CommentWithCapitalMatchesCase", "Narwhal", FilterStatus::Any, {2, 5}},
+        FilterCase{"CommentAboveSection", "walrus", FilterStatus::Any, {6, 7, 8, 9}},
+        FilterCase{"CommentNotDirectlyAbove", "okapi", FilterStatus::Any, {}},
+        FilterCase{"RegexInComments", "/^; narwhal:", FilterStatus::Any, {2, 5}},
+        FilterCase{"CommentAndStatus", "walrus", FilterStatus::Missing, {6, 9}},
         FilterCase{"TextAndStatusNone", "size", FilterStatus::Untranslated, {}}));
 
 TEST_F(RowFilterTest, CountsEachStatusOfTheColumn) {
@@ -108,6 +119,22 @@ TEST_F(RowFilterTest, CountsEachStatusOfTheColumn) {
                                                           {Check::Accelerator, 1}}));
     EXPECT_TRUE(FilterTextError("/(").startsWith("This regular expression cannot be used"));
     EXPECT_TRUE(FilterTextError("(").isEmpty());
+}
+
+TEST_F(RowFilterTest, MatchesEditedCellsAsTheyAreNow) {
+    // The text's half taken before the edit, as a run off the GUI thread would be.
+    const std::vector<char> before = RowsWithLoadedText(comparison.FilterTextInputOf(2, "kopf"));
+    ASSERT_EQ(comparison.WriteCells({{2, 3, "Kopfzeile"}}).front().status,
+              EditResult::Status::Written);
+    for (const QString& text : {QString("kopf"), QString("titelleiste")}) {
+        const RowFilter filter{text};
+        const std::vector<int> now = comparison.FilteredRows(2, filter);
+        EXPECT_EQ(comparison.FilteredRows(2, filter, RowsWithLoadedText(comparison.FilterTextInputOf(
+                                                         2, filter.text))),
+                  now);
+        EXPECT_EQ(now, text == "kopf" ? std::vector<int>({2, 3}) : std::vector<int>());
+    }
+    EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"kopf"}, before), (std::vector<int>{2, 3}));
 }
 
 TEST_F(RowFilterTest, SearchesOnlyTheRowsShown) {
