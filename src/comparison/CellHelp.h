@@ -39,23 +39,4 @@ struct CellDetails {
     std::vector<Suggestion> suggestions;   // best first
 };
 
-// The reference's comment lines directly above each section header and each entry (no blank
-// line between), by ASCII upper-cased section name and key; a header's under an empty key.
-// Built once from the reference's bytes, as bytes of its code page.
-class ReferenceComments {
-public:
-    explicit ReferenceComments(std::string_view bytes);
-    // The lines above the section header and above the entry; empty when none.
-    std::pair<std::vector<std::string_view>, std::vector<std::string_view>> Of(
-        std::string_view section, std::string_view key) const;
-    // Every run of lines, by upper-cased section name and key.
-    const std::map<std::pair<std::string, std::string>, std::vector<std::string_view>>& Runs()
-        const {
-        return above_;
-    }
-
-private:
-    std::map<std::pair<std::string, std::string>, std::vector<std::string_view>> above_;
-};
-
 }  // namespace comparison

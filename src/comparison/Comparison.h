@@ -407,9 +407,8 @@ private:
     // The folder's language files that no column shows, read for their values.
     std::vector<OtherLanguageFile> others_;
     std::shared_ptr<const SuggestionIndex> suggestions_;
-    // The reference's comments, gathered when first asked for.
-    mutable std::unique_ptr<ReferenceComments> comments_;
-    // The same by row, for the filter line: gathered with the table.
+    // The reference's comments by row, for the detail pane and the filter line: gathered
+    // with the table.
     RowComments rowComments_;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the
     // window asks on its one thread).

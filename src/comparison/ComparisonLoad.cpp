@@ -106,7 +106,6 @@ void Comparison::CloseFiles() {
     files_.clear();
     reference_.clear();
     others_.clear();
-    comments_.reset();
     rowComments_ = RowComments();
     suggestions_.reset();
     documentsOpen_ = false;
@@ -210,9 +209,9 @@ void Comparison::FillTable() {
     RunInParallel(static_cast<std::size_t>(files) + 1, [&, rowCount](std::size_t f) {
         if (f == static_cast<std::size_t>(files)) {
             try {
-                rowComments_ = RowComments(Table, ReferenceComments(reference.Bytes()));
+                rowComments_ = RowComments(Table, reference.Bytes());
             } catch (const std::bad_alloc&) {
-                rowComments_ = RowComments();  // the filter then looks at the cells only
+                rowComments_ = RowComments();  // then none shown or searched
             }
             return;
         }

@@ -12,12 +12,12 @@
 namespace comparison {
 
 class CellTable;
-class ReferenceComments;
 
-// The reference's comment lines above each entry row of a table and above its section's
-// header, as the detail pane shows them (ReferenceComments), for the filter line to search.
-// Built once per load; most entries have none, so only rows with some are kept. The lines
-// are views into the reference's bytes, in its code page.
+// The reference's comment lines directly above each entry row's line and above its
+// section's header (no blank line between), for the detail pane to show and the filter line
+// to search. Built once per load from where the rows' keys and section names stand in the
+// reference's bytes; most entries have none, so only rows with some are kept. The lines are
+// views into those bytes, in the reference's code page, each less its blanks at both ends.
 class RowComments {
 public:
     // A run of comment lines, as an index into Run.
@@ -29,7 +29,7 @@ public:
     };
 
     RowComments() = default;
-    RowComments(const CellTable& table, const ReferenceComments& comments);
+    RowComments(const CellTable& table, std::string_view referenceBytes);
 
     std::size_t RunCount() const { return runEnd_.size(); }
     std::span<const std::string_view> Run(std::size_t run) const {
@@ -42,6 +42,10 @@ public:
     Row Of(int row) const;
 
 private:
+    // The run of comment lines directly above the line holding p (a header's, if header),
+    // added; None when there are none or p is not in bytes.
+    std::int32_t RunAbove(std::string_view bytes, const char* p, bool header);
+
     std::vector<std::string_view> lines_;  // every run's lines, one run after the other
     std::vector<std::size_t> runEnd_;      // where each run's lines end in lines_
     std::vector<Row> rows_;

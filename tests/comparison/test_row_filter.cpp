@@ -137,6 +137,26 @@ TEST_F(RowFilterTest, MatchesEditedCellsAsTheyAreNow) {
     EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"kopf"}, before), (std::vector<int>{2, 3}));
 }
 
+// The comment lines directly above a line, whatever ends the lines: a lone CR or LF, CR LF,
+// and LF CR, which is two line ends with a blank line between. The detail pane shows the
+// same lines the filter searches.
+TEST(RowComments, TheLinesDirectlyAboveAsTheParserEndsThem) {
+    WorkingFolder folder;
+    folder.write("English.ini",
+                 "; top\r[Main]\r\n  ; indented\n; two\r\nTitle=T\n\r; after LF CR\r\nOpen=O\r\n"
+                 "not an entry\r\n; above save\r\nSave=S\r\n");
+    folder.write("German.ini", "[Main]\r\n");
+    Comparison comparison;
+    comparison.LoadFiles({.firstLanguage = "German.ini"});
+    EXPECT_EQ(comparison.DetailsOf(2, 3).comments,
+              (QStringList{"; top", "; indented", "; two"}));
+    EXPECT_EQ(comparison.DetailsOf(2, 4).comments, (QStringList{"; top", "; after LF CR"}));
+    EXPECT_EQ(comparison.DetailsOf(2, 5).comments, (QStringList{"; top", "; above save"}));
+    EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"indented"}), (std::vector<int>{2, 3}));
+    EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"/^; top$"}), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"entry"}), std::vector<int>{});
+}
+
 TEST_F(RowFilterTest, SearchesOnlyTheRowsShown) {
     // Grid rows 1..4 show table rows 2, 4, 6, 8: "o" is in every row, "Quit" in none shown.
     const std::vector<int> shown = {2, 4, 6, 8};
