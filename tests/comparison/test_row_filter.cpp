@@ -129,8 +129,8 @@ TEST_F(RowFilterTest, MatchesEditedCellsAsTheyAreNow) {
     for (const QString& text : {QString("kopf"), QString("titelleiste")}) {
         const RowFilter filter{text};
         const std::vector<int> now = comparison.FilteredRows(2, filter);
-        EXPECT_EQ(comparison.FilteredRows(2, filter, RowsWithLoadedText(comparison.FilterTextInputOf(
-                                                         2, filter.text))),
+        EXPECT_EQ(comparison.FilteredRows(
+                      2, filter, RowsWithLoadedText(comparison.FilterTextInputOf(2, filter.text))),
                   now);
         EXPECT_EQ(now, text == "kopf" ? std::vector<int>({2, 3}) : std::vector<int>());
     }
@@ -148,13 +148,34 @@ TEST(RowComments, TheLinesDirectlyAboveAsTheParserEndsThem) {
     folder.write("German.ini", "[Main]\r\n");
     Comparison comparison;
     comparison.LoadFiles({.firstLanguage = "German.ini"});
-    EXPECT_EQ(comparison.DetailsOf(2, 3).comments,
-              (QStringList{"; top", "; indented", "; two"}));
+    EXPECT_EQ(comparison.DetailsOf(2, 3).comments, (QStringList{"; top", "; indented", "; two"}));
     EXPECT_EQ(comparison.DetailsOf(2, 4).comments, (QStringList{"; top", "; after LF CR"}));
     EXPECT_EQ(comparison.DetailsOf(2, 5).comments, (QStringList{"; top", "; above save"}));
     EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"indented"}), (std::vector<int>{2, 3}));
     EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"/^; top$"}), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(comparison.FilteredRows(2, RowFilter{"entry"}), std::vector<int>{});
+}
+
+// A byte its code page leaves undefined (0x81 in Windows-1252) is kept as a character that
+// matches nothing; the rest of the value still matches a regular expression.
+TEST(RowFilterBytes, ARegexMatchesAroundAnUndefinedByte) {
+    static const std::string section = "Main", key = "Size", reference = "Size",
+                             value =
+                                 "Gr\xF6\xDF"
+                                 "e \x81 Fenster";
+    CellTable table(3, 3);
+    table.SetColumnCodec(2, langfile::TextCodec::Windows1252);
+    const std::uint32_t s = table.AddSectionName(section);
+    table.SetSectionRow(1, s);
+    table.SetEntryRow(2, s, key);
+    table.SetLoadedText(1, 2, reference);
+    table.SetLoadedText(2, 2, value);
+    const RowComments none;
+    const auto any = [](int) { return true; };
+    EXPECT_EQ(FilterRows(table, 2, RowFilter{"/fenster$"}, none, any), (std::vector<int>{1, 2}));
+    EXPECT_EQ(FilterRows(table, 2, RowFilter{QString::fromUtf8("/^größe")}, none, any),
+              (std::vector<int>{1, 2}));
+    EXPECT_EQ(FilterRows(table, 2, RowFilter{"/^fenster"}, none, any), std::vector<int>{});
 }
 
 TEST_F(RowFilterTest, SearchesOnlyTheRowsShown) {
