@@ -16,11 +16,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdint>
-#include <cstdlib>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -109,19 +109,20 @@ void PrintCommentFigures() {
     benchfiles::WriteLanguageFiles(".", options);
     const auto c = LoadCheckSet();
     const std::string_view reference = c->IniList(0).Bytes();
-    const double gather = MedianMs([&] {
-        benchmark::DoNotOptimize(RowComments(c->Table(), reference));
-    });
-    std::printf("with a comment above one entry in ten: gathering them by row %.1f ms "
-                "(once per load, beside the columns' fill)\n",
-                gather);
+    const double gather =
+        MedianMs([&] { benchmark::DoNotOptimize(RowComments(c->Table(), reference)); });
+    std::printf(
+        "with a comment above one entry in ten: gathering them by row %.1f ms "
+        "(once per load, beside the columns' fill)\n",
+        gather);
     const struct {
         const char* name;
         RowFilter filter;
     } cases[] = {
         {"text \"note on\" (in comments only)", {"note on", FilterStatus::Any}},
         {"text \"save\"", {"save", FilterStatus::Any}},
-        {"regular expression /^; note on (open|save)", {"/^; note on (open|save)", FilterStatus::Any}},
+        {"regular expression /^; note on (open|save)",
+         {"/^; note on (open|save)", FilterStatus::Any}},
     };
     for (const auto& k : cases) {
         std::size_t rows = 0;
@@ -147,9 +148,10 @@ void PrintFiguresUnderLoad(const Comparison& c) {
     std::size_t rows = 0;
     const double ms = MedianMs([&] { rows = c.FilteredRows(2, filter).size(); });
     done = true;
-    std::printf("filter regular expression /^(open|save)  with %d busy threads: %zu rows "
-                "%.1f ms (target <= 200 ms)\n",
-                busy, rows, ms);
+    std::printf(
+        "filter regular expression /^(open|save)  with %d busy threads: %zu rows "
+        "%.1f ms (target <= 200 ms)\n",
+        busy, rows, ms);
     std::fflush(stdout);
 }
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
-#include <new>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <thread>
 

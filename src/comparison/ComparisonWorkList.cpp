@@ -62,8 +62,7 @@ std::size_t Comparison::StatusCount(int col, FilterStatus status) const {
 }
 
 std::vector<int> Comparison::FilteredRows(int col, const RowFilter& filter) const {
-    return FilteredRows(
-        col, filter, RowsWithLoadedText(FilterTextInputOf(col, filter.text)));
+    return FilteredRows(col, filter, RowsWithLoadedText(FilterTextInputOf(col, filter.text)));
 }
 
 FilterTextInput Comparison::FilterTextInputOf(int col, const QString& text) const {
