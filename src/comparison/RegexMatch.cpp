@@ -3,6 +3,9 @@
 
 #include "comparison/RegexMatch.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
@@ -10,8 +13,8 @@ namespace comparison {
 
 namespace {
 // As QRegularExpression: a JIT stack from 32 KiB up to 512 KiB.
-constexpr std::size_t kStackStart = 32 * 1024;
-constexpr std::size_t kStackMost = 512 * 1024;
+constexpr std::size_t kStackStart = std::size_t{32} * 1024;
+constexpr std::size_t kStackMost = std::size_t{512} * 1024;
 }  // namespace
 
 struct RegexMatch::Compiled {
