@@ -117,5 +117,9 @@ falsch. In der Baseline festgehaltene Befunde lassen den Lauf nie scheitern.
         <source>Arguments:</source>
         <translation>Argumente:</translation>
     </message>
+    <message>
+        <source>Spell the file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be repeated.</source>
+        <translation>Die Rechtschreibung der Datei NAME in der Sprache LANG (da, da_DK) prüfen, wenn weder ihr Name noch ein Eintrag wie LanguageName oder LanguageID ihre Sprache nennt. Darf wiederholt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -98,5 +98,9 @@ baseline never fail the run.
         <source>Arguments:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Spell the file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be repeated.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -117,5 +117,9 @@ faux. Les constats enregistrés dans la baseline ne font jamais échouer l’ex�
         <source>Arguments:</source>
         <translation>Arguments :</translation>
     </message>
+    <message>
+        <source>Spell the file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be repeated.</source>
+        <translation>Vérifier l’orthographe du fichier NAME dans la langue LANG (da, da_DK) quand ni son nom ni une entrée comme LanguageName ou LanguageID n’indique sa langue. Peut être répété.</translation>
+    </message>
 </context>
 </TS>

@@ -117,5 +117,9 @@ baseline never fail the run.
         <source>Arguments:</source>
         <translation>Аргументы:</translation>
     </message>
+    <message>
+        <source>Spell the file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be repeated.</source>
+        <translation>Проверять орфографию файла NAME на языке LANG (da, da_DK), если ни его имя, ни запись вроде LanguageName или LanguageID не указывают его язык. Можно повторять.</translation>
+    </message>
 </context>
 </TS>

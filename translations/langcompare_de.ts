@@ -27,6 +27,45 @@
         <source>. history not read: </source>
         <translation>. Verlauf nicht gelesen: </translation>
     </message>
+    <message>
+        <source>, %1 missing</source>
+        <translation>, fehlend: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CellSpelling</name>
+    <message>
+        <source>the %1 dictionary (%2)</source>
+        <translation>dem Wörterbuch %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Spelling: %1 is not in %2</source>
+        <translation>Rechtschreibung: %1 steht nicht in %2</translation>
+    </message>
+    <message>
+        <source>Spelling: %1 are not in %2</source>
+        <translation>Rechtschreibung: %1 stehen nicht in %2</translation>
+    </message>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation>Keine Vorschläge für %1</translation>
+    </message>
+    <message>
+        <source>Suggestions for %1: %2</source>
+        <translation>Vorschläge für %1: %2</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: neither its name nor an entry such as LanguageName says its language (--spell NAME=LANG names it)</source>
+        <translation>. Rechtschreibung nicht geprüft: Weder ihr Name noch ein Eintrag wie LanguageName nennt ihre Sprache (--spell NAME=LANG nennt sie)</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: no dictionary for %1</source>
+        <translation>. Rechtschreibung nicht geprüft: kein Wörterbuch für %1</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: the dictionary cannot be read: %1</source>
+        <translation>. Rechtschreibung nicht geprüft: Das Wörterbuch kann nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooseLanguage</name>
@@ -118,6 +157,26 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
         <source>cannot read the folder &quot;%1&quot;: %2</source>
         <translation>der Ordner „%1“ kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>The reference file: a name in the folder, or a path (../Default.isl). Without it, English.ini, else en_US, en-US, en, en_GB, en-GB, English (United States) or Default.isl, in the folder or its parent.</source>
+        <translation>Die Referenzdatei: ein Name im Ordner oder ein Pfad (../Default.isl). Ohne Angabe English.ini, sonst en_US, en-US, en, en_GB, en-GB, English (United States) oder Default.isl, im Ordner oder in seinem übergeordneten Ordner.</translation>
+    </message>
+    <message>
+        <source>The language files to offer (default *.ini, or the reference&apos;s extension: *.isl).</source>
+        <translation>Die anzubietenden Sprachdateien (Voreinstellung *.ini oder die Endung der Referenz: *.isl).</translation>
+    </message>
+    <message>
+        <source>Spell the language file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be given more than once.</source>
+        <translation>Prüft die Rechtschreibung der Sprachdatei NAME in der Sprache LANG (da, da_DK), wenn weder ihr Name noch ein Eintrag wie LanguageName oder LanguageID ihre Sprache nennt. Kann mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--reference: the name is empty</source>
+        <translation>--reference: der Name ist leer</translation>
+    </message>
+    <message>
+        <source>--files: the pattern is empty</source>
+        <translation>--files: das Muster ist leer</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -207,6 +266,22 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
     <message>
         <source>Ctrl+%1: %2% alike</source>
         <translation>Strg+%1: %2 % ähnlich</translation>
+    </message>
+    <message>
+        <source>Before: no such entry</source>
+        <translation>Vorher: kein solcher Eintrag</translation>
+    </message>
+    <message>
+        <source>Before: empty</source>
+        <translation>Vorher: leer</translation>
+    </message>
+    <message>
+        <source>Before: %1</source>
+        <translation>Vorher: %1</translation>
+    </message>
+    <message>
+        <source>Reference changed</source>
+        <translation>Referenz geändert</translation>
     </message>
 </context>
 <context>

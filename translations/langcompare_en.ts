@@ -27,6 +27,45 @@
         <source>. history not read: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, %1 missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CellSpelling</name>
+    <message>
+        <source>the %1 dictionary (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling: %1 is not in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling: %1 are not in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggestions for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: neither its name nor an entry such as LanguageName says its language (--spell NAME=LANG names it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: no dictionary for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: the dictionary cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChooseLanguage</name>
@@ -117,6 +156,26 @@ marks missing and changed values, and saves the files you edit.</source>
         <source>cannot read the folder &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The reference file: a name in the folder, or a path (../Default.isl). Without it, English.ini, else en_US, en-US, en, en_GB, en-GB, English (United States) or Default.isl, in the folder or its parent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language files to offer (default *.ini, or the reference&apos;s extension: *.isl).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell the language file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--reference: the name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--files: the pattern is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -205,6 +264,22 @@ marks missing and changed values, and saves the files you edit.</source>
     </message>
     <message>
         <source>Ctrl+%1: %2% alike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before: no such entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

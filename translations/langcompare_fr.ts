@@ -27,6 +27,45 @@
         <source>. history not read: </source>
         <translation>. Historique non lu : </translation>
     </message>
+    <message>
+        <source>, %1 missing</source>
+        <translation>, manquantes : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CellSpelling</name>
+    <message>
+        <source>the %1 dictionary (%2)</source>
+        <translation>le dictionnaire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Spelling: %1 is not in %2</source>
+        <translation>Orthographe : %1 n’est pas dans %2</translation>
+    </message>
+    <message>
+        <source>Spelling: %1 are not in %2</source>
+        <translation>Orthographe : %1 ne sont pas dans %2</translation>
+    </message>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation>Aucune suggestion pour %1</translation>
+    </message>
+    <message>
+        <source>Suggestions for %1: %2</source>
+        <translation>Suggestions pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: neither its name nor an entry such as LanguageName says its language (--spell NAME=LANG names it)</source>
+        <translation>. Orthographe non vérifiée : ni son nom ni une entrée comme LanguageName n’indique sa langue (--spell NAME=LANG la donne)</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: no dictionary for %1</source>
+        <translation>. Orthographe non vérifiée : aucun dictionnaire pour %1</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: the dictionary cannot be read: %1</source>
+        <translation>. Orthographe non vérifiée : le dictionnaire ne peut pas être lu : %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooseLanguage</name>
@@ -118,6 +157,26 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
         <source>cannot read the folder &quot;%1&quot;: %2</source>
         <translation>impossible de lire le dossier « %1 » : %2</translation>
     </message>
+    <message>
+        <source>The reference file: a name in the folder, or a path (../Default.isl). Without it, English.ini, else en_US, en-US, en, en_GB, en-GB, English (United States) or Default.isl, in the folder or its parent.</source>
+        <translation>Le fichier de référence : un nom dans le dossier, ou un chemin (../Default.isl). Sans lui, English.ini, sinon en_US, en-US, en, en_GB, en-GB, English (United States) ou Default.isl, dans le dossier ou son dossier parent.</translation>
+    </message>
+    <message>
+        <source>The language files to offer (default *.ini, or the reference&apos;s extension: *.isl).</source>
+        <translation>Les fichiers de langue à proposer (par défaut *.ini, ou l’extension de la référence : *.isl).</translation>
+    </message>
+    <message>
+        <source>Spell the language file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be given more than once.</source>
+        <translation>Vérifier l’orthographe du fichier de langue NAME dans la langue LANG (da, da_DK) quand ni son nom ni une entrée comme LanguageName ou LanguageID n’indique sa langue. Peut être donnée plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>--reference: the name is empty</source>
+        <translation>--reference : le nom est vide</translation>
+    </message>
+    <message>
+        <source>--files: the pattern is empty</source>
+        <translation>--files : le motif est vide</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -207,6 +266,22 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
     <message>
         <source>Ctrl+%1: %2% alike</source>
         <translation>Ctrl+%1 : similaire à %2 %</translation>
+    </message>
+    <message>
+        <source>Before: no such entry</source>
+        <translation>Avant : aucune entrée de ce nom</translation>
+    </message>
+    <message>
+        <source>Before: empty</source>
+        <translation>Avant : vide</translation>
+    </message>
+    <message>
+        <source>Before: %1</source>
+        <translation>Avant : %1</translation>
+    </message>
+    <message>
+        <source>Reference changed</source>
+        <translation>Référence modifiée</translation>
     </message>
 </context>
 <context>

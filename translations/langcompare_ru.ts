@@ -27,6 +27,45 @@
         <source>. history not read: </source>
         <translation>. История не прочитана: </translation>
     </message>
+    <message>
+        <source>, %1 missing</source>
+        <translation>, отсутствует: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CellSpelling</name>
+    <message>
+        <source>the %1 dictionary (%2)</source>
+        <translation>словаре %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Spelling: %1 is not in %2</source>
+        <translation>Орфография: %1 нет в %2</translation>
+    </message>
+    <message>
+        <source>Spelling: %1 are not in %2</source>
+        <translation>Орфография: %1 нет в %2</translation>
+    </message>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation>Нет вариантов для %1</translation>
+    </message>
+    <message>
+        <source>Suggestions for %1: %2</source>
+        <translation>Варианты для %1: %2</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: neither its name nor an entry such as LanguageName says its language (--spell NAME=LANG names it)</source>
+        <translation>. Орфография не проверена: ни имя файла, ни запись вроде LanguageName не указывают его язык (его задаёт --spell NAME=LANG)</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: no dictionary for %1</source>
+        <translation>. Орфография не проверена: нет словаря для %1</translation>
+    </message>
+    <message>
+        <source>. Spelling not checked: the dictionary cannot be read: %1</source>
+        <translation>. Орфография не проверена: не удаётся прочитать словарь: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooseLanguage</name>
@@ -118,6 +157,26 @@ marks missing and changed values, and saves the files you edit.</source>
         <source>cannot read the folder &quot;%1&quot;: %2</source>
         <translation>не удаётся прочитать папку «%1»: %2</translation>
     </message>
+    <message>
+        <source>The reference file: a name in the folder, or a path (../Default.isl). Without it, English.ini, else en_US, en-US, en, en_GB, en-GB, English (United States) or Default.isl, in the folder or its parent.</source>
+        <translation>Файл эталона: имя в папке или путь (../Default.isl). Без него — English.ini, иначе en_US, en-US, en, en_GB, en-GB, English (United States) или Default.isl в папке или в её родительской папке.</translation>
+    </message>
+    <message>
+        <source>The language files to offer (default *.ini, or the reference&apos;s extension: *.isl).</source>
+        <translation>Предлагаемые языковые файлы (по умолчанию *.ini или расширение эталона: *.isl).</translation>
+    </message>
+    <message>
+        <source>Spell the language file NAME in the language LANG (da, da_DK) when neither its name nor an entry such as LanguageName or LanguageID says its language. May be given more than once.</source>
+        <translation>Проверять орфографию языкового файла NAME на языке LANG (da, da_DK), если ни его имя, ни запись вроде LanguageName или LanguageID не указывают его язык. Можно указать несколько раз.</translation>
+    </message>
+    <message>
+        <source>--reference: the name is empty</source>
+        <translation>--reference: имя пусто</translation>
+    </message>
+    <message>
+        <source>--files: the pattern is empty</source>
+        <translation>--files: шаблон пуст</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -207,6 +266,22 @@ marks missing and changed values, and saves the files you edit.</source>
     <message>
         <source>Ctrl+%1: %2% alike</source>
         <translation>Ctrl+%1: сходство %2%</translation>
+    </message>
+    <message>
+        <source>Before: no such entry</source>
+        <translation>Прежде: такой записи не было</translation>
+    </message>
+    <message>
+        <source>Before: empty</source>
+        <translation>Прежде: пусто</translation>
+    </message>
+    <message>
+        <source>Before: %1</source>
+        <translation>Прежде: %1</translation>
+    </message>
+    <message>
+        <source>Reference changed</source>
+        <translation>Эталон изменён</translation>
     </message>
 </context>
 <context>
