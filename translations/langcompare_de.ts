@@ -36,15 +36,15 @@
     <name>CellSpelling</name>
     <message>
         <source>the %1 dictionary (%2)</source>
-        <translation>dem Wörterbuch %1 (%2)</translation>
+        <translation>Wörterbuch %1 (%2)</translation>
     </message>
     <message>
         <source>Spelling: %1 is not in %2</source>
-        <translation>Rechtschreibung: %1 steht nicht in %2</translation>
+        <translation>Rechtschreibung: %1 steht nicht im %2</translation>
     </message>
     <message>
         <source>Spelling: %1 are not in %2</source>
-        <translation>Rechtschreibung: %1 stehen nicht in %2</translation>
+        <translation>Rechtschreibung: %1 stehen nicht im %2</translation>
     </message>
     <message>
         <source>No suggestions for %1</source>
