@@ -177,6 +177,8 @@ int RunParsed(Run& run, std::ostream& out, std::ostream& err) {
     return RunChecked(run, options, baseline, out, err);
 }
 
+constexpr std::size_t kFilesPerTrim = 16;
+
 // The text, JSON and GitHub reports as the check goes, each file's findings written and let go once
 // it and the files before it are checked.
 int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>& baseline,
@@ -217,12 +219,10 @@ int RunStreamed(Run& run, const Options& options, const std::optional<Baseline>&
         } else {
             out << (json ? JsonFile(f, tally.languages == 1) : TextFile(f));
         }
-        // The heap keeps what is freed for the history's speed (KeepFreedMemoryForHistory), in
-        // an arena per thread: what this file held goes back to the system at once (a trim
-        // costs a millisecond or so), or the next file, loaded on another thread, would add
-        // its memory to what this one leaves, and a folder's memory would grow with its number
-        // of files and of cores.
-        ::malloc_trim(0);
+        // The heap keeps what is freed for the history's speed (KeepFreedMemoryForHistory):
+        // what the files checked so far held goes back to the system now and then (a trim
+        // costs milliseconds), or a folder's memory would still grow with its number of files.
+        if (tally.languages % kFilesPerTrim == 0) ::malloc_trim(0);
     };
     Report tail = CheckFolder(options, {}, sink);
     // The reader's messages hold file names: one line each, like the report.

@@ -9,6 +9,8 @@
 
 #include "FolderCheck.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -51,6 +53,8 @@ namespace {
 
 // The reports, per file in flight, that may wait for an earlier file's to be handed on.
 constexpr unsigned kReportsWaiting = 4;
+// A file from this size on gives its memory back to the system once it is let go.
+constexpr std::size_t kTrimBytes = std::size_t{1} << 20;
 
 // Why the outdated check was not made, in the report's words.
 Message NoHistoryMessage(const NoHistory& why) {
@@ -146,11 +150,17 @@ private:
 };
 
 // A language file once compared: its findings hold copies, so its document and scan go. A
-// vector is given a new one, since assigning {} would keep its buffer.
+// vector is given a new one, since assigning {} would keep its buffer. The heap keeps what
+// is freed for the history's speed (KeepFreedMemoryForHistory), in an arena per thread: a
+// large file's memory goes back to the system at once (a trim costs well under a
+// millisecond here), or the next file, loaded on another thread, would add its memory to
+// what this one left, and a folder's memory would grow with its number of files and cores.
 void Release(ScannedFile& f) {
+    const bool large = f.doc && f.doc->Bytes().size() >= kTrimBytes;
     f.doc.reset();
     f.sections = std::vector<SectionInfo>();
     f.entries = std::vector<EntryInfo>();
+    if (large) ::malloc_trim(0);
 }
 
 // The report's head once the reference's page is final: what it is and, with findingsOf
