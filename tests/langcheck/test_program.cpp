@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{{"--fail-on=always"},
                                  "unknown level \"always\" for --fail-on (use error, warning or "
                                  "never)"},
+                    ArgumentCase{{"--jobs", "1", "--jobs=0"}, ""},
+                    ArgumentCase{{"--jobs", "many"},
+                                 "--jobs takes a number of files from 0 (one per core) to 1024"},
+                    ArgumentCase{{"--jobs=-1"},
+                                 "--jobs takes a number of files from 0 (one per core) to 1024"},
                     ArgumentCase{{"--baseline="}, "--baseline takes the name of a file"},
                     ArgumentCase{{"--write-baseline", ""},
                                  "--write-baseline takes the name of a file"}));
@@ -80,8 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LangcheckArguments, ReadsEveryOption) {
     const Arguments a =
         ParseArguments({"--reference", "Base.ini", "--disable", "extra",
-                        "--disable=untranslated,encoding", "--format", "json", "lang"});
+                        "--disable=untranslated,encoding", "--format", "json", "--jobs", "2",
+                        "lang"});
     ASSERT_EQ(a.error, "");
+    EXPECT_EQ(a.options.filesInFlight, 2u);
+    EXPECT_EQ(ParseArguments({}).options.filesInFlight, review::Options::kFilesInFlight);
     EXPECT_EQ(a.options.folder, "lang");
     EXPECT_EQ(a.options.reference, "Base.ini");
     EXPECT_EQ(a.format, Format::Json);
