@@ -72,7 +72,9 @@ StaleReport ReadStale(const std::string& folder, const std::vector<LoadedText>& 
         const FileReport report = CompareLanguage(files[0], files[l + 1], disabled, &h);
         for (const Problem& p : report.problems) {
             if (p.check == Check::Outdated && p.entry)
-                stale.languages[l].push_back({p.section, p.key, p.message});
+                stale.languages[l].push_back(
+                    {p.section, p.key, p.message,
+                     p.outdated ? p.outdated->before : std::optional<std::string>()});
         }
     });
     stale.read = true;
