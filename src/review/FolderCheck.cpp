@@ -9,8 +9,6 @@
 
 #include "FolderCheck.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -53,8 +51,6 @@ namespace {
 
 // The reports, per file in flight, that may wait for an earlier file's to be handed on.
 constexpr unsigned kReportsWaiting = 4;
-// A file from this size on gives its memory back to the system once it is let go.
-constexpr std::size_t kTrimBytes = std::size_t{1} << 20;
 
 // Why the outdated check was not made, in the report's words.
 Message NoHistoryMessage(const NoHistory& why) {
@@ -150,17 +146,11 @@ private:
 };
 
 // A language file once compared: its findings hold copies, so its document and scan go. A
-// vector is given a new one, since assigning {} would keep its buffer. The heap keeps what
-// is freed for the history's speed (KeepFreedMemoryForHistory), in an arena per thread: a
-// large file's memory goes back to the system at once (a trim costs well under a
-// millisecond here), or the next file, loaded on another thread, would add its memory to
-// what this one left, and a folder's memory would grow with its number of files and cores.
+// vector is given a new one, since assigning {} would keep its buffer.
 void Release(ScannedFile& f) {
-    const bool large = f.doc && f.doc->Bytes().size() >= kTrimBytes;
     f.doc.reset();
     f.sections = std::vector<SectionInfo>();
     f.entries = std::vector<EntryInfo>();
-    if (large) ::malloc_trim(0);
 }
 
 // The report's head once the reference's page is final: what it is and, with findingsOf
