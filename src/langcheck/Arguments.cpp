@@ -101,7 +101,7 @@ struct Parser {
     QCommandLineOption jobs{
         QStringLiteral("jobs"),
         Tr(QT_TRANSLATE_NOOP(
-            "langcheck",
+               "langcheck",
                "Load and check at most N language files at once (default: %1; 0: one per "
                "core). Fewer take less memory, more can be faster on many cores. With the "
                "outdated check in a git work tree, every file is read at once."))
