@@ -230,7 +230,9 @@ public:
     std::vector<Suggestion> SuggestionsOf(int col, int row) const;
     std::optional<QString> SuggestionTextOf(int col, int row, int number) const;
     // What the index is built of (views into the reference's bytes: they stay while the
-    // files are loaded), in the reference's page; and taking the index built.
+    // files are loaded), in the reference's page; and taking the index built. Reads only
+    // what stays as it is until the files are loaded again (the reference, which is never
+    // edited, and the rows' entries), so another thread may gather it meanwhile.
     std::vector<IndexedText> SuggestionInputOf() const;
     langfile::TextCodec ReferenceCodec() const;
     void TakeSuggestionIndex(std::shared_ptr<const SuggestionIndex> index);
