@@ -258,6 +258,7 @@ QStringList Comparison::CellFindings(int col, int row) const {
     if (const CellReview::StaleFinding* stale = review_.StaleOf(file, row);
         stale && (review_.Flags(file, row) & CellReview::Stale) != 0)
         lines << FindingLine(review::Check::Outdated, stale->words);
+    lines << SpellingLines(col, row);  // marked apart from the checks (CellSpelling)
     // Information, shown but never marked: the terms of the whole file.
     const CellReview::TermLines* terms = review_.Terms(file);
     if (terms == nullptr) {
@@ -314,6 +315,7 @@ QString Comparison::ColumnHeaderText(int col) const {
     if (!review_.historyNotRead.isEmpty())
         text += QCoreApplication::translate("CellReview", ". history not read: ") +
                 review_.historyNotRead;
+    text += SpellingHeaderText(col);
     return text;
 }
 

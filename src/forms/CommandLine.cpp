@@ -63,6 +63,14 @@ struct Parser {
             "CommandLine",
             "The language files to offer (default *.ini, or the reference's extension: *.isl)."),
         QStringLiteral("GLOB")};
+    QCommandLineOption spell{
+        QStringLiteral("spell"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Spell the language file NAME in the language LANG (da, da_DK) when neither its "
+            "name nor an entry such as LanguageName or LanguageID says its language. May be "
+            "given more than once."),
+        QStringLiteral("NAME=LANG")};
 
     Parser() {
         // A single-dash word is one option, never letters bundled: Qt's own options
@@ -79,6 +87,7 @@ struct Parser {
         parser.addOption(encoding);
         parser.addOption(reference);
         parser.addOption(files);
+        parser.addOption(spell);
         parser.addPositionalArgument(
             QStringLiteral("FOLDER"),
             // One paragraph: the parser wraps it to the terminal's columns as it does the
@@ -124,6 +133,15 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
         options.reference = ToBytes(p.parser.value(p.reference)).toStdString();
         options.files = ToBytes(p.parser.value(p.files)).toStdString();
     }
+    std::string spellError;
+    if (parsed) {
+        for (const QString& value : p.parser.values(p.spell)) {
+            const std::optional<review::GivenLanguage> given =
+                review::ParseGivenLanguage(ToBytes(value).toStdString(), spellError);
+            if (!given) break;
+            options.spellLanguages.push_back(*given);
+        }
+    }
     if (!parsed) {
         options.error = p.parser.errorText();
     } else if (p.parser.isSet(p.reference) && p.parser.value(p.reference).isEmpty()) {
@@ -131,6 +149,8 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
             QCoreApplication::translate("CommandLine", "--reference: the name is empty");
     } else if (p.parser.isSet(p.files) && p.parser.value(p.files).isEmpty()) {
         options.error = QCoreApplication::translate("CommandLine", "--files: the pattern is empty");
+    } else if (!spellError.empty()) {
+        options.error = QString::fromStdString(spellError);
     } else if (!encodingError.empty()) {
         options.error = QStringLiteral("--encoding: ") + QString::fromStdString(encodingError);
     } else if (positional.size() > 1) {

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "review/SpellingLanguage.h"
+
 namespace forms {
 
 // What the command line asks for:
 // `langcompare [--choose-folder] [--encoding NAME | --encoding FILE=NAME]... [--reference NAME |
-// --reference PATH] [--files GLOB] [FOLDER | FILE.ini]`.
+// --reference PATH] [--files GLOB] [--spell NAME=LANG]... [FOLDER | FILE.ini]`.
 // Arguments are taken as bytes, so a path reaches the file system exactly as typed, whatever
 // the locale's encoding.
 struct StartOptions {
@@ -26,6 +28,8 @@ struct StartOptions {
     // language files' pattern; empty: the folder rule, "*.ini" or the reference's extension.
     std::string reference;
     std::string files;
+    // --spell NAME=LANG: the language of a file that neither its name nor its entries give.
+    std::vector<review::GivenLanguage> spellLanguages;
     bool help = false;
     bool version = false;
     QString error;  // not empty: the arguments were refused, for this reason

@@ -35,6 +35,7 @@ Startup Refused(const StartOptions& options, const QString& reason) {
 
 Startup StartFromCommandLine(const StartOptions& options) {
     if (!options.error.isEmpty()) return Refused(options, options.error);
+    review::SetGivenLanguages(options.spellLanguages);  // for the spelling of the window
 
     QByteArray path = options.path;
     if (path.isEmpty() && options.chooseFolder) {

@@ -125,6 +125,13 @@ struct Parser {
                "page is detected."))
             .arg(QLatin1StringView(kEncodingVariable)),
         QStringLiteral("NAME | FILE=NAME")};
+    QCommandLineOption spell{
+        QStringLiteral("spell"),
+        Tr(QT_TRANSLATE_NOOP(
+            "langcheck",
+            "Spell the file NAME in the language LANG (da, da_DK) when neither its name nor "
+            "an entry such as LanguageName or LanguageID says its language. May be repeated.")),
+        QStringLiteral("NAME=LANG")};
 
     Parser() {
         parser.setApplicationDescription(
@@ -145,6 +152,7 @@ struct Parser {
         parser.addOption(format);
         parser.addOption(disable);
         parser.addOption(encoding);
+        parser.addOption(spell);
         parser.addOption(baseline);
         parser.addOption(writeBaseline);
         parser.addOption(failOn);
@@ -312,6 +320,12 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             return a;
         }
         a.encodings.push_back(std::move(name));
+    }
+    for (const QString& value : p.parser.values(p.spell)) {
+        std::optional<review::GivenLanguage> given =
+            review::ParseGivenLanguage(ToArgument(value), a.error);
+        if (!given) return a;
+        a.spellLanguages.push_back(std::move(*given));
     }
     return a;
 }

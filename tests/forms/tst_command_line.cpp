@@ -296,6 +296,23 @@ private slots:
         QVERIFY(HelpText().contains(QLatin1String("--encoding <NAME | FILE=NAME>")));
     }
 
+    // --spell NAME=LANG, repeatable, names a file's language for the window's spelling; a bad
+    // form is refused like any wrong argument.
+    void spellOptions() {
+        const StartOptions options = ParseCommandLine(
+            {"langcompare", "--spell", "Dansk.ini=da_DK", "--spell=Eesti.ini=et", "x"});
+        QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+        QCOMPARE(options.spellLanguages.size(), std::size_t{2});
+        QCOMPARE(options.spellLanguages[0].file, std::string("Dansk.ini"));
+        QCOMPARE(options.spellLanguages[0].language, std::string("da_DK"));
+        QCOMPARE(options.spellLanguages[1].language, std::string("et"));
+        for (const char* bad : {"Dansk.ini", "=da", "Dansk.ini=d a"}) {
+            const StartOptions wrong = ParseCommandLine({"langcompare", "--spell", bad});
+            QVERIFY2(wrong.error.contains(QLatin1String("--spell")), qPrintable(wrong.error));
+        }
+        QVERIFY(HelpText().contains(QLatin1String("--spell <NAME=LANG>")));
+    }
+
     // OK after a start with a file: the comparison opens that file, by its bare name, in the
     // folder the program now works in.
     void okComparesThePickedFile() {

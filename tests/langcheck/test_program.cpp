@@ -117,7 +117,7 @@ TEST(LangcheckArguments, HelpNamesEveryCheckWithItsDescription) {
     for (const char* option :
          {"-h, --help", "--reference <NAME>", "--format <FORMAT>", "--disable <CHECK>",
           "--encoding <NAME | FILE=NAME>", "--baseline <FILE>", "--write-baseline <FILE>",
-          "--fail-on <LEVEL>", "--verbose", "--version"}) {
+          "--fail-on <LEVEL>", "--verbose", "--version", "--spell <NAME=LANG>"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }
     for (Check check : kAllChecks) {
