@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -173,7 +174,8 @@ QString VersionText() {
     return QStringLiteral("langcompare ") + QStringLiteral(LANGCOMPARE_VERSION) + u'\n';
 }
 
-StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern) {
+StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern,
+                              const std::string& reference) {
     StartFolder start;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(Native(path), error);
@@ -196,9 +198,24 @@ StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     const std::string_view bareName(name.constData(), static_cast<std::size_t>(name.size()));
-    const bool reference = IsReferenceName(bareName);
-    if (!reference && !IsLanguageFileName(bareName) &&
-        (pattern.empty() || !MatchesFilePattern(bareName, pattern))) {
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : path.left(slash);
+    bool isReference = IsReferenceName(bareName);
+    bool known = isReference || IsLanguageFileName(bareName) ||
+                 (!pattern.empty() && MatchesFilePattern(bareName, pattern));
+    // Without --files, the folder's own rule: an installer's Languages/*.isl beside its
+    // Default.isl are its language files as much as *.ini files are elsewhere.
+    if (!known && pattern.empty()) {
+        const LanguageFolderFiles files =
+            FindLanguageFolderFiles(folder.toStdString(), reference, std::string());
+        if (files.error.empty()) {
+            isReference = files.reference == bareName;
+            known = isReference || std::find(files.languages.begin(), files.languages.end(),
+                                             bareName) != files.languages.end();
+        }
+    }
+    if (!known) {
         start.error = QCoreApplication::translate(
                           "CommandLine",
                           "\"%1\" is not a language file (*.ini): give its folder, or a "
@@ -206,9 +223,9 @@ StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern
                           .arg(Shown(path));
         return start;
     }
-    start.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    start.folder = folder;
     // The reference is always the first column; its folder opens with the chooser's own pick.
-    if (!reference) start.firstLanguage = name;
+    if (!isReference) start.firstLanguage = name;
     return start;
 }
 

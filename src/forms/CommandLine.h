@@ -51,8 +51,10 @@ struct StartFolder {
 
 // A folder is worked in; a language file's folder is worked in with that file picked first.
 // Nothing is entered yet.
-// A file is a language file by its name: "*.ini", or `pattern` when one is given.
-StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern = {});
+// A file is a language file by its name: "*.ini", or `pattern` when one is given, else the
+// pattern its folder's reference (`reference`, or the folder rule) gives ("*.isl").
+StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern = {},
+                              const std::string& reference = {});
 
 // Makes the folder the current one, as if the program had been started there, once it is
 // known to be listable. Gives the reason when it is not; the current folder is then unchanged.

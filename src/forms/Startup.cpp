@@ -48,7 +48,7 @@ Startup StartFromCommandLine(const StartOptions& options) {
 
     QByteArray firstLanguage;
     if (!path.isEmpty()) {
-        const StartFolder folder = LocateStartFolder(path, options.files);
+        const StartFolder folder = LocateStartFolder(path, options.files, options.reference);
         if (!folder.error.isEmpty()) return Refused(options, folder.error);
         if (const QString error = EnterFolder(folder.folder); !error.isEmpty())
             return Refused(options, error);

@@ -98,6 +98,15 @@ struct Parser {
             "langcheck",
             "Also show the info findings and the notices about the run (such as why "
             "a check was not made)."))};
+    QCommandLineOption jobs{
+        QStringLiteral("jobs"),
+        Tr(QT_TRANSLATE_NOOP(
+               "langcheck",
+               "Load and check at most N language files at once (default: %1; 0: one per "
+               "core). Fewer take less memory, more can be faster on many cores. With the "
+               "outdated check in a git work tree, every file is read at once."))
+            .arg(review::Options::kFilesInFlight),
+        QStringLiteral("N")};
     QCommandLineOption version{QStringLiteral("version"),
                                Tr(QT_TRANSLATE_NOOP("langcheck", "Show the version and exit."))};
     QCommandLineOption disable{
@@ -148,6 +157,7 @@ struct Parser {
         parser.addOption(writeBaseline);
         parser.addOption(failOn);
         parser.addOption(verbose);
+        parser.addOption(jobs);
         parser.addOption(version);
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      Tr(QT_TRANSLATE_NOOP("langcheck", "The folder to check.")),
@@ -200,6 +210,9 @@ std::string HelpEpilogue() {
             .toStdString();
     return text;
 }
+
+// More threads than this would only wait for each other.
+constexpr uint kMostJobs = 1024;
 
 // Sets the checks named in one --disable value ("a" or "a,b"); false for an unknown name.
 bool DisableChecks(const QString& value, CheckSet& disabled, std::string& error) {
@@ -256,6 +269,16 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
                       "\" for --fail-on (use error, warning or never)";
             return a;
         }
+    }
+    for (const QString& value : p.parser.values(p.jobs)) {
+        bool number = false;
+        const uint files = value.toUInt(&number);
+        if (!number || files > kMostJobs) {
+            a.error = "--jobs takes a number of files from 0 (one per core) to " +
+                      std::to_string(kMostJobs);
+            return a;
+        }
+        a.options.filesInFlight = files;
     }
     for (const QString& value : p.parser.values(p.baseline)) a.baseline = ToArgument(value);
     for (const QString& value : p.parser.values(p.writeBaseline)) {

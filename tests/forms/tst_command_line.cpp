@@ -55,6 +55,11 @@ struct Place {
         root.write(QStringLiteral("langs/Spanish.ini"), "[S]\r\nk=y\r\n");
         root.write(QStringLiteral("notes.txt"), "");
         root.write(QStringLiteral("Here.ini"), "");
+        // An installer builder's layout: the reference beside Languages/, its files *.isl.
+        QDir(root.path()).mkpath(QStringLiteral("setup/Languages"));
+        root.write(QStringLiteral("setup/Default.isl"), "[S]\r\nk=v\r\n");
+        root.write(QStringLiteral("setup/Languages/German.isl"), "[S]\r\nk=w\r\n");
+        root.write(QStringLiteral("setup/Languages/Russian.isl"), "[S]\r\nk=x\r\n");
         QDir(root.path()).mkdir(QStringLiteral("locked"));
         root.write(QStringLiteral("locked/Italian.ini"), "");
         QFile::setPermissions(locked, QFileDevice::Permissions());
@@ -179,6 +184,17 @@ private slots:
         QTest::newRow("language file here") << "Here.ini" << QStringList{"Here.ini"} << "Here.ini"
                                             << "."
                                             << "";
+        QTest::newRow("language file of the folder's own pattern")
+            << "setup/Languages/Russian.isl"
+            << QStringList{QStringLiteral("German.isl"), QStringLiteral("Russian.isl")}
+            << "Russian.isl"
+            << "setup/Languages"
+            << "";
+        QTest::newRow("an installer's reference: its languages, the usual pick")
+            << "setup/Default.isl"
+            << QStringList{QStringLiteral("German.isl"), QStringLiteral("Russian.isl")} << ""
+            << "setup/Languages"
+            << "";
         QTest::newRow("the reference: its folder, the usual pick")
             << "langs/English.ini" << kLangsFiles << ""
             << "<langs>"
