@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>. Spelling not checked: neither its name nor an entry such as LanguageName says its language (--spell NAME=LANG names it)</source>
-        <translation>. Rechtschreibung nicht geprüft: Weder ihr Name noch ein Eintrag wie LanguageName nennt ihre Sprache (--spell NAME=LANG nennt sie)</translation>
+        <translation>. Rechtschreibung nicht geprüft: Weder der Dateiname noch ein Eintrag wie LanguageName nennt die Sprache (--spell NAME=LANG nennt sie)</translation>
     </message>
     <message>
         <source>. Spelling not checked: no dictionary for %1</source>

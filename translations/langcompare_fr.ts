@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>. Spelling not checked: neither its name nor an entry such as LanguageName says its language (--spell NAME=LANG names it)</source>
-        <translation>. Orthographe non vérifiée : ni son nom ni une entrée comme LanguageName n’indique sa langue (--spell NAME=LANG la donne)</translation>
+        <translation>. Orthographe non vérifiée : ni le nom du fichier ni une entrée comme LanguageName n’indique la langue (--spell NAME=LANG l’indique)</translation>
     </message>
     <message>
         <source>. Spelling not checked: no dictionary for %1</source>

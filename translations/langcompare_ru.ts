@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>. Spelling not checked: neither its name nor an entry such as LanguageName says its language (--spell NAME=LANG names it)</source>
-        <translation>. Орфография не проверена: ни имя файла, ни запись вроде LanguageName не указывают его язык (его задаёт --spell NAME=LANG)</translation>
+        <translation>. Орфография не проверена: ни имя файла, ни запись вроде LanguageName не указывают язык (его задаёт --spell NAME=LANG)</translation>
     </message>
     <message>
         <source>. Spelling not checked: no dictionary for %1</source>
