@@ -100,6 +100,14 @@ QString CellTable::Cells(int col, int row) const {
     return LoadedText(col, row);
 }
 
+std::vector<int> CellTable::EditedRows(int col) const {
+    std::vector<int> rows;
+    if (col < 0 || col >= ColCount()) return rows;
+    for (const auto& [row, text] : columns_[static_cast<std::size_t>(col)].edited)
+        rows.push_back(static_cast<int>(row));
+    return rows;
+}
+
 bool CellTable::SetCells(int col, int row, const QString& text) {
     if (!Inside(col, row)) return false;
     Column& column = columns_[static_cast<std::size_t>(col)];

@@ -89,6 +89,9 @@ public:
         return Inside(col, row) && EditedText(columns_[static_cast<std::size_t>(col)], row);
     }
 
+    // The rows of a column's cells that hold text written with SetCells, in no order.
+    std::vector<int> EditedRows(int col) const;
+
     // Row labels of column 0, composed from reference bytes: "[" + section + "]" on a section
     // row, section + "." + key on an entry row.
     std::uint32_t AddSectionName(std::string_view name);
