@@ -100,14 +100,6 @@ QString CellTable::Cells(int col, int row) const {
     return LoadedText(col, row);
 }
 
-std::vector<int> CellTable::EditedRows(int col) const {
-    std::vector<int> rows;
-    if (col < 0 || col >= ColCount()) return rows;
-    for (const auto& [row, text] : columns_[static_cast<std::size_t>(col)].edited)
-        rows.push_back(static_cast<int>(row));
-    return rows;
-}
-
 bool CellTable::SetCells(int col, int row, const QString& text) {
     if (!Inside(col, row)) return false;
     Column& column = columns_[static_cast<std::size_t>(col)];
@@ -120,6 +112,15 @@ CellTable::LoadedColumn CellTable::LoadedCells(int col) const {
     if (col < 0 || col >= ColCount()) return {};
     const Column& column = columns_[static_cast<std::size_t>(col)];
     return {column.data.data(), column.size.data(), static_cast<std::size_t>(rowCount_)};
+}
+
+std::vector<int> CellTable::EditedRows(int col) const {
+    std::vector<int> rows;
+    if (col < 0 || col >= ColCount()) return rows;
+    for (const auto& cell : columns_[static_cast<std::size_t>(col)].edited)
+        rows.push_back(static_cast<int>(cell.first));
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 bool CellTable::CellIsEmpty(int col, int row) const {

@@ -84,13 +84,12 @@ public:
         std::string_view operator[](std::size_t row) const { return {data[row], size[row]}; }
     };
     LoadedColumn LoadedCells(int col) const;
+    // The rows of a column's cells written with SetCells, in order.
+    std::vector<int> EditedRows(int col) const;
     // Whether the cell holds text written with SetCells.
     bool CellIsEdited(int col, int row) const {
         return Inside(col, row) && EditedText(columns_[static_cast<std::size_t>(col)], row);
     }
-
-    // The rows of a column's cells that hold text written with SetCells, in no order.
-    std::vector<int> EditedRows(int col) const;
 
     // Row labels of column 0, composed from reference bytes: "[" + section + "]" on a section
     // row, section + "." + key on an entry row.
