@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "comparison/Comparison.h"
+#include "langfile/Dialect.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 #include "review/Findings.h"
@@ -245,6 +246,7 @@ QStringList Comparison::CellFindings(int col, int row) const {
     if (const CellReview::StaleFinding* stale = review_.StaleOf(file, row);
         stale && (review_.Flags(file, row) & CellReview::Stale) != 0)
         lines << FindingLine(review::Check::Outdated, stale->words);
+    lines << SpellingLines(col, row);  // marked apart from the checks (CellSpelling)
     // Information, shown but never marked: the terms of the whole file, once they are known.
     if (const CellReview::TermLines* terms = TermsOf(file))
         if (const auto it = terms->find(row); it != terms->end()) lines << it->second;
@@ -295,6 +297,7 @@ QString Comparison::ColumnHeaderText(int col) const {
     if (!review_.historyNotRead.isEmpty())
         text += QCoreApplication::translate("CellReview", ". history not read: ") +
                 review_.historyNotRead;
+    text += SpellingHeaderText(col);
     return text;
 }
 

@@ -41,6 +41,8 @@ CellReview::TermLines TermLinesOf(const TermInput& input, const std::stop_token&
         if (!entry) continue;
         if (entry->section != lastSection) ++section;
         lastSection = entry->section;
+        // A "#" key is switched off: no term of the file, as langcheck has it.
+        if (review::IsDisabledKey(entry->key)) continue;
         // An empty or absent value takes no part in the comparison.
         const std::string_view value = TextAt(input.values, input.editedValues, row);
         if (value.empty()) continue;
