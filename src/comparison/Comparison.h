@@ -230,7 +230,9 @@ public:
     std::vector<Suggestion> SuggestionsOf(int col, int row) const;
     std::optional<QString> SuggestionTextOf(int col, int row, int number) const;
     // What the index is built of (views into the reference's bytes: they stay while the
-    // files are loaded), in the reference's page; and taking the index built.
+    // files are loaded), in the reference's page; and taking the index built. Reads only
+    // what stays as it is until the files are loaded again (the reference, which is never
+    // edited, and the rows' entries), so another thread may gather it meanwhile.
     std::vector<IndexedText> SuggestionInputOf() const;
     langfile::TextCodec ReferenceCodec() const;
     void TakeSuggestionIndex(std::shared_ptr<const SuggestionIndex> index);
@@ -294,6 +296,11 @@ public:
     bool CellHasStatus(int col, int row, FilterStatus status) const;
     std::size_t StatusCount(int col, FilterStatus status) const;
     std::vector<int> FilteredRows(int col, const RowFilter& filter) const;
+    // The same in two halves, the first of which may run on another thread
+    // (RowsWithLoadedText): what it reads, and the rows given its answer.
+    FilterTextInput FilterTextInputOf(int col, const QString& text) const;
+    std::vector<int> FilteredRows(int col, const RowFilter& filter,
+                                  const std::vector<char>& loadedText) const;
     // Whether language cell (col, row) fails a check of its value (the window's marks' checks,
     // not info); and how many cells of the column fail each, for the checks that any fails.
     bool CellFailsCheck(int col, int row, review::Check check) const;
@@ -405,8 +412,9 @@ private:
     // The folder's language files that no column shows, read for their values.
     std::vector<OtherLanguageFile> others_;
     std::shared_ptr<const SuggestionIndex> suggestions_;
-    // The reference's comments, gathered when first asked for.
-    mutable std::unique_ptr<ReferenceComments> comments_;
+    // The reference's comments by row, for the detail pane and the filter line: gathered
+    // with the table.
+    RowComments rowComments_;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the
     // window asks on its one thread).
     struct TextCheck {

@@ -62,7 +62,16 @@ std::size_t Comparison::StatusCount(int col, FilterStatus status) const {
 }
 
 std::vector<int> Comparison::FilteredRows(int col, const RowFilter& filter) const {
-    return FilterRows(table_, col, filter, [&](int row) {
+    return FilteredRows(col, filter, RowsWithLoadedText(FilterTextInputOf(col, filter.text)));
+}
+
+FilterTextInput Comparison::FilterTextInputOf(int col, const QString& text) const {
+    return comparison::FilterTextInputOf(table_, col, text, rowComments_);
+}
+
+std::vector<int> Comparison::FilteredRows(int col, const RowFilter& filter,
+                                          const std::vector<char>& loadedText) const {
+    return FilterRows(table_, col, filter, rowComments_, loadedText, [&](int row) {
         return filter.status == FilterStatus::Check ? CellFailsCheck(col, row, filter.check)
                                                     : CellHasStatus(col, row, filter.status);
     });

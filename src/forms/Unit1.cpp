@@ -424,6 +424,7 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
+    filterRun_.Cancel();
     review_.Cancel();
     suggestionRun_.Cancel();
     comparison_.CloseFiles();

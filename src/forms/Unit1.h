@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "comparison/Comparison.h"
+#include "comparison/FilterRun.h"
 #include "comparison/ReviewRun.h"
 #include "toolkit/GridModel.h"
 #include "toolkit/ProgressWindow.h"
@@ -135,6 +136,11 @@ public:
     void ApplyFilter();
     void CloseFilter();
     bool FilterOn() const { return filterOn_; }
+    // Tables of at least this many rows match the filter's text off the GUI thread, the rows
+    // shown staying until the answer comes (tests lower it).
+    void SetFilterThreadRows(int rows) { filterThreadRows_ = rows; }
+    // Whether a filter's text is being matched off the GUI thread.
+    bool FilterRunning() const { return filterRun_.Running(); }
     // The table row at a grid row (the same row with the filter off; -1 for none), and the
     // grid row showing a table row (-1 when the filter hides it).
     int TableRow(int gridRow) const;
@@ -213,8 +219,13 @@ private:
     void FindInFilter();
     // Moves the current cell to (col, gridRow) as a search does, the row in view.
     void PlaceCurrent(int col, int gridRow);
+    // The grid shows these rows of the table (the filter's answer).
+    void ShowFilterRows(std::vector<int> rows);
     std::unique_ptr<toolkit::RowSubsetModel> shownRows_;
     bool filterOn_ = false;
+    // The filter's text off the GUI thread; stopped before the documents go.
+    comparison::FilterRun filterRun_;
+    int filterThreadRows_ = 100000;
     int filterFile_ = -1;  // the file whose column the filter reads
     // The filter line's statuses after "all rows", in its list's order.
     std::vector<std::pair<comparison::FilterStatus, review::Check>> filterChoices_;
