@@ -43,12 +43,13 @@ inline std::size_t FileThreads() { return std::min<std::size_t>(CoreCount(), 8);
 // whole at once. A system without them ignores the advice.
 void AdviseHugePages(char* data, std::size_t size);
 
-// The cores the threads of RunOnThreads share across the process. The files of a
-// comparison load at once, each on a thread of its own: were each to start a thread per core
-// on top, three files on four cores would run twelve threads, which only contend for the
-// cores, their caches and the page tables. Each running call holds a core for its own
-// thread, always (it may overdraw: the work goes on without helpers); a helper starts only
-// on a core free now, and gives it back when it runs out of work, for a file still loading.
+// The helper threads RunOnThreads may run across the process: one a core. The files of a
+// comparison load at once, each on a thread of its own: were each to start a helper per core
+// on top, three files on four cores would run twelve threads, which mostly contend for the
+// cores, their caches and the page allocator. A helper starts only while one is free, and
+// gives its place back when it runs out of work, for a file still loading. The calling
+// threads are not counted: on a busy machine the few more threads keep the load its share
+// of the cores.
 inline std::atomic<std::ptrdiff_t>& FreeCores() {
     static std::atomic<std::ptrdiff_t> free{static_cast<std::ptrdiff_t>(CoreCount())};
     return free;
@@ -85,7 +86,6 @@ void RunOnThreads(std::size_t count, std::size_t threads, Task task) {
         for (std::size_t i; (i = next.fetch_add(1)) < count;) run(i);
         GiveCore();
     };
-    (void)FreeCores().fetch_sub(1, std::memory_order_relaxed);  // the calling thread's
     {
         const std::size_t most = std::min(threads, count);
         std::vector<std::jthread> helpers;
@@ -102,7 +102,6 @@ void RunOnThreads(std::size_t count, std::size_t threads, Task task) {
             }
             run(i);
         }
-        GiveCore();
     }
     if (failure) std::rethrow_exception(failure);
 }
