@@ -18,6 +18,7 @@
 
 #include "comparison/CellHelp.h"
 #include "comparison/CellReview.h"
+#include "comparison/CellSpelling.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
@@ -290,6 +291,28 @@ public:
     // Forgets what the checks and the history found (they are to run again).
     void ResetReview();
 
+    // Spelling (comparison/CellSpelling.cpp): what spelling the loaded values reads off the
+    // GUI thread, and taking what it found (cells edited meanwhile spelt again here).
+    SpellingInput SpellingInputOf() const;
+    void ApplySpelling(SpellingResult result);
+    const CellSpelling& Spelling() const { return spelling_; }
+    // Whether language cell (col, row) has a word its file's dictionary does not know.
+    bool CellMisspelt(int col, int row) const;
+    // Where the unknown words are in text typed into cell (col, row), as (start, length);
+    // empty before the spelling came and for a file not checked.
+    std::vector<std::pair<qsizetype, qsizetype>> MisspeltRanges(int col, int row,
+                                                                const QString& text) const;
+    // The cell's words to ask suggestions for, unless it has none or they are known already;
+    // the checker that makes them; and taking what came.
+    std::optional<CellSuggestions> SpellingSuggestionsToAsk(int col, int row) const;
+    std::shared_ptr<const review::SpellChecker> SpellCheckerOf(int col) const;
+    void TakeSpellingSuggestions(CellSuggestions suggestions);
+    // The cell's spelling lines for its tooltip and the detail pane ("Spelling: "wrod" is not
+    // in the German dictionary (de_DE)", then the suggestions when they came).
+    QStringList SpellingLines(int col, int row) const;
+    // What the header's tooltip adds for a file not spelt (". Spelling not checked: ...").
+    QString SpellingHeaderText(int col) const;
+
     // The filter line (comparison/ComparisonFilter.cpp). Whether language cell (col, row) of
     // an entry row has a status; how many cells of the column have it; the rows a filter
     // shows for the column (FilterRows).
@@ -391,6 +414,9 @@ private:
     std::string_view TextOf(std::size_t file, std::string_view stored) const;
     // A typed value: its cell's findings follow at once.
     void ReviewEditedCell(int col, int row);
+    // A stored value: spelt again.
+    void SpellEditedCell(int col, int row);
+    std::vector<QString> UnknownWordsOf(int col, int row, const QString& text) const;
     // langcheck's findings of the value of language cell (col, row); none without a value.
     std::vector<review::ValueFinding> ValueFindingsOf(int col, int row) const;
 
@@ -402,6 +428,7 @@ private:
     QString curSection_;
     QString curKey_;
     CellReview review_;
+    CellSpelling spelling_;
     EditHistory history_;
     std::unique_ptr<EditJournal> journal_;
     SessionJournal* sessionJournal_ = nullptr;

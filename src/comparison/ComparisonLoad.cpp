@@ -232,5 +232,6 @@ void Comparison::FillTable() {
         }
     });
     review_.Reset(files_.size(), Table.RowCount());
+    spelling_.Reset(files_.size(), Table.RowCount());
 }
 }  // namespace comparison

@@ -93,11 +93,12 @@ std::vector<review::ValueFinding> Comparison::ValueFindingsOf(int col, int row) 
     const std::optional<std::string_view> value =
         files_[static_cast<std::size_t>(file)].document->FindValue(entry->section, entry->key);
     if (!value) return {};
-    const std::string_view refValue =
-        files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view());
-    return review::CheckValue(files_[0].codec.codec, refValue,
-                              files_[static_cast<std::size_t>(file)].codec.codec, *value, {},
-                              review_.percentEscapes);
+    // Inside their quotes in a quoted file, as the cell's marks read them (CellFindings).
+    const std::string_view refValue = TextOf(
+        0, files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view()));
+    return review::CheckValue(
+        files_[0].codec.codec, refValue, files_[static_cast<std::size_t>(file)].codec.codec,
+        TextOf(static_cast<std::size_t>(file), *value), {}, review_.percentEscapes);
 }
 
 bool Comparison::CellFailsCheck(int col, int row, review::Check check) const {

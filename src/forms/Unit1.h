@@ -123,8 +123,14 @@ public:
     // Starts the checks of the loaded values and the reading of the history, off the GUI
     // thread (comparison::ReviewRun); asked for by ReviewWanted once the window shows.
     void StartReview();
-    // Whether the checks and the history have come back (tests wait for it).
-    bool ReviewFinished() const { return review_.Finished(); }
+    // Whether the checks, the history and the spelling have come back (tests wait for it).
+    bool ReviewFinished() const { return review_.Finished() && spellingRun_.Done(); }
+    // Spelling (forms/Unit1Spelling.cpp): a misspelt cell's red wave at its bottom (aRow: the
+    // table's row); whether the loaded values' spelling and the current cell's suggestions
+    // have come (tests wait for them).
+    void DrawSpellingMark(int aCol, int aRow, const QRect& rect, QPainter& canvas);
+    bool SpellingDone() const { return spellingRun_.Done(); }
+    bool SpellingSuggested() const { return spellingSuggested_; }
 
     // The filter line (forms/Unit1Filter.cpp). Ctrl+L opens it above the table, which then
     // shows only the rows it matches in the current language column; Esc (in the line or the
@@ -207,6 +213,14 @@ private:
     void StartIndexingSuggestions();
     comparison::SuggestionRun suggestionRun_;
     bool suggestionsIndexed_ = false;
+    // Spelling off the GUI thread: it reads the table's bytes, stopped before they go.
+    void createSpelling();
+    void StartSpelling();
+    // Suggestions for the current cell's unknown words, asked off the GUI thread.
+    void AskSpellingSuggestions();
+    comparison::SpellingRun spellingRun_;
+    bool spellingSuggested_ = false;
+    bool spellingStarted_ = false;
 
     void createFilter();
     // The open filter line's statuses with their counts in its column, the one taken kept.

@@ -221,6 +221,7 @@ void ReportSpelling(const ScannedFile& ref, const ScannedFile& f,
     };
     std::optional<std::string> language = SpellingLanguage(f.name, {});
     if (!language) language = SpellingLanguage(f.name, NamingEntries(f));
+    if (!language) language = GivenLanguageOf(f.name);  // --spell NAME=LANG
     if (!language) {
         notice(
             Message("neither its name nor an entry such as LanguageName or LanguageID says "

@@ -342,7 +342,10 @@ void ReportTerms(const ScannedFile& ref, const ScannedFile& f,
     items.reserve(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const EntryInfo& e = f.entries[entries[k]];
-        items.push_back({ref.entries[refEntries[k]].value, e.value, e.section, e.line});
+        // Inside their quotes in a quoted file, as every other check reads them: `""` is an
+        // empty value, no translation.
+        items.push_back(
+            {ref.Text(ref.entries[refEntries[k]].value), f.Text(e.value), e.section, e.line});
     }
     const auto utf8 = [&](std::string_view bytes) {
         return f.codec == TextCodec::Utf8 ? std::string(bytes)

@@ -192,4 +192,20 @@ TEST_F(RowFilterTest, SearchesOnlyTheRowsShown) {
     EXPECT_EQ(FindShownRowBelow(table, shown, 0, ""), std::nullopt);
 }
 
+// In a quoted file a cell fails the checks of the text inside its quotes, under their names.
+TEST(RowFilterQuoted, NamesTheChecksOfTheTextsInsideTheQuotes) {
+    WorkingFolder folder;
+    folder.write("English.ini",
+                 Lines({"[Main]", "Title=\"Title bar\"", "Open=\"Open archive...\""}));
+    folder.write("German.ini", Lines({"[Main]", "Title=\"Title bar\"", "Open=\"Archiv öffnen\""}));
+    Comparison c;
+    c.LoadFiles({.firstLanguage = "German.ini"});
+    c.ApplyValueChecks(CheckLoadedValues(c.ValueCheckInputOf()));
+    using review::Check;
+    EXPECT_EQ(c.FailingCheckCounts(2), (std::vector<std::pair<Check, std::size_t>>{
+                                           {Check::Untranslated, 1}, {Check::Punctuation, 1}}));
+    EXPECT_EQ(c.FilteredRows(2, RowFilter{"", FilterStatus::Check, Check::Punctuation}),
+              (std::vector<int>{2, 4}));
+}
+
 }  // namespace

@@ -133,3 +133,25 @@ TEST(SpellingCheck, LargeFileSpeltInPartsKeepsEveryFinding) {
 }
 
 }  // namespace
+
+// --spell names the language of a file that neither its name nor its entries give; a file
+// that names its own keeps it; a bad form is refused with the usage message.
+TEST(SpellingCheck, SpellNamesALanguageNothingElseGives) {
+    const RunResult r = RunCheck({"--verbose", "--disable=outdated", "--spell", "Klingon.ini=de_DE",
+                                  "--spell=German.ini=en", kFolder});
+    EXPECT_NE(r.out.find("Klingon.ini:12: info: spelling: Menu.Two: \"Fehlr\", \"Wrod\" are not in "
+                         "the de_DE dictionary"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("German.ini:10: info: spelling: Menu.Folder: \"Ordnr\" is not in the "
+                         "de_DE dictionary"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("not checked"), std::string::npos) << r.out;
+    for (const char* bad : {"Klingon.ini", "=de", "Klingon.ini=", "Klingon.ini=d", "K.ini=de DE"}) {
+        const RunResult refused = RunCheck({"--spell", bad, kFolder});
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_NE(refused.err.find("--spell"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("Try 'langcheck --help'"), std::string::npos) << refused.err;
+    }
+}
