@@ -378,6 +378,22 @@ std::optional<git_oid> GitRepository::WorkTreeBlob(const std::string& path) {
     return id;
 }
 
+std::optional<git_oid> GitRepository::UnfilteredBlob(const std::string& path,
+                                                     std::string_view bytes) {
+    git_filter_list* filters = nullptr;
+    if (git_filter_list_load(&filters, repo_, nullptr, path.c_str(), GIT_FILTER_TO_ODB,
+                             GIT_FILTER_DEFAULT) < 0) {
+        return std::nullopt;
+    }
+    if (filters != nullptr) {
+        git_filter_list_free(filters);
+        return std::nullopt;
+    }
+    git_oid id;
+    if (git_odb_hash(&id, bytes.data(), bytes.size(), GIT_OBJECT_BLOB) < 0) return std::nullopt;
+    return id;
+}
+
 std::optional<std::string> GitRepository::RenamedInWorkTree(const git_tree* head,
                                                             const std::string& path) {
     if (!workTreeRenames_) {

@@ -103,7 +103,8 @@ public:
                     [&](std::size_t i, std::size_t worker) {
                         if (stop) return;
                         try {
-                            results[order[i]] = WalkFile(*readers[worker], *head, files_[order[i]]);
+                            results[order[i]] = WalkFile(*readers[worker], *head, files_[order[i]],
+                                                         order[i] == reference_);
                         } catch (...) {
                             stop = true;
                             const std::lock_guard lock(failedMutex);
@@ -226,6 +227,13 @@ private:
         std::vector<Names> changed;
         constexpr std::size_t kSame = static_cast<std::size_t>(-1);
         for (const std::vector<const ToCompare*>& group : byVersion) {
+            if (group.front()->reference) {
+                const auto since = results[reference_].sinceNow.find(*group.front()->reference);
+                if (since != results[reference_].sinceNow.end()) {
+                    CompareWithNoted(group, since->second);
+                    continue;
+                }
+            }
             const Version then =
                 group.front()->reference ? reader.Get(*group.front()->reference) : nullptr;
             changed.clear();
@@ -273,6 +281,31 @@ private:
                     out_.then_[c->file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
                     stale_.emplace_back(c->file, e);
                 }
+            }
+        }
+    }
+
+    // CompareWithReferenceThen's for a version of the reference its walk noted against now.
+    template <typename Group>
+    void CompareWithNoted(const Group& group, const ReferenceSinceNow& since) {
+        const ScannedFile& ref = files_[reference_];
+        for (const auto* c : group) {
+            for (const std::uint32_t e : *c->entries) {
+                const Names n = NamesOf(files_[c->file], e);
+                const std::optional<std::string_view> now = ref.doc->FindValue(n.section, n.key);
+                if (!now) continue;
+                const auto it = std::lower_bound(
+                    since.entries.begin(), since.entries.end(), now->data(),
+                    [&ref](std::uint32_t r, const char* v) {
+                        return std::less<const char*>()(ref.entries[r].value.data(), v);
+                    });
+                if (it == since.entries.end() || ref.entries[*it].value.data() != now->data())
+                    continue;  // the same value then
+                const auto i = static_cast<std::size_t>(it - since.entries.begin());
+                if (!since.differs[i]) continue;
+                out_.referenceThen_.push_back({since.then[i]});
+                out_.then_[c->file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
+                stale_.emplace_back(c->file, e);
             }
         }
     }

@@ -33,6 +33,13 @@ Version VersionCache::Get(const git_oid& blob) {
     return version;
 }
 
+void VersionCache::Seed(const git_oid& blob, Version version) {
+    LetLargeGo();
+    const std::size_t bytes = version ? version->Bytes().size() : 0;
+    cache_.insert(cache_.begin(), {blob, std::move(version), bytes});
+    bytes_ += bytes;
+}
+
 void VersionCache::LetLargeGo() {
     for (std::size_t i = 0; i < cache_.size();) {
         if (cache_[i].bytes > kBudget) {

@@ -72,6 +72,8 @@ public:
     VersionCache(GitRepository& repo, std::size_t capacity)
         : repo_(repo), capacity_(capacity), packs_(repo.ObjectDirectories()) {}
     Version Get(const git_oid& blob);
+    // The blob's version is `version` (bytes the caller holds longer than the walk).
+    void Seed(const git_oid& blob, Version version);
     std::optional<std::pair<std::size_t, std::uint64_t>> Place(const git_oid& blob) {
         return packs_.Place(blob);
     }
