@@ -113,8 +113,10 @@ private:
         if (!file_.bom && file_.dialect.encoding == langfile::FileEncoding::Bytes) {
             now = repo_.UnfilteredBlob(path, file_.doc->Bytes());
             if (now && git_oid_equal(&*now, &*blob)) {
-                reader_.Seed(*blob, std::make_shared<const VersionText>(
-                                        std::shared_ptr<const void>(), file_.doc->Bytes(), false));
+                auto loaded = std::make_shared<const VersionText>(std::shared_ptr<const void>(),
+                                                                  file_.doc->Bytes(), false);
+                loaded->validUtf8 = LoadedAsValidUtf8();
+                reader_.Seed(*blob, std::move(loaded));
             }
         }
         if (!now) now = repo_.WorkTreeBlob(path);
@@ -131,13 +133,21 @@ private:
         std::vector<std::uint32_t> changed;
         if (version) {
             const std::string_view bytes = file_.doc->Bytes();
-            Split(*version, bytes, SplitLines(bytes), entries, committed, changed, &*blob, nullptr);
+            Split(*version, bytes, SplitLines(bytes), entries, committed, changed, &*blob, nullptr,
+                  LoadedAsValidUtf8());
         } else {
             changed = std::move(entries);
         }
         for (std::uint32_t e : changed) result_.change[e] = kUncommitted;
         if (!committed.empty()) Pass(head, headPath, *blob, std::move(committed));
         return true;
+    }
+
+    // The loaded file was decided UTF-8 for being valid UTF-8 (no mark, no UTF-16, no choice).
+    bool LoadedAsValidUtf8() const {
+        return !file_.bom && file_.dialect.encoding == langfile::FileEncoding::Bytes &&
+               file_.codecSource == langfile::CodecSource::Utf8 &&
+               file_.codec == langfile::TextCodec::Utf8;
     }
 
     // The entry whose value the document's look-up returned: the scan's entries are in the
@@ -159,10 +169,12 @@ private:
     void Split(const VersionText& older, std::string_view newer,
                const std::vector<LineSpan>& newerLines, const std::vector<std::uint32_t>& entries,
                std::vector<std::uint32_t>& same, std::vector<std::uint32_t>& changed,
-               const git_oid* olderBlob, const git_oid* newerBlob) {
+               const git_oid* olderBlob, const git_oid* newerBlob, bool newerValidUtf8) {
         names_.clear();
-        const bool diffed =
-            inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer, newerLines, names_);
+        bool leftOutUtf8 = false;
+        const bool diffed = inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer,
+                                                     newerLines, names_, &leftOutUtf8);
+        if (diffed && newerValidUtf8 && leftOutUtf8) older.validUtf8 = true;
         if (diffed) {
             mark_.resize(file_.entries.size(), 0);
             for (const Names& n : names_) {
@@ -339,7 +351,7 @@ private:
                 if (!version) continue;
                 std::vector<std::uint32_t> still;
                 Split(*version, newer->Bytes(), newer->Lines(), left, handed[j], still, &*blobs[j],
-                      &p.blob);
+                      &p.blob, newer->validUtf8);
                 left = std::move(still);
             }
             for (std::size_t j = 0; j < n; ++j) {
