@@ -431,6 +431,40 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     return report;
 }
 
+std::vector<Problem> OutdatedFindings(const ScannedFile& ref, ScannedFile& f,
+                                      const FileHistory& history) {
+    CheckSet disabled;
+    disabled.set();
+    disabled.reset(static_cast<std::size_t>(Check::Outdated));
+    std::vector<Problem> problems;
+    Findings own(disabled, problems);
+    Summary sum;
+    for (std::size_t li = 0; li < f.entries.size(); ++li) {
+        if (history.history.ReferenceAtChange(history.file, li) == nullptr) continue;
+        const EntryInfo& e = f.entries[li];
+        // The reference's entry that CompareLanguage's walk pairs with it, if any.
+        const std::size_t rsi = ref.doc->FindSection(f.sections[e.section].name);
+        if (rsi >= ref.sections.size() || ref.sections[rsi].hiddenBy != kNone) continue;
+        const SectionInfo& rs = ref.sections[rsi];
+        const std::optional<std::string_view> rv = ref.doc->FindValue(rs.name, e.key);
+        const std::size_t ri = rv ? EntryAt(ref, rs, rv->data(), kNone) : kNone;
+        if (ri == kNone) continue;
+        const EntryInfo& r = ref.entries[ri];
+        if (r.hiddenBy != kNone || IsDisabledKey(r.key)) continue;
+        const std::size_t ls = f.doc->FindSection(rs.name);
+        if (ls >= f.sections.size()) continue;
+        const std::optional<std::string_view> v = f.doc->FindValue(rs.name, r.key);
+        if (!v || EntryAt(f, f.sections[ls], v->data(), li) != li) continue;
+        f.entries[li].value = *v;
+        CompareValue(ref, ri, f, li, &history, sum, own, disabled);
+    }
+    std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
+        if (a.line != b.line) return a.line < b.line;
+        return a.check < b.check;
+    });
+    return problems;
+}
+
 bool IsDisabledKey(std::string_view key) { return key.starts_with('#'); }
 
 bool NeedsTranslation(std::string_view referenceKey, std::string_view referenceValue) {

@@ -17,6 +17,7 @@
 
 #include "common/TempFolder.h"
 #include "common/TestRepository.h"
+#include "review/Findings.h"
 #include "review/GitRepository.h"
 #include "review/PackedBlobs.h"
 
@@ -407,7 +408,8 @@ TEST_F(HistoryTest, TheReferenceThenIsItsValueInTheCommitOfTheChange) {
     std::vector<std::string> german(12, "x");
     bool swapped = false;
     const auto text = [&swapped](const std::vector<std::string>& values) {
-        std::string first = "[One]\n";
+        // A switched-off copy of K0, which is never outdated.
+        std::string first = "[One]\n#K0=" + values[0] + "\n";
         std::string second = "[Two]\n";
         for (std::size_t k = 0; k < values.size(); ++k) {
             (k % 2 == 0 ? first : second) += "K" + std::to_string(k) + "=" + values[k] + "\n";
@@ -426,7 +428,8 @@ TEST_F(HistoryTest, TheReferenceThenIsItsValueInTheCommitOfTheChange) {
     for (int day = 1; day <= 30; ++day) {
         const std::size_t k = next(english.size());
         if (next(3) != 0) {
-            german[k] = std::string(1, static_cast<char>('x' + next(3)));
+            // Now and then as the reference has it: untranslated, never outdated.
+            german[k] = next(4) == 0 ? english[k] : std::string(1, static_cast<char>('x' + next(3)));
         } else {
             english[k] = std::string(1, static_cast<char>('a' + next(2)));
         }
@@ -486,6 +489,21 @@ TEST_F(HistoryTest, TheReferenceThenIsItsValueInTheCommitOfTheChange) {
             }
         }
         EXPECT_GT(stale, 0u);
+        // The window's outdated findings, from those entries only, are the whole check's.
+        for (std::size_t f = 0; f < loaded.size(); ++f) ApplyCodec(loaded[f], f == 0);
+        const FileHistory h{*history, 0, 1};
+        std::vector<std::string> whole;
+        std::vector<std::string> some;
+        const auto line = [](const Problem& p) {
+            return std::to_string(p.line) + " " + p.section + "." + p.key + " " + p.message.Shown();
+        };
+        for (const Problem& p : OutdatedFindings(loaded[0], loaded[1], h)) some.push_back(line(p));
+        CheckSet disabled;
+        for (const Problem& p : CompareLanguage(loaded[0], loaded[1], disabled, &h).problems) {
+            if (p.check == Check::Outdated) whole.push_back(line(p));
+        }
+        EXPECT_FALSE(whole.empty());
+        EXPECT_EQ(some, whole);
     }
 }
 
