@@ -306,13 +306,13 @@ void ReportOutdated(const FileHistory& h, std::size_t ri, const ScannedFile& ref
 
 // A translated value against the reference's: empty, untranslated or translated, and then
 // the format checks and whether the reference changed after it.
-void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, std::size_t li,
-                  const FileHistory* history, Summary& sum, Findings& own,
-                  const CheckSet& disabled) {
+void CompareValue(const ScannedFile& ref, std::size_t ri, const ValueProfile& rp,
+                  const ScannedFile& f, std::size_t li, const FileHistory* history, Summary& sum,
+                  Findings& own, const CheckSet& disabled) {
     const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
     const bool translated = CompareText(
-        ref.codec, ref.Text(r.value), ref.profiles[ri], f.codec, f.Text(e.value), disabled,
+        ref.codec, ref.Text(r.value), rp, f.codec, f.Text(e.value), disabled,
         ref.percentEscapes, sum,
         [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
     if (translated && history != nullptr && own.On(Check::Outdated))
@@ -405,7 +405,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             entryMatched[li] = 1;
             guess = li + 1;
             f.entries[li].value = *v;  // the document's reading of the value is the one compared
-            CompareValue(ref, ri, f, li, history, sum, own, disabled);
+            CompareValue(ref, ri, ref.profiles[ri], f, li, history, sum, own, disabled);
             if (keep) {
                 keptRefs.push_back(ri);
                 kept.push_back(li);
@@ -456,7 +456,9 @@ std::vector<Problem> OutdatedFindings(const ScannedFile& ref, ScannedFile& f,
         const std::optional<std::string_view> v = f.doc->FindValue(rs.name, r.key);
         if (!v || EntryAt(f, f.sections[ls], v->data(), li) != li) continue;
         f.entries[li].value = *v;
-        CompareValue(ref, ri, f, li, &history, sum, own, disabled);
+        const ValueProfile rp =
+            ref.profiles.empty() ? ProfileOf(ref.codec, ref.Text(r.value)) : ref.profiles[ri];
+        CompareValue(ref, ri, rp, f, li, &history, sum, own, disabled);
     }
     std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
         if (a.line != b.line) return a.line < b.line;

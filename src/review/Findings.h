@@ -32,7 +32,8 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
 
 // The outdated findings of CompareLanguage, in its order, made for only the entries whose last
 // change the history gives a reference text then (no other entry is outdated). Reads the
-// reference's document: one call at a time.
+// reference's document: one call at a time. The reference needs no profiles
+// (ApplyCodec(ref, false)).
 std::vector<Problem> OutdatedFindings(const ScannedFile& ref, ScannedFile& f,
                                       const FileHistory& history);
 

@@ -33,7 +33,8 @@ void ScanLoaded(const std::string& folder, const LoadedText& text, std::size_t i
     f.dialect.encoding = text.encoding;
     f.decision.decision = text.codec;
     ScanDocument(f, index == 0);
-    ApplyCodec(f, index == 0);
+    // The outdated findings need no profiles of the reference's values.
+    ApplyCodec(f, false);
 }
 
 }  // namespace

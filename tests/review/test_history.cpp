@@ -489,15 +489,17 @@ TEST_F(HistoryTest, TheReferenceThenIsItsValueInTheCommitOfTheChange) {
             }
         }
         EXPECT_GT(stale, 0u);
-        // The window's outdated findings, from those entries only, are the whole check's.
-        for (std::size_t f = 0; f < loaded.size(); ++f) ApplyCodec(loaded[f], f == 0);
+        // The window's outdated findings, from those entries only and with no profiles of the
+        // reference's values, are the whole check's.
         const FileHistory h{*history, 0, 1};
         std::vector<std::string> whole;
         std::vector<std::string> some;
         const auto line = [](const Problem& p) {
             return std::to_string(p.line) + " " + p.section + "." + p.key + " " + p.message.Shown();
         };
+        ASSERT_TRUE(loaded[0].profiles.empty());
         for (const Problem& p : OutdatedFindings(loaded[0], loaded[1], h)) some.push_back(line(p));
+        for (std::size_t f = 0; f < loaded.size(); ++f) ApplyCodec(loaded[f], f == 0);
         CheckSet disabled;
         for (const Problem& p : CompareLanguage(loaded[0], loaded[1], disabled, &h).problems) {
             if (p.check == Check::Outdated) whole.push_back(line(p));
