@@ -29,6 +29,7 @@
 #include <new>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "FileWalk.h"
@@ -36,6 +37,7 @@
 #include "Parallel.h"
 #include "Versions.h"
 #include "langfile/TextCodec.h"
+#include "langfile/TextScan.h"
 
 using namespace langfile;
 
@@ -286,11 +288,28 @@ private:
     }
 
     // CompareWithReferenceThen's for a version of the reference its walk noted against now.
+    // An entry whose names (as they match) are none of the noted entries' has the same
+    // reference value then as now: most are passed over by a hash of their names.
     template <typename Group>
     void CompareWithNoted(const Group& group, const ReferenceSinceNow& since) {
         const ScannedFile& ref = files_[reference_];
+        const auto hashOf = [](std::uint64_t section, std::string_view key) {
+            return section * 0x9E3779B97F4A7C15ULL ^ HashFolded(key);
+        };
+        std::unordered_set<std::uint64_t> noted;
+        for (const std::uint32_t r : since.entries) {
+            const Names n = NamesOf(ref, r);
+            noted.insert(hashOf(HashFolded(n.section), n.key));
+        }
         for (const auto* c : group) {
+            const ScannedFile& f = files_[c->file];
+            std::vector<std::uint64_t>& sections = sectionHashes_[c->file];
+            if (sections.empty()) {
+                for (const SectionInfo& s : f.sections) sections.push_back(HashFolded(s.name));
+            }
             for (const std::uint32_t e : *c->entries) {
+                if (noted.count(hashOf(sections[f.entries[e].section], f.entries[e].key)) == 0)
+                    continue;
                 const Names n = NamesOf(files_[c->file], e);
                 const std::optional<std::string_view> now = ref.doc->FindValue(n.section, n.key);
                 if (!now) continue;
@@ -432,6 +451,7 @@ private:
     std::unordered_map<git_oid, std::uint32_t, OidHash, OidEqual> changeOf_;
     std::vector<git_oid> commits_;                              // of changes_[2...]
     std::vector<std::pair<std::size_t, std::uint32_t>> stale_;  // (file, entry)
+    std::unordered_map<std::size_t, std::vector<std::uint64_t>> sectionHashes_;  // by file
 };
 
 std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,
