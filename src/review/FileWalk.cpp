@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <queue>
+#include <thread>
 
 #include "langfile/TextCodec.h"
 
@@ -87,6 +88,16 @@ private:
                 blob = repo_.BlobAt(tree.get(), headPath);
             }
         }
+        // The bytes loaded, as git would store them: when they are HEAD's blob, HEAD's version
+        // is those bytes, and the file is not read again; else the file as git sees it. Their
+        // id is worked out beside the look-ups below.
+        std::optional<git_oid> loaded;
+        std::jthread hashing;
+        if (!file_.bom && file_.dialect.encoding == langfile::FileEncoding::Bytes &&
+            repo_.Unfiltered(path)) {
+            hashing = std::jthread(
+                [&loaded, bytes = file_.doc->Bytes()] { loaded = GitRepository::BlobId(bytes); });
+        }
         std::vector<std::uint32_t> entries;
         exact_.assign(file_.entries.size(), 1);
         inOrder_ = std::is_sorted(
@@ -107,19 +118,14 @@ private:
             for (std::uint32_t e : entries) result_.change[e] = kUncommitted;
             return false;
         }
-        // The bytes loaded, as git would store them: then HEAD's version is those bytes, and
-        // the file is not read again; else the file as git sees it.
-        std::optional<git_oid> now;
-        if (!file_.bom && file_.dialect.encoding == langfile::FileEncoding::Bytes) {
-            now = repo_.UnfilteredBlob(path, file_.doc->Bytes());
-            if (now && git_oid_equal(&*now, &*blob)) {
-                auto loaded = std::make_shared<const VersionText>(std::shared_ptr<const void>(),
-                                                                  file_.doc->Bytes(), false);
-                loaded->validUtf8 = LoadedAsValidUtf8();
-                reader_.Seed(*blob, std::move(loaded));
-            }
+        if (hashing.joinable()) hashing.join();
+        if (loaded && git_oid_equal(&*loaded, &*blob)) {
+            auto version = std::make_shared<const VersionText>(std::shared_ptr<const void>(),
+                                                               file_.doc->Bytes(), false);
+            version->validUtf8 = LoadedAsValidUtf8();
+            reader_.Seed(*blob, std::move(version));
         }
-        if (!now) now = repo_.WorkTreeBlob(path);
+        const std::optional<git_oid> now = loaded ? loaded : repo_.WorkTreeBlob(path);
         if (now && git_oid_equal(&*now, &*blob)) {
             // The same file as git sees it; a file that git re-encodes for the work tree
             // has other bytes in the blob.
