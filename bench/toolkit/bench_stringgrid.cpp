@@ -79,6 +79,17 @@ void BM_RepaintAfterRandomTopRow(benchmark::State& state) {
     report(state, w);
 }
 
+// The same under a right-to-left layout: the mirrored grid costs what the other one does.
+void BM_RepaintMirroredAfterRandomTopRow(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    w.grid.setLayoutDirection(Qt::RightToLeft);
+    for (auto _ : state) {
+        w.grid.setTopRow(w.randomRow());
+        w.paint();
+    }
+    report(state, w);
+}
+
 void BM_RepaintAfterPageDown(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -124,6 +135,10 @@ void BM_AppendRowsOneByOne(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RepaintAfterRandomTopRow)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintMirroredAfterRandomTopRow)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintAfterPageDown)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintAfterCtrlEnd)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetRowCount)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

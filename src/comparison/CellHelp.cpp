@@ -8,6 +8,7 @@
 
 #include "comparison/CloseQuery.h"
 #include "comparison/Comparison.h"
+#include "comparison/WordDiff.h"
 #include "langfile/Dialect.h"
 #include "langfile/LineScan.h"
 
@@ -105,11 +106,26 @@ CellDetails Comparison::DetailsOf(int col, int row) const {
     const TextCodec codec = files_[0].codec.codec;
     for (const auto* lines : {&aboveSection, &aboveEntry})
         for (const std::string_view line : *lines) details.comments.append(DecodeText(codec, line));
+    details.change = ReferenceChangeOf(col, row);
     details.findings = CellFindings(col, row);
     for (OtherTranslation& other : OtherTranslations(col, row))
         if (!other.text.isEmpty()) details.others.push_back(std::move(other));
     details.suggestions = SuggestionsOf(col, row);
     return details;
+}
+
+std::optional<ReferenceChange> Comparison::ReferenceChangeOf(int col, int row) const {
+    if (!CanEditCell(col, row)) return std::nullopt;
+    const int file = FileOfColumn(col);
+    const CellReview::StaleFinding* stale = review_.StaleOf(file, row);
+    if (stale == nullptr || (review_.Flags(file, row) & CellReview::Stale) == 0)
+        return std::nullopt;
+    ReferenceChange change;
+    // As the reference's cell shows its text now: inside its quotes.
+    if (stale->before)
+        change.before = QString::fromStdString(ShownValue(files_[0].dialect, *stale->before));
+    change.words = WordDiffText(change.before.value_or(QString()), table_.Cells(1, row));
+    return change;
 }
 
 std::vector<IndexedText> Comparison::SuggestionInputOf() const {

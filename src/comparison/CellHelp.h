@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,13 @@ struct Suggestion {
     QString translation;
 };
 
+// For a stale cell: the reference's text the translation was made for, and how the text now
+// differs from it.
+struct ReferenceChange {
+    std::optional<QString> before;  // none when the reference had no such entry then
+    QString words;                  // now against then, word by word (WordDiffText)
+};
+
 // What the detail pane shows of a language cell's row.
 struct CellDetails {
     QString key;           // the row's label: section.key
@@ -37,6 +45,8 @@ struct CellDetails {
     QStringList findings;  // why the cell needs work, in langcheck's words
     std::vector<OtherTranslation> others;  // the other files' values, empty ones left out
     std::vector<Suggestion> suggestions;   // best first
+    // Of a stale cell.
+    std::optional<ReferenceChange> change;
 };
 
 // The reference's comment lines directly above each section header and each entry (no blank

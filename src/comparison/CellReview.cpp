@@ -136,7 +136,7 @@ void CellReview::Reset(std::size_t files, int rows) {
     flags_.assign(files, {});
     for (std::size_t f = 1; f < files; ++f)
         flags_[f].assign(static_cast<std::size_t>(std::max(rows, 0)), 0);
-    staleText_.clear();
+    stale_.clear();
     terms_.clear();
     checksDone = false;
     historyRead = false;
@@ -158,13 +158,13 @@ std::size_t CellReview::CountFlag(int file, std::uint8_t flag) const {
         std::count_if(f.begin(), f.end(), [flag](std::uint8_t c) { return (c & flag) != 0; }));
 }
 
-const std::string* CellReview::StaleText(int file, int row) const {
-    const auto it = staleText_.find(Cell(file, row));
-    return it == staleText_.end() ? nullptr : &it->second;
+const CellReview::StaleFinding* CellReview::StaleOf(int file, int row) const {
+    const auto it = stale_.find(Cell(file, row));
+    return it == stale_.end() ? nullptr : &it->second;
 }
 
-void CellReview::SetStaleText(int file, int row, std::string text) {
-    staleText_.insert_or_assign(Cell(file, row), std::move(text));
+void CellReview::SetStale(int file, int row, StaleFinding stale) {
+    stale_.insert_or_assign(Cell(file, row), std::move(stale));
 }
 
 ValueCheckFlags CheckLoadedValues(const ValueCheckInput& input, const std::stop_token& stop) {
@@ -270,9 +270,9 @@ QStringList Comparison::CellFindings(int col, int row) const {
         if (review::SeverityOf(f.check) != review::Severity::Info)
             lines << FindingLine(f.check, f.message.Shown());
     }
-    if (const std::string* stale = review_.StaleText(file, row);
+    if (const CellReview::StaleFinding* stale = review_.StaleOf(file, row);
         stale && (review_.Flags(file, row) & CellReview::Stale) != 0)
-        lines << FindingLine(review::Check::Outdated, *stale);
+        lines << FindingLine(review::Check::Outdated, stale->words);
     // Information, shown but never marked: the terms of the whole file.
     const CellReview::TermLines* terms = review_.Terms(file);
     if (terms == nullptr) {
@@ -436,7 +436,7 @@ void Comparison::ApplyStale(const review::StaleReport& report) {
                     edited = edited || (FileOfColumn(col) == file && table_.CellIsEdited(col, row));
                 if (edited) continue;  // typed since: newer than the reference's change
                 review_.SetFlag(file, row, CellReview::Stale, true);
-                review_.SetStaleText(file, row, value->message.Shown());
+                review_.SetStale(file, row, {value->message.Shown(), value->before});
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <unordered_map>
@@ -73,9 +74,14 @@ public:
     void SetFlag(int file, int row, std::uint8_t flag, bool on);
     std::size_t CountFlag(int file, std::uint8_t flag) const;
 
-    // The outdated check's words for a stale cell.
-    const std::string* StaleText(int file, int row) const;
-    void SetStaleText(int file, int row, std::string text);
+    // What the history says of a stale cell: the outdated check's words, and the reference's
+    // text the translation was made for (UTF-8; none when the reference had no such entry).
+    struct StaleFinding {
+        std::string words;
+        std::optional<std::string> before;
+    };
+    const StaleFinding* StaleOf(int file, int row) const;
+    void SetStale(int file, int row, StaleFinding stale);
 
     // The term checks' lines (inconsistent, reused) by row of one file: they compare all of
     // the file's values with each other, so they are worked out when first asked for and
@@ -95,7 +101,8 @@ private:
         return (static_cast<std::uint64_t>(file) << 32) | static_cast<std::uint32_t>(row);
     }
     std::vector<std::vector<std::uint8_t>> flags_;  // [file][row]; file 0 unused
-    std::unordered_map<std::uint64_t, std::string> staleText_;
+    // Only the stale cells.
+    std::unordered_map<std::uint64_t, StaleFinding> stale_;
     mutable std::unordered_map<int, TermLines> terms_;  // a cache: see Terms
 };
 

@@ -218,6 +218,9 @@ public:
     // What the detail pane shows for cell (col, row); all empty for a row without an entry.
     // The reference's comments are gathered the first time it is asked.
     CellDetails DetailsOf(int col, int row) const;
+    // For a cell marked stale by the history: the reference's text then and its change since
+    // (to its text now), word by word; none for any other cell.
+    std::optional<ReferenceChange> ReferenceChangeOf(int col, int row) const;
     // What reading the folder's other language files needs, and taking what was read.
     OtherFilesRequest OtherFilesRequestOf() const;
     void TakeOtherFiles(std::vector<OtherLanguageFile> files);

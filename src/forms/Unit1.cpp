@@ -374,8 +374,20 @@ void TForm1::StringGrid1DrawCell(int aCol, int gridRow, const QRect& rect, QPain
             canvas.setBackground(ChangedColor);
             canvas.setPen(InkOn(ChangedColor, canvas.pen().color()));
             const QFontMetrics metrics(canvas.font());
-            canvas.drawText(QPoint(rect.left(), rect.top() + 4 + metrics.ascent()),
-                            comparison_.Table().Cells(aCol, aRow));
+            const QString text = comparison_.Table().Cells(aCol, aRow);
+            // In its own direction, as the grid drew it: a right-to-left text ends at the
+            // cell's right edge, and English keeps its order in a mirrored grid.
+            const bool rtl = text.isRightToLeft();
+            const Qt::LayoutDirection grid = canvas.layoutDirection();
+            canvas.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            const int x =
+                rtl ? rect.left() + rect.width() - metrics.horizontalAdvance(text) : rect.left();
+            // Unclipped, a long text runs on past the table's last column; where it would run
+            // over the other language's cell instead (a right-to-left text, a mirrored grid)
+            // it keeps to its own.
+            if (rtl || grid == Qt::RightToLeft) canvas.setClipRect(rect);
+            canvas.drawText(QPoint(x, rect.top() + 4 + metrics.ascent()), text);
+            canvas.setLayoutDirection(grid);
             break;
         }
     }

@@ -116,8 +116,8 @@ public:
     bool OtherFilesRead() const { return otherFilesRead_; }
     // Whether the suggestions' index has come (tests wait for it).
     bool SuggestionsIndexed() const { return suggestionsIndexed_; }
-    // Marks a stale cell and a cell that fails a check in its top-right corner (aRow: the
-    // table's row).
+    // Marks a stale cell and a cell that fails a check in its top-right corner, top-left in a
+    // mirrored grid (aRow: the table's row).
     void DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& canvas);
     // Starts the checks of the loaded values and the reading of the history, off the GUI
     // thread (comparison::ReviewRun); asked for by ReviewWanted once the window shows.

@@ -64,6 +64,23 @@ void TForm1::PutIntoCell(const std::optional<QString>& text) {
     editor->setSelection(0, static_cast<int>(editor->text().size()));
 }
 
+namespace {
+
+// A stale cell's change, read the same on screen and aloud: the words as git's word diff marks
+// them ("[-removed-]{+added+}"), then the text the translation was made for.
+QString ReferenceChangeText(const ReferenceChange& change) {
+    QString before;
+    if (!change.before)
+        before = QCoreApplication::translate("DetailPane", "Before: no such entry");
+    else if (change.before->isEmpty())
+        before = QCoreApplication::translate("DetailPane", "Before: empty");
+    else
+        before = QCoreApplication::translate("DetailPane", "Before: %1").arg(*change.before);
+    return change.words + u'\n' + before;
+}
+
+}  // namespace
+
 void TForm1::ShowDetails() {
     // Hidden, the pane costs nothing: nothing is gathered for it.
     if (!DetailPane1->isVisible()) return;
@@ -73,6 +90,8 @@ void TForm1::ShowDetails() {
         {QCoreApplication::translate("DetailPane", "Key"), details.key},
         {QCoreApplication::translate("DetailPane", "Reference"), details.reference},
         {QCoreApplication::translate("DetailPane", "Comments"), details.comments.join(u'\n')},
+        {QCoreApplication::translate("DetailPane", "Reference changed"),
+         details.change ? ReferenceChangeText(*details.change) : QString()},
         {QCoreApplication::translate("DetailPane", "Findings"), details.findings.join(u'\n')},
     };
     for (const OtherTranslation& other : details.others)

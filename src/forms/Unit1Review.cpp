@@ -71,6 +71,11 @@ void TForm1::DrawReviewMarks(int aCol, int aRow, const QRect& rect, QPainter& ca
     if (rect.width() < 4 * MarkSize || rect.height() < MarkSize + 2) return;
     canvas.save();
     canvas.setClipRect(rect);
+    // A mirrored grid has them in the top-left corner: drawn as below, through a mirror.
+    if (StringGrid1->isRightToLeft()) {
+        canvas.translate(rect.left() + rect.right() + 1, 0);
+        canvas.scale(-1, 1);
+    }
     canvas.setRenderHint(QPainter::Antialiasing, true);
     canvas.setPen(QPen(MarkRimColor, 1));
     const int right = rect.right() + 1, top = rect.top();

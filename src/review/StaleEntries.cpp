@@ -70,7 +70,9 @@ StaleReport ReadStale(const std::string& folder, const std::vector<LoadedText>& 
         const FileHistory h{*history, 0, l + 1};
         for (const Problem& p : OutdatedFindings(files[0], files[l + 1], h)) {
             if (p.check == Check::Outdated && p.entry)
-                stale.languages[l].push_back({p.section, p.key, p.message});
+                stale.languages[l].push_back(
+                    {p.section, p.key, p.message,
+                     p.outdated ? p.outdated->before : std::optional<std::string>()});
         }
     }
     stale.read = true;

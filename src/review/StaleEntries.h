@@ -6,6 +6,7 @@
 // The stale translations of some of a folder's language files, for the comparison window:
 // the outdated check of langcheck, on those files only.
 
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ struct StaleValue {
     std::string section;
     std::string key;
     Message message;  // the outdated check's words
+    // The reference's text the translation was made for (its value when the translation last
+    // changed), as the file stores it (quotes and all), in UTF-8; none when the reference had
+    // no such entry then.
+    std::optional<std::string> before;
 };
 
 struct StaleReport {

@@ -15,12 +15,12 @@ bool ColumnDrag::press(QPoint pos, const GridGeometry& g, bool sizing, bool movi
     if (border >= 0) {
         kind_ = Kind::Sizing;
         col_ = border;
-        startX_ = pos.x();
+        startX_ = g.logicalX(pos.x());
         startWidth_ = g.colWidth(border);
     } else if (moving && cell->col >= g.fixedCols()) {
         kind_ = Kind::PendingMove;
         col_ = dropCol_ = cell->col;
-        startX_ = pos.x();
+        startX_ = g.logicalX(pos.x());
     }
     return active();
 }
@@ -29,10 +29,11 @@ ColumnDrag::Step ColumnDrag::moveTo(QPoint pos, const GridGeometry& g, int dragD
     Step step;
     switch (kind_) {
         case Kind::Sizing:
-            step.width = std::pair(col_, startWidth_ + pos.x() - startX_);
+            // A mirrored grid widens a column as its border is dragged leftwards.
+            step.width = std::pair(col_, startWidth_ + g.logicalX(pos.x()) - startX_);
             break;
         case Kind::PendingMove:
-            if (std::abs(pos.x() - startX_) < dragDistance) break;
+            if (std::abs(g.logicalX(pos.x()) - startX_) < dragDistance) break;
             kind_ = Kind::Moving;
             [[fallthrough]];
         case Kind::Moving: {

@@ -41,7 +41,7 @@ private:
     enum class Kind { None, Sizing, PendingMove, Moving };
     Kind kind_ = Kind::None;
     int col_ = -1;
-    int startX_ = 0;
+    int startX_ = 0;  // the press, in logical x
     int startWidth_ = 0;
     int dropCol_ = -1;
 };

@@ -128,10 +128,11 @@ QRect GridGeometry::cellRect(int col, int row) const {
     if (y >= viewport_.height()) return {};
     const int x = colLeft(col);
     if (x < 0) return {};
-    return QRect(x, y, colWidth(col), rowHeight_);
+    return visualRect(QRect(x, y, colWidth(col), rowHeight_));
 }
 
-std::optional<GridCell> GridGeometry::cellAt(QPoint pos) const {
+std::optional<GridCell> GridGeometry::cellAt(QPoint viewportPos) const {
+    const QPoint pos(logicalX(viewportPos.x()), viewportPos.y());
     if (pos.x() < 0 || pos.y() < 0) return std::nullopt;
     const int fixedH = fixedHeight();
     const int row =
@@ -153,7 +154,8 @@ std::optional<GridCell> GridGeometry::cellAt(QPoint pos) const {
     return GridCell{col, row};
 }
 
-int GridGeometry::borderColumnAt(QPoint pos, int grip) const {
+int GridGeometry::borderColumnAt(QPoint viewportPos, int grip) const {
+    const QPoint pos(logicalX(viewportPos.x()), viewportPos.y());
     if (pos.y() >= fixedHeight()) return -1;
     for (int c = leftCol_; c < cols_; ++c) {
         const int x = colLeft(c);
@@ -163,7 +165,8 @@ int GridGeometry::borderColumnAt(QPoint pos, int grip) const {
     return -1;
 }
 
-int GridGeometry::dropColumnAt(int x) const {
+int GridGeometry::dropColumnAt(int viewportX) const {
+    const int x = logicalX(viewportX);
     int target = fixedCols_;
     if (x < fixedWidth()) return target;
     for (int c = leftCol_; c < cols_; ++c) {

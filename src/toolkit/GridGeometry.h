@@ -40,6 +40,12 @@ struct GridRect {
 // Each cell is followed by a grid line of LineWidth pixels on its right and below it. The
 // scroll position counts whole rows and columns and always names a non-fixed one (or the
 // first after the fixed ones, when there is none).
+//
+// Under a right-to-left layout the grid is mirrored: the fixed columns stand at the right and
+// the others follow leftwards, each cell's line on its left. The columns are laid out in
+// logical x, counted from the grid's leading edge, and visualRect and logicalX are the one
+// place where logical and viewport x meet; every function that takes or gives a viewport
+// position goes through them.
 class GridGeometry {
 public:
     static constexpr int LineWidth = 1;
@@ -65,6 +71,17 @@ public:
 
     QSize viewport() const { return viewport_; }
     void setViewport(QSize size) { viewport_ = size; }
+    bool rightToLeft() const { return rightToLeft_; }
+    void setRightToLeft(bool rtl) { rightToLeft_ = rtl; }
+    // The viewport rectangle of a logical one; being a mirror, also the logical rectangle of a
+    // viewport one. Left to right both are the same.
+    QRect visualRect(const QRect& logical) const {
+        if (!rightToLeft_) return logical;
+        return QRect(viewport_.width() - logical.x() - logical.width(), logical.y(),
+                     logical.width(), logical.height());
+    }
+    // The logical x of a viewport pixel column, and back.
+    int logicalX(int x) const { return rightToLeft_ ? viewport_.width() - 1 - x : x; }
 
     int topRow() const { return topRow_; }
     int leftCol() const { return leftCol_; }
@@ -86,9 +103,9 @@ public:
     int pageRows() const { return std::max(1, visibleRowCount() - 1); }
     bool hasCells() const { return cols_ > fixedCols_ && rows_ > fixedRows_; }
 
-    // The viewport x of a column in view, or -1.
+    // The logical x of a column in view, or -1.
     int colLeft(int col) const;
-    // The cell's rectangle inside its grid lines; empty when the cell is not in view.
+    // The cell's viewport rectangle inside its grid lines; empty when the cell is not in view.
     QRect cellRect(int col, int row) const;
     // The cell under a viewport point, or none (outside the table's cells).
     std::optional<GridCell> cellAt(QPoint pos) const;
@@ -102,7 +119,7 @@ public:
     int topRowShowing(int row) const;
     int leftColShowing(int col) const;
 
-    // The rows (columns) in view, fixed ones first, each with its viewport y (x).
+    // The rows (columns) in view, fixed ones first, each with its viewport y (logical x).
     std::vector<std::pair<int, int>> rowsInView() const;
     std::vector<std::pair<int, int>> colsInView() const;
 
@@ -119,6 +136,7 @@ private:
     int topRow_ = 1;
     int leftCol_ = 1;
     QSize viewport_;
+    bool rightToLeft_ = false;
 };
 
 }  // namespace toolkit

@@ -3,11 +3,27 @@
 
 #include "toolkit/GridPainter.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include "toolkit/GridModel.h"
 
 namespace toolkit {
+
+namespace {
+// The dots a pen lays around a cell of this size, mirrored: a dash pattern starts from the left
+// whichever way a rectangle is drawn.
+QImage MirroredFocusDots(const QPen& pen, QSize size, qreal dpr) {
+    QImage dots(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    dots.setDevicePixelRatio(dpr);
+    dots.fill(Qt::transparent);
+    QPainter p(&dots);
+    p.setPen(pen);
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    p.end();
+    return dots.mirrored(true, false);
+}
+}  // namespace
 
 void GridPainter::paint(QPainter& p, const QRect& area) const {
     p.fillRect(area, palette_.color(QPalette::Base));
@@ -16,20 +32,28 @@ void GridPainter::paint(QPainter& p, const QRect& area) const {
     const int lineWidth = GridGeometry::LineWidth;
     // Only the rows and columns in view: the fixed ones, then from the top row and left column.
     const std::vector<std::pair<int, int>> cols = g_.colsInView();
+    // Laid out in logical x; each rectangle reaches the viewport through visualRect, which
+    // mirrors the grid under a right-to-left layout.
     for (const auto& [row, y] : g_.rowsInView()) {
         for (const auto& [col, x] : cols) {
             const QRect rect(x, y, g_.colWidth(col), g_.rowHeight());
-            if (!rect.adjusted(0, 0, lineWidth, lineWidth).intersects(area)) continue;
-            paintCell(p, col, row, rect);
+            if (!g_.visualRect(rect.adjusted(0, 0, lineWidth, lineWidth)).intersects(area))
+                continue;
+            paintCell(p, col, row, g_.visualRect(rect));
             const QColor& lc = (col < g_.fixedCols() || row < g_.fixedRows()) ? fixedLine : line;
-            p.fillRect(QRect(rect.right() + 1, y, lineWidth, g_.rowHeight() + lineWidth), lc);
-            p.fillRect(QRect(x, rect.bottom() + 1, rect.width() + lineWidth, lineWidth), lc);
+            p.fillRect(
+                g_.visualRect(QRect(rect.right() + 1, y, lineWidth, g_.rowHeight() + lineWidth)),
+                lc);
+            p.fillRect(
+                g_.visualRect(QRect(x, rect.bottom() + 1, rect.width() + lineWidth, lineWidth)),
+                lc);
         }
     }
     if (dropCol >= 0) {
         const int x = g_.colLeft(dropCol);
         if (x >= 0)
-            p.fillRect(QRect(x - 1, 0, 3, g_.viewport().height()), palette_.color(QPalette::Text));
+            p.fillRect(g_.visualRect(QRect(x - 1, 0, 3, g_.viewport().height())),
+                       palette_.color(QPalette::Text));
     }
 }
 
@@ -72,20 +96,31 @@ void GridPainter::paintCell(QPainter& p, int col, int row, const QRect& rect) co
         p.restore();
     }
 
+    // A mirrored grid is mirrored whole: its raised edges are lit from the top right, and its
+    // focus dots are the mirror image of those left to right.
+    const bool rtl = g_.rightToLeft();
+    const QPoint leadTop = rtl ? rect.topRight() : rect.topLeft();
+    const QPoint leadBottom = rtl ? rect.bottomRight() : rect.bottomLeft();
+    const QPoint trailTop = rtl ? rect.topLeft() : rect.topRight();
+    const QPoint trailBottom = rtl ? rect.bottomLeft() : rect.bottomRight();
     if (fixed) {  // raised edge
         p.setPen(palette_.color(QPalette::Light));
-        p.drawLine(rect.topLeft(), rect.topRight());
-        p.drawLine(rect.topLeft(), rect.bottomLeft());
+        p.drawLine(leadTop, trailTop);
+        p.drawLine(leadTop, leadBottom);
         p.setPen(palette_.color(QPalette::Dark));
-        p.drawLine(rect.bottomLeft(), rect.bottomRight());
-        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.drawLine(leadBottom, trailBottom);
+        p.drawLine(trailTop, trailBottom);
     }
     if (isCurrent && focused) {  // dotted focus rectangle
         QPen pen(palette_.color(QPalette::Text));
         pen.setDashPattern({1.0, 1.0});
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(0, 0, -1, -1));
+        if (rtl)
+            p.drawImage(rect.topLeft(),
+                        MirroredFocusDots(pen, rect.size(), p.device()->devicePixelRatioF()));
+        else
+            p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
 }
 

@@ -65,6 +65,7 @@ StringGrid::~StringGrid() {
 const GridGeometry& StringGrid::gridGeometry() const {
     // A hidden widget hears of its new size only when shown: read the size itself.
     geometry_.setViewport(viewport()->size());
+    geometry_.setRightToLeft(isRightToLeft());
     return geometry_;
 }
 
@@ -285,12 +286,21 @@ void StringGrid::resizeEvent(QResizeEvent* e) {
 void StringGrid::updateCell(int col, int row, int lastCol) {
     QRect r;
     for (int c = col; c <= std::max(col, lastCol); ++c) r |= CellRect(c, row);
-    if (!r.isEmpty()) viewport()->update(r.adjusted(0, 0, GridLineWidth, GridLineWidth));
+    // With the cell's lines: right of and below it, left of it when the grid is mirrored.
+    const int lead = isRightToLeft() ? GridLineWidth : 0;
+    if (!r.isEmpty()) viewport()->update(r.adjusted(-lead, 0, GridLineWidth - lead, GridLineWidth));
 }
 
 // ---- keys -----------------------------------------------------------------------------
 
 bool StringGrid::event(QEvent* e) {
+    if (e->type() == QEvent::LayoutDirectionChange) {
+        // The grid mirrors: the editor goes with its cell.
+        const bool done = QAbstractScrollArea::event(e);
+        placeEditor();
+        viewport()->update();
+        return done;
+    }
     // Tab belongs to the grid, not to the focus chain.
     if (e->type() == QEvent::KeyPress && options_.testFlag(Tabs)) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -400,8 +410,13 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 bool StringGrid::handleKey(QKeyEvent* e) {
+    // Left and Right go the way the arrow points on the screen: in a mirrored grid Left goes
+    // to the next column and Right to the previous one.
+    int key = e->key();
+    if (isRightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
     const Navigation nav = NavigateKey(
-        e->key(), e->modifiers(),
+        key, e->modifiers(),
         StateForNavigation(gridGeometry(), GridCell{curCol_, curRow_}, options_.testFlag(Tabs)));
     if (nav.handled) {
         // Page Up and Page Down scroll even when the cell they ask for is refused.
@@ -432,7 +447,7 @@ bool StringGrid::handleKey(QKeyEvent* e) {
             // Shift+F10 opens the context menu as the menu key does, for keyboards without one.
             if (e->modifiers() != Qt::ShiftModifier) return false;
             closeEditor(true);
-            if (popupMenu_) popupMenu_->popup(mapToGlobal(QPoint(0, 0)));
+            if (popupMenu_) popupMenu_->popup(menuCorner());
             return true;
         default:
             break;
@@ -539,8 +554,13 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* e) {
     }
     e->accept();
     closeEditor(true);
-    popupMenu_->popup(e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
-                                                              : mapToGlobal(QPoint(0, 0)));
+    popupMenu_->popup(e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : menuCorner());
+}
+
+QPoint StringGrid::menuCorner() const {
+    // The grid's top-left corner; a right-to-left menu opens leftwards from the point given,
+    // so in a mirrored grid that is just past its top-right pixel.
+    return mapToGlobal(QPoint(isRightToLeft() ? width() : 0, 0));
 }
 
 void StringGrid::focusInEvent(QFocusEvent* e) {

@@ -138,7 +138,7 @@ public:
     void hideEditor();
 
     // The context menu: right click opens it at the mouse, the menu key at the grid's
-    // top-left corner. Not owned.
+    // top-left corner (top-right when the grid is mirrored). Not owned.
     void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
     QMenu* popupMenu() const { return popupMenu_; }
 
@@ -202,6 +202,8 @@ private:
     // Cells col to lastCol of row (col alone when lastCol is below it).
     void updateCell(int col, int row, int lastCol = -1);
     bool hasFocusLook() const;
+    // Where the menu opens from the keyboard.
+    QPoint menuCorner() const;
 
     std::unique_ptr<StringGridData> ownModel_;
     GridModel* model_ = nullptr;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "FormsTest.h"
+#include "common/TestRepository.h"
 #include "toolkit/DetailPane.h"
 #include "toolkit/DialogDriver.h"
 
@@ -162,8 +163,16 @@ private slots:
     }
 
     // F6 shows the pane for the current row and hides it again; it follows the cell and is
-    // read by its parts' names.
+    // read by its parts' names. A stale cell's part tells the reference's change, word by word.
     void f6ShowsTheDetailPane() {
+        {
+            TestRepository repo(folder->path().toStdString());
+            repo.Commit("start", Day(0));
+            QByteArray english = English;
+            english.replace("Quit=Quit\r\n", "Quit=Quit Setup\r\n");
+            folder->write("English.ini", english);
+            repo.Commit("English: quit", Day(1));
+        }
         auto form = openWindow("German.ini", "French.ini");
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form->OtherFilesRead(), 20000);
@@ -200,6 +209,16 @@ private slots:
         QCOMPARE(form->comparison().IniList(2).ReadString("Main", "Open", ""), "Ouvrir %s");
         ctrlKey(&grid, Qt::Key_Z);
         QCOMPARE(form->comparison().IniList(2).Text(), French.toStdString());
+
+        QTest::keyClick(&grid, Qt::Key_F6);
+        clickCell(grid, 2, rowOf(*form, "Main.Quit"));
+        const QStringList stale = spoken(*form->DetailPane1);
+        QCOMPARE(stale.mid(0, 4),
+                 (QStringList{"Key = Main.Quit", "Reference = Quit Setup",
+                              "Comments = ; The main window",
+                              "Reference changed = Quit {+Setup+}\nBefore: Quit"}));
+        QVERIFY2(stale.value(4).startsWith("Findings = Stale: the reference changed on 2025-11-21"),
+                 qPrintable(stale.value(4)));
     }
 };
 

@@ -13,8 +13,10 @@ using namespace toolkit;
 namespace {
 // 4 columns of 200 pixels (0 and 1 fixed), 40 rows of 24 (row 0 fixed), a line of 1 pixel
 // after each: the fixed part is 402 pixels wide and 25 high.
-GridGeometry geometry(QSize viewport = QSize(900, 275), int top = 1, int left = 2) {
+GridGeometry geometry(QSize viewport = QSize(900, 275), int top = 1, int left = 2,
+                      bool rightToLeft = false) {
     GridGeometry g;
+    g.setRightToLeft(rightToLeft);
     g.setFixed(2, 1);
     g.setCounts(4, 40);
     g.setViewport(viewport);
@@ -26,6 +28,12 @@ GridGeometry geometry(QSize viewport = QSize(900, 275), int top = 1, int left = 
 const QPoint None(-1, -1);
 QPoint cellOrNone(const std::optional<GridCell>& cell) {
     return cell ? QPoint(cell->col, cell->row) : None;
+}
+
+// A mirrored grid puts each pixel column x of a viewport 900 wide at 899 - x.
+QPoint mirrored(QPoint p, bool rtl) { return rtl ? QPoint(899 - p.x(), p.y()) : p; }
+QRect mirrored(const QRect& r, bool rtl) {
+    return rtl && !r.isEmpty() ? QRect(900 - r.x() - r.width(), r.y(), r.width(), r.height()) : r;
 }
 }  // namespace
 
@@ -54,13 +62,16 @@ private slots:
         QFETCH(int, left);
         QFETCH(QPoint, cell);
         QFETCH(QRect, rect);
-        const GridGeometry g = geometry(QSize(900, 275), top, left);
-        QCOMPARE(g.cellRect(cell.x(), cell.y()), rect);
-        // And back: every pixel of a cell in view, and the lines right of and below it.
-        if (!rect.isEmpty()) {
-            for (const QPoint p :
-                 {rect.topLeft(), rect.center(), rect.bottomRight() + QPoint(1, 1)})
-                QCOMPARE(cellOrNone(g.cellAt(p)), cell);
+        // Mirrored under a right-to-left layout, the lines then left of the cells.
+        for (const bool rtl : {false, true}) {
+            const GridGeometry g = geometry(QSize(900, 275), top, left, rtl);
+            QCOMPARE(g.cellRect(cell.x(), cell.y()), mirrored(rect, rtl));
+            // And back: every pixel of a cell in view, and the lines right of and below it.
+            if (!rect.isEmpty()) {
+                for (const QPoint p :
+                     {rect.topLeft(), rect.center(), rect.bottomRight() + QPoint(1, 1)})
+                    QCOMPARE(cellOrNone(g.cellAt(mirrored(p, rtl))), cell);
+            }
         }
     }
 
@@ -79,7 +90,10 @@ private slots:
         QFETCH(int, top);
         QFETCH(QPoint, point);
         QFETCH(QPoint, cell);
-        QCOMPARE(cellOrNone(geometry(QSize(900, 275), top).cellAt(point)), cell);
+        for (const bool rtl : {false, true})
+            QCOMPARE(
+                cellOrNone(geometry(QSize(900, 275), top, 2, rtl).cellAt(mirrored(point, rtl))),
+                cell);
     }
 
     void viewCounts_data() {
@@ -156,9 +170,11 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(int, border);
         QFETCH(int, drop);
-        const GridGeometry g = geometry();
-        QCOMPARE(g.borderColumnAt(point, ColumnDrag::BorderGrip), border);
-        QCOMPARE(g.dropColumnAt(point.x()), drop);
+        for (const bool rtl : {false, true}) {
+            const GridGeometry g = geometry(QSize(900, 275), 1, 2, rtl);
+            QCOMPARE(g.borderColumnAt(mirrored(point, rtl), ColumnDrag::BorderGrip), border);
+            QCOMPARE(g.dropColumnAt(mirrored(point, rtl).x()), drop);
+        }
     }
 
     void rowsAndColumnsInView() {
@@ -226,20 +242,25 @@ private slots:
         QFETCH(bool, starts);
         QFETCH(int, width);
         QFETCH(QPoint, moved);
-        const GridGeometry g = geometry();
-        ColumnDrag drag;
-        QCOMPARE(drag.press(press, g, true, true), starts);
-        int lastWidth = -1;
-        for (int x : moves) {
-            const ColumnDrag::Step step = drag.moveTo(QPoint(x, press.y()), g, 10);
-            if (step.width) lastWidth = step.width->second;
-            if (step.dropChanged) QVERIFY(drag.dropColumn() >= 2);
+        // Mirrored, the same drags go the other way on the screen: a border dragged leftwards
+        // widens its column.
+        for (const bool rtl : {false, true}) {
+            const GridGeometry g = geometry(QSize(900, 275), 1, 2, rtl);
+            ColumnDrag drag;
+            QCOMPARE(drag.press(mirrored(press, rtl), g, true, true), starts);
+            int lastWidth = -1;
+            for (int x : moves) {
+                const ColumnDrag::Step step =
+                    drag.moveTo(mirrored(QPoint(x, press.y()), rtl), g, 10);
+                if (step.width) lastWidth = step.width->second;
+                if (step.dropChanged) QVERIFY(drag.dropColumn() >= 2);
+            }
+            QCOMPARE(lastWidth, width);
+            const auto move = drag.release(g.fixedCols());
+            QCOMPARE(move ? QPoint(move->first, move->second) : None, moved);
+            QVERIFY(!drag.active());
+            QCOMPARE(drag.dropColumn(), -1);
         }
-        QCOMPARE(lastWidth, width);
-        const auto move = drag.release(g.fixedCols());
-        QCOMPARE(move ? QPoint(move->first, move->second) : None, moved);
-        QVERIFY(!drag.active());
-        QCOMPARE(drag.dropColumn(), -1);
     }
 
     void dragsFollowTheOptions() {
