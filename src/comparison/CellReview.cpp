@@ -416,9 +416,9 @@ void Comparison::ApplyStale(const review::StaleReport& report) {
                                       std::string_view(name).substr(cut + 1)));
         }
         const auto asItStands = [codec](std::string_view bytes) {
-            return codec == TextCodec::Utf8 ||
-                   std::all_of(bytes.begin(), bytes.end(),
-                               [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            return codec == TextCodec::Utf8 || std::all_of(bytes.begin(), bytes.end(), [](char c) {
+                       return static_cast<unsigned char>(c) < 0x80;
+                   });
         };
         for (int row = 1; row < table_.RowCount(); ++row) {
             const std::optional<RowEntry> entry = table_.EntryOfRow(row);

@@ -62,8 +62,8 @@ struct SettledEntries {
 // other entry has the same bytes there as now), and what each had there: the reference's side of
 // the stale check, worked out while the version is read anyway by the reference's own walk.
 struct ReferenceSinceNow {
-    std::vector<std::uint32_t> entries;  // of the reference, ascending
-    std::vector<char> differs;           // per entry: its value then is not its value now
+    std::vector<std::uint32_t> entries;            // of the reference, ascending
+    std::vector<char> differs;                     // per entry: its value then is not its value now
     std::vector<std::optional<std::string>> then;  // per entry that differs: its text then
 };
 

@@ -312,9 +312,8 @@ void CompareValue(const ScannedFile& ref, std::size_t ri, const ValueProfile& rp
     const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
     const bool translated = CompareText(
-        ref.codec, ref.Text(r.value), rp, f.codec, f.Text(e.value), disabled,
-        ref.percentEscapes, sum,
-        [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
+        ref.codec, ref.Text(r.value), rp, f.codec, f.Text(e.value), disabled, ref.percentEscapes,
+        sum, [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
     if (translated && history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
 }

@@ -101,18 +101,18 @@ public:
         for (const auto& reader : readers) reader->StopWhen(stop);
         // So does a stop asked for from outside.
         const std::stop_callback cancelled(cancel, [&stop] { stop = true; });
-        ParallelFor(order.size(), static_cast<unsigned>(workers),
-                    [&](std::size_t i, std::size_t worker) {
-                        if (stop) return;
-                        try {
-                            results[order[i]] = WalkFile(*readers[worker], *head, files_[order[i]],
-                                                         order[i] == reference_);
-                        } catch (...) {
-                            stop = true;
-                            const std::lock_guard lock(failedMutex);
-                            if (!failed) failed = std::current_exception();
-                        }
-                    });
+        ParallelFor(
+            order.size(), static_cast<unsigned>(workers), [&](std::size_t i, std::size_t worker) {
+                if (stop) return;
+                try {
+                    results[order[i]] =
+                        WalkFile(*readers[worker], *head, files_[order[i]], order[i] == reference_);
+                } catch (...) {
+                    stop = true;
+                    const std::lock_guard lock(failedMutex);
+                    if (!failed) failed = std::current_exception();
+                }
+            });
         if (failed) std::rethrow_exception(failed);
         if (cancel.stop_requested()) {
             why.reason = NoHistory::Reason::ReadError;

@@ -277,11 +277,10 @@ TextCodec CodecOf(const VersionText& version, const ScannedFile& file) {
             ? std::optional(file.codec)
             : std::nullopt;
     if (!version.codec || version.codec->first != chosen) {
-        version.codec.emplace(chosen, version.validUtf8 ? TextCodec::Utf8
-                                                        : DecideCodec(version.Bytes(),
-                                                                      version.HasByteOrderMark(),
-                                                                      chosen)
-                                                              .codec);
+        version.codec.emplace(
+            chosen, version.validUtf8
+                        ? TextCodec::Utf8
+                        : DecideCodec(version.Bytes(), version.HasByteOrderMark(), chosen).codec);
     }
     return version.codec->second;
 }

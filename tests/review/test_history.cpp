@@ -429,7 +429,8 @@ TEST_F(HistoryTest, TheReferenceThenIsItsValueInTheCommitOfTheChange) {
         const std::size_t k = next(english.size());
         if (next(3) != 0) {
             // Now and then as the reference has it: untranslated, never outdated.
-            german[k] = next(4) == 0 ? english[k] : std::string(1, static_cast<char>('x' + next(3)));
+            german[k] =
+                next(4) == 0 ? english[k] : std::string(1, static_cast<char>('x' + next(3)));
         } else {
             english[k] = std::string(1, static_cast<char>('a' + next(2)));
         }
