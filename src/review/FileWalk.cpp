@@ -91,12 +91,18 @@ private:
         // The bytes loaded, as git would store them: when they are HEAD's blob, HEAD's version
         // is those bytes, and the file is not read again; else the file as git sees it. Their
         // id is worked out beside the look-ups below.
+        // A thread costs more than the id of a small file.
+        constexpr std::size_t kHashAside = std::size_t{4} << 20;
         std::optional<git_oid> loaded;
         std::jthread hashing;
         if (!file_.bom && file_.dialect.encoding == langfile::FileEncoding::Bytes &&
             repo_.Unfiltered(path)) {
-            hashing = std::jthread(
-                [&loaded, bytes = file_.doc->Bytes()] { loaded = GitRepository::BlobId(bytes); });
+            const std::string_view bytes = file_.doc->Bytes();
+            if (bytes.size() < kHashAside) {
+                loaded = GitRepository::BlobId(bytes);
+            } else {
+                hashing = std::jthread([&loaded, bytes] { loaded = GitRepository::BlobId(bytes); });
+            }
         }
         std::vector<std::uint32_t> entries;
         exact_.assign(file_.entries.size(), 1);
