@@ -272,9 +272,11 @@ private:
             since.entries = std::move(added);
         }
         // A long history would gather most names: then the reference's versions are read
-        // once more after the walks, as they would be without this.
-        const std::size_t most = std::max<std::size_t>(4096, file_.entries.size() / 16);
-        if (since.entries.size() > most || sinceNoted_ + since.entries.size() > 64 * most) {
+        // once more after the walks, as they would be without this (which costs less than
+        // noting most of a file's entries for many versions).
+        const std::size_t entries = file_.entries.size();
+        if (since.entries.size() > std::max<std::size_t>(64, entries / 16) ||
+            sinceNoted_ + since.entries.size() > std::max<std::size_t>(1024, entries / 2)) {
             return false;
         }
         sinceNoted_ += since.entries.size();
