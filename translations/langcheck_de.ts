@@ -36,6 +36,10 @@
         <translation>Auch die Info-Befunde und die Hinweise zum Lauf zeigen (etwa, warum eine Prüfung nicht gemacht wurde).</translation>
     </message>
     <message>
+        <source>Load and check at most N language files at once (default: %1; 0: one per core). Fewer take less memory, more can be faster on many cores. With the outdated check in a git work tree, every file is read at once.</source>
+        <translation>Lädt und prüft höchstens N Sprachdateien zugleich (Vorgabe: %1; 0: eine je Kern). Weniger brauchen weniger Speicher, mehr können auf vielen Kernen schneller sein. Mit der Prüfung outdated in einem git-Arbeitsbaum werden alle Dateien zugleich gelesen.</translation>
+    </message>
+    <message>
         <source>Show the version and exit.</source>
         <translation>Zeigt die Version und beendet.</translation>
     </message>

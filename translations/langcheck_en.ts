@@ -36,6 +36,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load and check at most N language files at once (default: %1; 0: one per core). Fewer take less memory, more can be faster on many cores. With the outdated check in a git work tree, every file is read at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Show the version and exit.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Afficher aussi les constats d’information et les remarques sur l’exécution (par exemple pourquoi une vérification n’a pas été faite).</translation>
     </message>
     <message>
+        <source>Load and check at most N language files at once (default: %1; 0: one per core). Fewer take less memory, more can be faster on many cores. With the outdated check in a git work tree, every file is read at once.</source>
+        <translation>Charge et vérifie au plus N fichiers de langue à la fois (par défaut : %1 ; 0 : un par cœur). Moins prennent moins de mémoire, plus peuvent être plus rapides sur de nombreux cœurs. Avec la vérification outdated dans un arbre de travail git, tous les fichiers sont lus à la fois.</translation>
+    </message>
+    <message>
         <source>Show the version and exit.</source>
         <translation>Affiche la version et quitte.</translation>
     </message>

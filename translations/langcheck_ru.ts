@@ -36,6 +36,10 @@
         <translation>Показывать также информационные замечания и сведения о запуске (например, почему проверка не выполнялась).</translation>
     </message>
     <message>
+        <source>Load and check at most N language files at once (default: %1; 0: one per core). Fewer take less memory, more can be faster on many cores. With the outdated check in a git work tree, every file is read at once.</source>
+        <translation>Загружать и проверять не более N языковых файлов одновременно (по умолчанию: %1; 0: по одному на ядро). Меньше — меньше памяти, больше — может быть быстрее на многих ядрах. С проверкой outdated в рабочем дереве git все файлы читаются сразу.</translation>
+    </message>
+    <message>
         <source>Show the version and exit.</source>
         <translation>Показать версию и выйти.</translation>
     </message>

@@ -72,6 +72,7 @@ void PrintFigures() {
         moves.push_back(Now() - start);
         suggested += details.suggestions.size();
     }
+    const double first = moves.front();
     std::sort(moves.begin(), moves.end());
     const double median = moves[moves.size() / 2];
     const double p99 = moves[moves.size() * 99 / 100];
@@ -82,6 +83,8 @@ void PrintFigures() {
         "detail pane texts per move at the last 1000 rows: median %.3f ms, p99 %.3f ms "
         "(target < 16 ms); %.2f suggestions per cell\n",
         median * 1e3, p99 * 1e3, double(suggested) / double(moves.size()));
+    std::printf("the first of them (the file's term checks, the reference's comments) %.1f ms\n",
+                first * 1e3);
     std::fflush(stdout);
 }
 

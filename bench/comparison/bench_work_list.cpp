@@ -5,18 +5,25 @@
 // expression or a status shows, and the status counts the line opens with. Each is timed as a
 // key press is: from the filter to the rows shown (the grid then shows them at once; it paints
 // only the rows in view). The yardstick is the row search to the last row of the same table,
-// in the same run. Then replace all of 10,000 values: the preview's list, the writing as one
-// step of undo (checked, journaled), and the undo.
+// in the same run. Then the same set with a comment above one entry in ten: the comments
+// gathered at load, and a text found only in them. Then the regular expression again while
+// BENCH_LOAD_THREADS threads of our own keep the cores busy (none unless asked). Then replace
+// all of 10,000 values: the preview's list, the writing as one step of undo (checked,
+// journaled), and the undo.
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "common/GenerateLanguageFiles.h"
@@ -88,6 +95,66 @@ void PrintFigures(const Comparison& c) {
     std::fflush(stdout);
 }
 
+int EnvNumber(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : otherwise;
+}
+
+void PrintCommentFigures() {
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    benchfiles::LanguageFileOptions options = benchfiles::CheckSet(Entries(), 1);
+    options.comment = {10, 100};  // "; note on KEY" after the entry, so above the next one
+    benchfiles::WriteLanguageFiles(".", options);
+    const auto c = LoadCheckSet();
+    const std::string_view reference = c->IniList(0).Bytes();
+    const double gather =
+        MedianMs([&] { benchmark::DoNotOptimize(RowComments(c->Table(), reference)); });
+    std::printf(
+        "with a comment above one entry in ten: gathering them by row %.1f ms "
+        "(once per load, beside the columns' fill)\n",
+        gather);
+    const struct {
+        const char* name;
+        RowFilter filter;
+    } cases[] = {
+        {"text \"note on\" (in comments only)", {"note on", FilterStatus::Any}},
+        {"text \"save\"", {"save", FilterStatus::Any}},
+        {"regular expression /^; note on (open|save)",
+         {"/^; note on (open|save)", FilterStatus::Any}},
+    };
+    for (const auto& k : cases) {
+        std::size_t rows = 0;
+        const double ms = MedianMs([&] { rows = c->FilteredRows(2, k.filter).size(); });
+        std::printf("filter %-44s %8zu rows %8.1f ms (target <= 200 ms)\n", k.name, rows, ms);
+    }
+    std::fflush(stdout);
+    QDir::setCurrent(previous);
+}
+
+// The regular expression while other threads keep the cores busy, as other programs would.
+void PrintFiguresUnderLoad(const Comparison& c) {
+    const int busy = EnvNumber("BENCH_LOAD_THREADS", 0);
+    if (busy <= 0) return;
+    std::atomic<bool> done{false};
+    std::vector<std::jthread> load;
+    for (int t = 0; t < busy; ++t)
+        load.emplace_back([&done] {
+            volatile std::uint64_t spin = 0;
+            while (!done.load(std::memory_order_relaxed)) spin = spin + 1;
+        });
+    const RowFilter filter{"/^(open|save) ", FilterStatus::Any};
+    std::size_t rows = 0;
+    const double ms = MedianMs([&] { rows = c.FilteredRows(2, filter).size(); });
+    done = true;
+    std::printf(
+        "filter regular expression /^(open|save)  with %d busy threads: %zu rows "
+        "%.1f ms (target <= 200 ms)\n",
+        busy, rows, ms);
+    std::fflush(stdout);
+}
+
 void PrintReplaceFigures() {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
@@ -141,7 +208,12 @@ int main(int argc, char** argv) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     benchfiles::WriteLanguageFiles(".", benchfiles::CheckSet(Entries(), 1));
-    PrintFigures(*LoadCheckSet());
+    {
+        const auto comparison = LoadCheckSet();
+        PrintFigures(*comparison);
+        PrintFiguresUnderLoad(*comparison);
+    }
+    PrintCommentFigures();
     PrintReplaceFigures();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -21,7 +21,8 @@
 // the 50k-entry check set (2.4 MB each), the unchanged checkout's program alternately, and
 // each on a tiny folder (20 entries, one translation) for its own baseline. Counters (medians,
 // MiB): after_mb / before_mb above their baselines, file_mb the largest file, bound_mb
-// = 3 x the largest file + the reference, after_ratio / before_ratio = above / file_mb.
+// = 3 x the largest file + the reference, after_ratio / before_ratio = above / file_mb; and
+// the wall time of the big folder's runs: after_ms, before_ms (medians), time_ratio.
 //
 // BM_FormatAgainstBefore/F: the program with --format text (0) or json (1) on the 50k set of
 // 20 translations, and the unchanged checkout's alternately: median_ms, before_median_ms,
@@ -217,14 +218,17 @@ void BM_PeakMemory(benchmark::State& state) {
         state.SkipWithError("no program of the unchanged checkout (LANGCHECK_BEFORE)");
         return;
     }
-    std::vector<double> after, then, tinyAfter, tinyThen;
+    std::vector<double> after, then, tinyAfter, tinyThen, afterTimes, thenTimes;
     for (auto _ : state) {
         for (const std::string& program : {std::string(LANGCHECK_PROGRAM), before}) {
+            const auto t0 = Clock::now();
             const ChildRun big = RunProgram({program, folder.path.string()});
+            const double seconds = Seconds(Clock::now() - t0);
             const ChildRun small = RunProgram({program, tiny.path.string()});
             if (big.status != 1) state.SkipWithError("langcheck found no errors");
             const bool now = program == LANGCHECK_PROGRAM;
             (now ? after : then).push_back(big.peakMb);
+            (now ? afterTimes : thenTimes).push_back(seconds);
             (now ? tinyAfter : tinyThen).push_back(small.peakMb);
         }
     }
@@ -239,8 +243,11 @@ void BM_PeakMemory(benchmark::State& state) {
     state.counters["bound_mb"] = 3 * largest + FileMb(folder, 0);
     state.counters["after_ratio"] = afterAbove / largest;
     state.counters["before_ratio"] = beforeAbove / largest;
+    state.counters["after_ms"] = Median(afterTimes) * 1e3;
+    state.counters["before_ms"] = Median(thenTimes) * 1e3;
+    state.counters["time_ratio"] = Median(afterTimes) / Median(thenTimes);
 }
-BENCHMARK(BM_PeakMemory)->Arg(10)->Arg(100)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory)->Arg(10)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_FormatAgainstBefore(benchmark::State& state) {
     const Folder& folder = SetFolder(50000, 20);

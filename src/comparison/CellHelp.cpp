@@ -10,55 +10,10 @@
 #include "comparison/Comparison.h"
 #include "comparison/WordDiff.h"
 #include "langfile/Dialect.h"
-#include "langfile/LineScan.h"
 
 using namespace langfile;
 
 namespace comparison {
-
-namespace {
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-}  // namespace
-
-ReferenceComments::ReferenceComments(std::string_view bytes) {
-    std::vector<std::string_view> run;
-    std::string section;
-    ScanLanguageFile(bytes, [&](const ScannedLine& line) {
-        switch (line.kind) {
-            case LineKind::Comment:
-                run.push_back(line.trimmed);
-                return;
-            case LineKind::Header:
-                section = Upper(line.name);
-                if (!run.empty()) above_[{section, std::string()}] = run;
-                break;
-            case LineKind::Entry:
-                if (!run.empty()) above_[{section, Upper(line.name)}] = run;
-                break;
-            default:
-                break;
-        }
-        run.clear();
-    });
-}
-
-std::pair<std::vector<std::string_view>, std::vector<std::string_view>> ReferenceComments::Of(
-    std::string_view section, std::string_view key) const {
-    std::pair<std::vector<std::string_view>, std::vector<std::string_view>> lines;
-    const std::string upper = Upper(section);
-    if (const auto found = above_.find({upper, std::string()}); found != above_.end())
-        lines.first = found->second;
-    if (const auto found = above_.find({upper, Upper(key)}); found != above_.end())
-        lines.second = found->second;
-    return lines;
-}
 
 std::optional<QString> Comparison::ReferenceTextOf(int col, int row) const {
     if (!CanEditCell(col, row)) return std::nullopt;
@@ -101,11 +56,12 @@ CellDetails Comparison::DetailsOf(int col, int row) const {
     if (!entry || FileCount() == 0) return details;
     details.key = table_.Cells(0, row);
     details.reference = table_.Cells(1, row);
-    if (!comments_) comments_ = std::make_unique<ReferenceComments>(files_[0].document->Bytes());
-    const auto [aboveSection, aboveEntry] = comments_->Of(entry->section, entry->key);
+    const RowComments::Row above = rowComments_.Of(row);
     const TextCodec codec = files_[0].codec.codec;
-    for (const auto* lines : {&aboveSection, &aboveEntry})
-        for (const std::string_view line : *lines) details.comments.append(DecodeText(codec, line));
+    for (const std::int32_t run : {above.section, above.entry})
+        if (run != RowComments::None)
+            for (const std::string_view line : rowComments_.Run(static_cast<std::size_t>(run)))
+                details.comments.append(DecodeText(codec, line));
     details.change = ReferenceChangeOf(col, row);
     details.findings = CellFindings(col, row);
     for (OtherTranslation& other : OtherTranslations(col, row))

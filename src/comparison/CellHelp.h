@@ -49,18 +49,4 @@ struct CellDetails {
     std::optional<ReferenceChange> change;
 };
 
-// The reference's comment lines directly above each section header and each entry (no blank
-// line between), by ASCII upper-cased section name and key; a header's under an empty key.
-// Built once from the reference's bytes, as bytes of its code page.
-class ReferenceComments {
-public:
-    explicit ReferenceComments(std::string_view bytes);
-    // The lines above the section header and above the entry; empty when none.
-    std::pair<std::vector<std::string_view>, std::vector<std::string_view>> Of(
-        std::string_view section, std::string_view key) const;
-
-private:
-    std::map<std::pair<std::string, std::string>, std::vector<std::string_view>> above_;
-};
-
 }  // namespace comparison

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "comparison/Comparison.h"
+#include "langfile/Dialect.h"
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 #include "review/Findings.h"
@@ -93,8 +94,9 @@ std::string Utf8Name(TextCodec codec, std::string_view bytes) {
 // The term findings of a language column, by row; each names the other entries by their
 // rows' labels.
 CellReview::TermLines TermLinesOfColumn(const CellTable& table, const TMemIniFile& reference,
-                                        TextCodec refCodec, const TMemIniFile& document,
-                                        TextCodec codec) {
+                                        TextCodec refCodec, const Dialect& refDialect,
+                                        const TMemIniFile& document, TextCodec codec,
+                                        const Dialect& dialect) {
     std::vector<review::TermItem> items;
     std::vector<int> rows;
     std::size_t section = 0;
@@ -104,12 +106,16 @@ CellReview::TermLines TermLinesOfColumn(const CellTable& table, const TMemIniFil
         if (!entry) continue;
         if (entry->section != lastSection) ++section;
         lastSection = entry->section;
+        // A "#" key is switched off: no term of the file, as langcheck has it.
+        if (review::IsDisabledKey(entry->key)) continue;
         const std::optional<std::string_view> value =
             document.FindValue(entry->section, entry->key);
         if (!value) continue;
+        // The texts inside their quotes, as the cells show them.
         items.push_back(
-            {reference.FindValue(entry->section, entry->key).value_or(std::string_view()), *value,
-             section, static_cast<std::size_t>(row)});
+            {UnquotedValue(refDialect,
+                           reference.FindValue(entry->section, entry->key).value_or("")),
+             UnquotedValue(dialect, *value), section, static_cast<std::size_t>(row)});
         rows.push_back(row);
     }
     const auto name = [&](std::size_t i) {
@@ -273,12 +279,14 @@ QStringList Comparison::CellFindings(int col, int row) const {
     if (const CellReview::StaleFinding* stale = review_.StaleOf(file, row);
         stale && (review_.Flags(file, row) & CellReview::Stale) != 0)
         lines << FindingLine(review::Check::Outdated, stale->words);
+    lines << SpellingLines(col, row);  // marked apart from the checks (CellSpelling)
     // Information, shown but never marked: the terms of the whole file.
     const CellReview::TermLines* terms = review_.Terms(file);
     if (terms == nullptr) {
-        review_.KeepTerms(file,
-                          TermLinesOfColumn(table_, reference, refCodec, document,
-                                            files_[static_cast<std::size_t>(file)].codec.codec));
+        review_.KeepTerms(
+            file, TermLinesOfColumn(table_, reference, refCodec, files_[0].dialect, document,
+                                    files_[static_cast<std::size_t>(file)].codec.codec,
+                                    files_[static_cast<std::size_t>(file)].dialect));
         terms = review_.Terms(file);
     }
     if (const auto it = terms->find(row); it != terms->end()) lines << it->second;
@@ -329,6 +337,7 @@ QString Comparison::ColumnHeaderText(int col) const {
     if (!review_.historyNotRead.isEmpty())
         text += QCoreApplication::translate("CellReview", ". history not read: ") +
                 review_.historyNotRead;
+    text += SpellingHeaderText(col);
     return text;
 }
 

@@ -114,6 +114,15 @@ CellTable::LoadedColumn CellTable::LoadedCells(int col) const {
     return {column.data.data(), column.size.data(), static_cast<std::size_t>(rowCount_)};
 }
 
+std::vector<int> CellTable::EditedRows(int col) const {
+    std::vector<int> rows;
+    if (col < 0 || col >= ColCount()) return rows;
+    for (const auto& cell : columns_[static_cast<std::size_t>(col)].edited)
+        rows.push_back(static_cast<int>(cell.first));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 bool CellTable::CellIsEmpty(int col, int row) const {
     if (!Inside(col, row)) return true;
     const Column& column = columns_[static_cast<std::size_t>(col)];

@@ -84,6 +84,8 @@ public:
         std::string_view operator[](std::size_t row) const { return {data[row], size[row]}; }
     };
     LoadedColumn LoadedCells(int col) const;
+    // The rows of a column's cells written with SetCells, in order.
+    std::vector<int> EditedRows(int col) const;
     // Whether the cell holds text written with SetCells.
     bool CellIsEdited(int col, int row) const {
         return Inside(col, row) && EditedText(columns_[static_cast<std::size_t>(col)], row);

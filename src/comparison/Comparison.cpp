@@ -257,7 +257,10 @@ void Comparison::Store(const StoreChange& change) {
         journal_->Edit(change.file, change.section, change.key, state.Kind(), state.value);
     ++stores_;
     if (col >= 0)
-        for (const int row : change.rows) ReviewEditedCell(col, row);
+        for (const int row : change.rows) {
+            ReviewEditedCell(col, row);
+            SpellEditedCell(col, row);
+        }
 }
 
 std::optional<EntryState> Comparison::TypedEdit(int col, int row, const QString& text,

@@ -18,6 +18,7 @@
 
 #include "comparison/CellHelp.h"
 #include "comparison/CellReview.h"
+#include "comparison/CellSpelling.h"
 #include "comparison/CellTable.h"
 #include "comparison/CloseQuery.h"
 #include "comparison/EditHistory.h"
@@ -230,7 +231,9 @@ public:
     std::vector<Suggestion> SuggestionsOf(int col, int row) const;
     std::optional<QString> SuggestionTextOf(int col, int row, int number) const;
     // What the index is built of (views into the reference's bytes: they stay while the
-    // files are loaded), in the reference's page; and taking the index built.
+    // files are loaded), in the reference's page; and taking the index built. Reads only
+    // what stays as it is until the files are loaded again (the reference, which is never
+    // edited, and the rows' entries), so another thread may gather it meanwhile.
     std::vector<IndexedText> SuggestionInputOf() const;
     langfile::TextCodec ReferenceCodec() const;
     void TakeSuggestionIndex(std::shared_ptr<const SuggestionIndex> index);
@@ -288,12 +291,39 @@ public:
     // Forgets what the checks and the history found (they are to run again).
     void ResetReview();
 
+    // Spelling (comparison/CellSpelling.cpp): what spelling the loaded values reads off the
+    // GUI thread, and taking what it found (cells edited meanwhile spelt again here).
+    SpellingInput SpellingInputOf() const;
+    void ApplySpelling(SpellingResult result);
+    const CellSpelling& Spelling() const { return spelling_; }
+    // Whether language cell (col, row) has a word its file's dictionary does not know.
+    bool CellMisspelt(int col, int row) const;
+    // Where the unknown words are in text typed into cell (col, row), as (start, length);
+    // empty before the spelling came and for a file not checked.
+    std::vector<std::pair<qsizetype, qsizetype>> MisspeltRanges(int col, int row,
+                                                                const QString& text) const;
+    // The cell's words to ask suggestions for, unless it has none or they are known already;
+    // the checker that makes them; and taking what came.
+    std::optional<CellSuggestions> SpellingSuggestionsToAsk(int col, int row) const;
+    std::shared_ptr<const review::SpellChecker> SpellCheckerOf(int col) const;
+    void TakeSpellingSuggestions(CellSuggestions suggestions);
+    // The cell's spelling lines for its tooltip and the detail pane ("Spelling: "wrod" is not
+    // in the German dictionary (de_DE)", then the suggestions when they came).
+    QStringList SpellingLines(int col, int row) const;
+    // What the header's tooltip adds for a file not spelt (". Spelling not checked: ...").
+    QString SpellingHeaderText(int col) const;
+
     // The filter line (comparison/ComparisonFilter.cpp). Whether language cell (col, row) of
     // an entry row has a status; how many cells of the column have it; the rows a filter
     // shows for the column (FilterRows).
     bool CellHasStatus(int col, int row, FilterStatus status) const;
     std::size_t StatusCount(int col, FilterStatus status) const;
     std::vector<int> FilteredRows(int col, const RowFilter& filter) const;
+    // The same in two halves, the first of which may run on another thread
+    // (RowsWithLoadedText): what it reads, and the rows given its answer.
+    FilterTextInput FilterTextInputOf(int col, const QString& text) const;
+    std::vector<int> FilteredRows(int col, const RowFilter& filter,
+                                  const std::vector<char>& loadedText) const;
     // Whether language cell (col, row) fails a check of its value (the window's marks' checks,
     // not info); and how many cells of the column fail each, for the checks that any fails.
     bool CellFailsCheck(int col, int row, review::Check check) const;
@@ -384,6 +414,9 @@ private:
     std::string_view TextOf(std::size_t file, std::string_view stored) const;
     // A typed value: its cell's findings follow at once.
     void ReviewEditedCell(int col, int row);
+    // A stored value: spelt again.
+    void SpellEditedCell(int col, int row);
+    std::vector<QString> UnknownWordsOf(int col, int row, const QString& text) const;
     // langcheck's findings of the value of language cell (col, row); none without a value.
     std::vector<review::ValueFinding> ValueFindingsOf(int col, int row) const;
 
@@ -395,6 +428,7 @@ private:
     QString curSection_;
     QString curKey_;
     CellReview review_;
+    CellSpelling spelling_;
     EditHistory history_;
     std::unique_ptr<EditJournal> journal_;
     SessionJournal* sessionJournal_ = nullptr;
@@ -405,8 +439,9 @@ private:
     // The folder's language files that no column shows, read for their values.
     std::vector<OtherLanguageFile> others_;
     std::shared_ptr<const SuggestionIndex> suggestions_;
-    // The reference's comments, gathered when first asked for.
-    mutable std::unique_ptr<ReferenceComments> comments_;
+    // The reference's comments by row, for the detail pane and the filter line: gathered
+    // with the table.
+    RowComments rowComments_;
     // CheckEditText's last answer and everything it depends on (kept by a const call: the
     // window asks on its one thread).
     struct TextCheck {

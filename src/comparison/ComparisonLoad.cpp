@@ -9,6 +9,7 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -105,7 +106,7 @@ void Comparison::CloseFiles() {
     files_.clear();
     reference_.clear();
     others_.clear();
-    comments_.reset();
+    rowComments_ = RowComments();
     suggestions_.reset();
     documentsOpen_ = false;
 }
@@ -204,7 +205,16 @@ void Comparison::FillTable() {
         }
     }
     const int rowCount = Table.RowCount();
-    RunInParallel(static_cast<std::size_t>(files), [&, rowCount](std::size_t f) {
+    // Beside the columns, the reference's comments by row for the filter line.
+    RunInParallel(static_cast<std::size_t>(files) + 1, [&, rowCount](std::size_t f) {
+        if (f == static_cast<std::size_t>(files)) {
+            try {
+                rowComments_ = RowComments(Table, reference.Bytes());
+            } catch (const std::bad_alloc&) {
+                rowComments_ = RowComments();  // then none shown or searched
+            }
+            return;
+        }
         const TMemIniFile& document = *files_[f].document;
         const Dialect& dialect = files_[f].dialect;
         std::deque<std::string>& shown = files_[f].shownValues;
@@ -222,5 +232,6 @@ void Comparison::FillTable() {
         }
     });
     review_.Reset(files_.size(), Table.RowCount());
+    spelling_.Reset(files_.size(), Table.RowCount());
 }
 }  // namespace comparison

@@ -62,7 +62,16 @@ std::size_t Comparison::StatusCount(int col, FilterStatus status) const {
 }
 
 std::vector<int> Comparison::FilteredRows(int col, const RowFilter& filter) const {
-    return FilterRows(table_, col, filter, [&](int row) {
+    return FilteredRows(col, filter, RowsWithLoadedText(FilterTextInputOf(col, filter.text)));
+}
+
+FilterTextInput Comparison::FilterTextInputOf(int col, const QString& text) const {
+    return comparison::FilterTextInputOf(table_, col, text, rowComments_);
+}
+
+std::vector<int> Comparison::FilteredRows(int col, const RowFilter& filter,
+                                          const std::vector<char>& loadedText) const {
+    return FilterRows(table_, col, filter, rowComments_, loadedText, [&](int row) {
         return filter.status == FilterStatus::Check ? CellFailsCheck(col, row, filter.check)
                                                     : CellHasStatus(col, row, filter.status);
     });
@@ -84,11 +93,12 @@ std::vector<review::ValueFinding> Comparison::ValueFindingsOf(int col, int row) 
     const std::optional<std::string_view> value =
         files_[static_cast<std::size_t>(file)].document->FindValue(entry->section, entry->key);
     if (!value) return {};
-    const std::string_view refValue =
-        files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view());
-    return review::CheckValue(files_[0].codec.codec, refValue,
-                              files_[static_cast<std::size_t>(file)].codec.codec, *value, {},
-                              review_.percentEscapes);
+    // Inside their quotes in a quoted file, as the cell's marks read them (CellFindings).
+    const std::string_view refValue = TextOf(
+        0, files_[0].document->FindValue(entry->section, entry->key).value_or(std::string_view()));
+    return review::CheckValue(
+        files_[0].codec.codec, refValue, files_[static_cast<std::size_t>(file)].codec.codec,
+        TextOf(static_cast<std::size_t>(file), *value), {}, review_.percentEscapes);
 }
 
 bool Comparison::CellFailsCheck(int col, int row, review::Check check) const {

@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "comparison/CellTable.h"
+#include "comparison/RowComments.h"
 #include "review/Checks.h"
 
 namespace comparison {
@@ -34,8 +36,9 @@ inline constexpr std::array kFilterStatuses = {FilterStatus::Missing, FilterStat
 QString FilterStatusName(FilterStatus status, review::Check check = review::Check::Missing);
 
 struct RowFilter {
-    // Looked for in the key, the reference and the column's value. Plain text, or after a
-    // leading "/" a regular expression; either ignores letter case unless it holds a capital.
+    // Looked for in the key, the reference, the column's value and the reference's comment
+    // lines above the entry and above its section. Plain text, or after a leading "/" a
+    // regular expression; either ignores letter case unless it holds a capital.
     QString text;
     FilterStatus status = FilterStatus::Any;
     review::Check check = review::Check::Missing;  // the check of FilterStatus::Check
@@ -47,11 +50,41 @@ struct RowFilter {
 // user's words; empty when it can.
 QString FilterTextError(const QString& text);
 
+// What matching a filter's text reads of a table, taken on the table's thread. The loaded
+// bytes stay as they are while the table's rows are not set again (CellTable::LoadedCells),
+// and the rows' entries and the comments do not change: the matching may run on another
+// thread while the table's cells are edited.
+struct FilterTextInput {
+    const CellTable* table = nullptr;  // only its rows' entries are read
+    const RowComments* comments = nullptr;
+    CellTable::LoadedColumn reference;
+    CellTable::LoadedColumn values;
+    langfile::TextCodec keyCodec = langfile::TextCodec::Utf8;
+    langfile::TextCodec referenceCodec = langfile::TextCodec::Utf8;
+    langfile::TextCodec valueCodec = langfile::TextCodec::Utf8;
+    QString text;
+};
+FilterTextInput FilterTextInputOf(const CellTable& table, int col, const QString& text,
+                                  const RowComments& comments);
+
+// The text's half of a filter, on any thread: per row, 1 where an entry row's key, reference
+// or value as loaded, or a comment line above the entry or its section, holds the text.
+// Empty for an empty text or one that does not compile, and when stop was requested.
+std::vector<char> RowsWithLoadedText(const FilterTextInput& input,
+                                     const std::stop_token& stop = {});
+
 // The rows a filter shows for language column col, in table order: each entry row whose key,
-// reference or value in col holds the text and whose cell in col has the status (hasStatus,
-// asked only for entry rows), with the section row above it. Row 0, the header, is not among
-// them; a text that does not compile shows no row.
+// reference, value in col or comments hold the text and whose cell in col has the status
+// (hasStatus, asked only for entry rows), with the section row above it. Row 0, the header,
+// is not among them; a text that does not compile shows no row. loadedText is
+// RowsWithLoadedText's answer for the filter's text; the cells edited since loading are
+// looked at here as they are now.
 std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& filter,
+                            const RowComments& comments, const std::vector<char>& loadedText,
+                            const std::function<bool(int row)>& hasStatus);
+// Both halves at once, on the table's thread.
+std::vector<int> FilterRows(const CellTable& table, int col, const RowFilter& filter,
+                            const RowComments& comments,
                             const std::function<bool(int row)>& hasStatus);
 
 // The row search within the rows shown (shown[i] the table row at grid row i + 1): the first

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stop_token>
 #include <string_view>
 #include <thread>
@@ -37,17 +38,19 @@ struct IndexedText {
 };
 
 // The reference's texts, tokenized once: which rows hold a text the same as or similar to a
-// row's (TokenSimilarity at least kSuggestionThreshold), found through the rarest tokens
-// without comparing every text.
+// row's (TokenSimilarity at least kSuggestionThreshold), found through the rarest tokens and
+// pairs of adjacent tokens without comparing every text.
 class SuggestionIndex {
 public:
-    // Decodes and tokenizes every text; stops early (an index of what was read) when asked.
+    // Decodes and tokenizes every text, on `threads` threads (0: one per core); the index is
+    // the same on any number. Stops early when asked, with an index of no text.
     SuggestionIndex(const std::vector<IndexedText>& texts, langfile::TextCodec codec,
-                    const std::stop_token& stop = {});
+                    const std::stop_token& stop = {}, unsigned threads = 0);
 
     struct Match {
         int row = 0;
         int score = 0;
+        bool operator==(const Match&) const = default;
     };
     // The rows whose text is like `row`'s, best first (then in row order), row itself left
     // out; `accept` keeps a row (this language has a translation of it); at most `limit`.
@@ -56,21 +59,37 @@ public:
                                std::size_t limit) const;
 
 private:
-    // A text's tokens, as ids, and their count.
-    std::pair<const int*, const int*> Tokens(int text) const {
-        const auto t = static_cast<std::size_t>(text);
-        return {tokens_.data() + offsets_[t], tokens_.data() + offsets_[t + 1]};
+    using Posting = std::span<const std::uint32_t>;
+    // A text's tokens, as ids. Texts are numbered shortest first (then in the given order),
+    // so the texts of a range of lengths are a range of numbers.
+    std::span<const int> Tokens(std::uint32_t text) const {
+        return {tokens_.data() + offsets_[text], tokens_.data() + offsets_[text + 1]};
     }
-    std::size_t Length(int text) const {
-        const auto t = static_cast<std::size_t>(text);
-        return offsets_[t + 1] - offsets_[t];
-    }
+    // The first text at least `length` tokens long.
+    std::uint32_t FirstOfLength(std::size_t length) const;
+    // The texts holding a token, and those holding two tokens one after the other; each in
+    // number order, each text once.
+    Posting TextsWith(int token) const;
+    Posting TextsWith(int first, int second) const;
+    void Build(const std::vector<IndexedText>& texts, langfile::TextCodec codec,
+               const std::stop_token& stop, unsigned threads);
 
-    std::vector<int> rows_;                   // by text index
-    std::vector<int> tokens_;                 // every text's token ids, one after the other
-    std::vector<std::uint32_t> offsets_;      // by text index: where its tokens start; one more
-    std::vector<std::vector<int>> postings_;  // by token id: text indexes holding it, in order
-    std::vector<int> textOfRow_;              // by row: text index, -1 for none
+    std::vector<int> rows_;                    // by text: the row showing it
+    std::vector<int> tokens_;                  // every text's token ids, one after the other
+    std::vector<std::uint32_t> offsets_{0};    // by text: where its tokens start; one more
+    std::vector<std::uint32_t> lengthStart_;   // by length: its first text
+    std::vector<std::size_t> singleStart_{0};  // by token id: its texts in `singles_`
+    std::vector<std::uint32_t> singles_;
+    // The pairs of adjacent tokens by their first token's id (`pairStart_`), then their
+    // second's: each pair's texts in `pairTexts_`, up to the next pair's.
+    struct Pair {
+        int second = 0;
+        std::uint32_t texts = 0;
+    };
+    std::vector<std::size_t> pairStart_{0};
+    std::vector<Pair> pairs_{Pair{}};
+    std::vector<std::uint32_t> pairTexts_;
+    std::vector<int> textOfRow_;  // by row: its text, -1 for none
     // A look-up's scratch, kept between look-ups (they come from one thread): which texts
     // it has seen, and the query's token counts against a candidate's.
     mutable std::vector<std::uint32_t> seen_;
@@ -79,9 +98,10 @@ private:
     mutable std::vector<std::uint32_t> used_;
 };
 
-// Builds a SuggestionIndex on a std::jthread; it comes back to the starting thread through
-// one queued call to `arrived`. Cancel, a new Start and the destructor stop and join it;
-// nothing of a cancelled run arrives. The texts' bytes must stay until then.
+// Gathers the texts (`texts()`) and builds a SuggestionIndex of them on a std::jthread; it
+// comes back to the starting thread through one queued call to `arrived`. Cancel, a new
+// Start and the destructor stop and join it; nothing of a cancelled run arrives. What
+// `texts` reads, and the texts' bytes, must stay until then.
 class SuggestionRun {
 public:
     SuggestionRun() = default;
@@ -89,7 +109,7 @@ public:
     SuggestionRun(const SuggestionRun&) = delete;
     SuggestionRun& operator=(const SuggestionRun&) = delete;
 
-    void Start(std::vector<IndexedText> texts, langfile::TextCodec codec,
+    void Start(std::function<std::vector<IndexedText>()> texts, langfile::TextCodec codec,
                std::function<void(std::shared_ptr<const SuggestionIndex>)> arrived);
     void Cancel();
 

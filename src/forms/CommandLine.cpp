@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -63,6 +64,14 @@ struct Parser {
             "CommandLine",
             "The language files to offer (default *.ini, or the reference's extension: *.isl)."),
         QStringLiteral("GLOB")};
+    QCommandLineOption spell{
+        QStringLiteral("spell"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Spell the language file NAME in the language LANG (da, da_DK) when neither its "
+            "name nor an entry such as LanguageName or LanguageID says its language. May be "
+            "given more than once."),
+        QStringLiteral("NAME=LANG")};
 
     Parser() {
         // A single-dash word is one option, never letters bundled: Qt's own options
@@ -79,6 +88,7 @@ struct Parser {
         parser.addOption(encoding);
         parser.addOption(reference);
         parser.addOption(files);
+        parser.addOption(spell);
         parser.addPositionalArgument(
             QStringLiteral("FOLDER"),
             // One paragraph: the parser wraps it to the terminal's columns as it does the
@@ -124,6 +134,15 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
         options.reference = ToBytes(p.parser.value(p.reference)).toStdString();
         options.files = ToBytes(p.parser.value(p.files)).toStdString();
     }
+    std::string spellError;
+    if (parsed) {
+        for (const QString& value : p.parser.values(p.spell)) {
+            const std::optional<review::GivenLanguage> given =
+                review::ParseGivenLanguage(ToBytes(value).toStdString(), spellError);
+            if (!given) break;
+            options.spellLanguages.push_back(*given);
+        }
+    }
     if (!parsed) {
         options.error = p.parser.errorText();
     } else if (p.parser.isSet(p.reference) && p.parser.value(p.reference).isEmpty()) {
@@ -131,6 +150,8 @@ StartOptions ParseCommandLine(const QList<QByteArray>& arguments) {
             QCoreApplication::translate("CommandLine", "--reference: the name is empty");
     } else if (p.parser.isSet(p.files) && p.parser.value(p.files).isEmpty()) {
         options.error = QCoreApplication::translate("CommandLine", "--files: the pattern is empty");
+    } else if (!spellError.empty()) {
+        options.error = QString::fromStdString(spellError);
     } else if (!encodingError.empty()) {
         options.error = QStringLiteral("--encoding: ") + QString::fromStdString(encodingError);
     } else if (positional.size() > 1) {
@@ -153,7 +174,8 @@ QString VersionText() {
     return QStringLiteral("langcompare ") + QStringLiteral(LANGCOMPARE_VERSION) + u'\n';
 }
 
-StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern) {
+StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern,
+                              const std::string& reference) {
     StartFolder start;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(Native(path), error);
@@ -176,9 +198,24 @@ StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     const std::string_view bareName(name.constData(), static_cast<std::size_t>(name.size()));
-    const bool reference = IsReferenceName(bareName);
-    if (!reference && !IsLanguageFileName(bareName) &&
-        (pattern.empty() || !MatchesFilePattern(bareName, pattern))) {
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : path.left(slash);
+    bool isReference = IsReferenceName(bareName);
+    bool known = isReference || IsLanguageFileName(bareName) ||
+                 (!pattern.empty() && MatchesFilePattern(bareName, pattern));
+    // Without --files, the folder's own rule: an installer's Languages/*.isl beside its
+    // Default.isl are its language files as much as *.ini files are elsewhere.
+    if (!known && pattern.empty()) {
+        const LanguageFolderFiles files =
+            FindLanguageFolderFiles(folder.toStdString(), reference, std::string());
+        if (files.error.empty()) {
+            isReference = files.reference == bareName;
+            known = isReference || std::find(files.languages.begin(), files.languages.end(),
+                                             bareName) != files.languages.end();
+        }
+    }
+    if (!known) {
         start.error = QCoreApplication::translate(
                           "CommandLine",
                           "\"%1\" is not a language file (*.ini): give its folder, or a "
@@ -186,9 +223,9 @@ StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern
                           .arg(Shown(path));
         return start;
     }
-    start.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    start.folder = folder;
     // The reference is always the first column; its folder opens with the chooser's own pick.
-    if (!reference) start.firstLanguage = name;
+    if (!isReference) start.firstLanguage = name;
     return start;
 }
 

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "review/SpellingLanguage.h"
+
 namespace forms {
 
 // What the command line asks for:
 // `langcompare [--choose-folder] [--encoding NAME | --encoding FILE=NAME]... [--reference NAME |
-// --reference PATH] [--files GLOB] [FOLDER | FILE.ini]`.
+// --reference PATH] [--files GLOB] [--spell NAME=LANG]... [FOLDER | FILE.ini]`.
 // Arguments are taken as bytes, so a path reaches the file system exactly as typed, whatever
 // the locale's encoding.
 struct StartOptions {
@@ -26,6 +28,8 @@ struct StartOptions {
     // language files' pattern; empty: the folder rule, "*.ini" or the reference's extension.
     std::string reference;
     std::string files;
+    // --spell NAME=LANG: the language of a file that neither its name nor its entries give.
+    std::vector<review::GivenLanguage> spellLanguages;
     bool help = false;
     bool version = false;
     QString error;  // not empty: the arguments were refused, for this reason
@@ -47,8 +51,10 @@ struct StartFolder {
 
 // A folder is worked in; a language file's folder is worked in with that file picked first.
 // Nothing is entered yet.
-// A file is a language file by its name: "*.ini", or `pattern` when one is given.
-StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern = {});
+// A file is a language file by its name: "*.ini", or `pattern` when one is given, else the
+// pattern its folder's reference (`reference`, or the folder rule) gives ("*.isl").
+StartFolder LocateStartFolder(const QByteArray& path, const std::string& pattern = {},
+                              const std::string& reference = {});
 
 // Makes the folder the current one, as if the program had been started there, once it is
 // known to be listable. Gives the reason when it is not; the current folder is then unchanged.

@@ -35,6 +35,7 @@ Startup Refused(const StartOptions& options, const QString& reason) {
 
 Startup StartFromCommandLine(const StartOptions& options) {
     if (!options.error.isEmpty()) return Refused(options, options.error);
+    review::SetGivenLanguages(options.spellLanguages);  // for the spelling of the window
 
     QByteArray path = options.path;
     if (path.isEmpty() && options.chooseFolder) {
@@ -47,7 +48,7 @@ Startup StartFromCommandLine(const StartOptions& options) {
 
     QByteArray firstLanguage;
     if (!path.isEmpty()) {
-        const StartFolder folder = LocateStartFolder(path, options.files);
+        const StartFolder folder = LocateStartFolder(path, options.files, options.reference);
         if (!folder.error.isEmpty()) return Refused(options, folder.error);
         if (const QString error = EnterFolder(folder.folder); !error.isEmpty())
             return Refused(options, error);

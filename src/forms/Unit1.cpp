@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(StringGrid1->InplaceEditor(), &QLineEdit::inputRejected, this,
             [this] { explainRefusal(validator_->reason()); });
     createFilter();
+    createSpelling();
 
     StringGrid1->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         RunHandler([&] { FormKeyDown(key, modifiers); });
@@ -137,6 +138,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
 TForm1::~TForm1() {
     review_.Cancel();
     suggestionRun_.Cancel();
+    spellingRun_.Cancel();
     otherFiles_.Cancel();
     // The grid reads the model, and the model the documents: the grid goes first.
     delete StringGrid1;
@@ -148,9 +150,11 @@ void TForm1::LoadFiles(const LoadRequest& request) {
     // The checks of the files loaded before read their bytes.
     review_.Cancel();
     suggestionRun_.Cancel();
+    spellingRun_.Cancel();
     otherFiles_.Cancel();
     otherFilesRead_ = false;
     suggestionsIndexed_ = false;
+    spellingSuggested_ = false;
     ResetWorkList();
     // Off this thread, so that a long load can show how far it is.
     ReadProgress progress;
@@ -328,6 +332,7 @@ void TForm1::UndoKey(bool redo) {
     StringGrid1->setCurrentCell(cell->col, row);
     StringGrid1->setTopRow(StringGrid1->gridGeometry().topRowShowing(row));
     StringGrid1->setLeftCol(StringGrid1->gridGeometry().leftColShowing(cell->col));
+    AskSpellingSuggestions();  // the value taken back may spell otherwise
 }
 
 void TForm1::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
@@ -343,8 +348,10 @@ void TForm1::StringGrid1SetEditText(int aCol, int aRow, const QString& value,
     ShowDetails();
     // The report that closes the editor ends the step of undo.
     if (!StringGrid1->EditorMode() || StringGrid1->EditorCol() != aCol ||
-        StringGrid1->EditorRow() != aRow)
+        StringGrid1->EditorRow() != aRow) {
         comparison_.EndEditStep();
+        AskSpellingSuggestions();  // the value stored may spell otherwise
+    }
     if (result.written) return;
     // Refused text (it can reach here as the first key that opens the editor, which the
     // validator cannot refuse): the editor goes back to what the cell holds.
@@ -392,6 +399,7 @@ void TForm1::StringGrid1DrawCell(int aCol, int gridRow, const QRect& rect, QPain
         }
     }
     DrawReviewMarks(aCol, aRow, rect, canvas);
+    DrawSpellingMark(aCol, aRow, rect, canvas);
 }
 
 void TForm1::FindDialog1Find() {
@@ -424,8 +432,10 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
+    filterRun_.Cancel();
     review_.Cancel();
     suggestionRun_.Cancel();
+    spellingRun_.Cancel();
     comparison_.CloseFiles();
 }
 

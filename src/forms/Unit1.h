@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "comparison/Comparison.h"
+#include "comparison/FilterRun.h"
 #include "comparison/ReviewRun.h"
 #include "toolkit/GridModel.h"
 #include "toolkit/ProgressWindow.h"
@@ -122,8 +123,14 @@ public:
     // Starts the checks of the loaded values and the reading of the history, off the GUI
     // thread (comparison::ReviewRun); asked for by ReviewWanted once the window shows.
     void StartReview();
-    // Whether the checks and the history have come back (tests wait for it).
-    bool ReviewFinished() const { return review_.Finished(); }
+    // Whether the checks, the history and the spelling have come back (tests wait for it).
+    bool ReviewFinished() const { return review_.Finished() && spellingRun_.Done(); }
+    // Spelling (forms/Unit1Spelling.cpp): a misspelt cell's red wave at its bottom (aRow: the
+    // table's row); whether the loaded values' spelling and the current cell's suggestions
+    // have come (tests wait for them).
+    void DrawSpellingMark(int aCol, int aRow, const QRect& rect, QPainter& canvas);
+    bool SpellingDone() const { return spellingRun_.Done(); }
+    bool SpellingSuggested() const { return spellingSuggested_; }
 
     // The filter line (forms/Unit1Filter.cpp). Ctrl+L opens it above the table, which then
     // shows only the rows it matches in the current language column; Esc (in the line or the
@@ -135,6 +142,11 @@ public:
     void ApplyFilter();
     void CloseFilter();
     bool FilterOn() const { return filterOn_; }
+    // Tables of at least this many rows match the filter's text off the GUI thread, the rows
+    // shown staying until the answer comes (tests lower it).
+    void SetFilterThreadRows(int rows) { filterThreadRows_ = rows; }
+    // Whether a filter's text is being matched off the GUI thread.
+    bool FilterRunning() const { return filterRun_.Running(); }
     // The table row at a grid row (the same row with the filter off; -1 for none), and the
     // grid row showing a table row (-1 when the filter hides it).
     int TableRow(int gridRow) const;
@@ -201,6 +213,14 @@ private:
     void StartIndexingSuggestions();
     comparison::SuggestionRun suggestionRun_;
     bool suggestionsIndexed_ = false;
+    // Spelling off the GUI thread: it reads the table's bytes, stopped before they go.
+    void createSpelling();
+    void StartSpelling();
+    // Suggestions for the current cell's unknown words, asked off the GUI thread.
+    void AskSpellingSuggestions();
+    comparison::SpellingRun spellingRun_;
+    bool spellingSuggested_ = false;
+    bool spellingStarted_ = false;
 
     void createFilter();
     // The open filter line's statuses with their counts in its column, the one taken kept.
@@ -213,8 +233,13 @@ private:
     void FindInFilter();
     // Moves the current cell to (col, gridRow) as a search does, the row in view.
     void PlaceCurrent(int col, int gridRow);
+    // The grid shows these rows of the table (the filter's answer).
+    void ShowFilterRows(std::vector<int> rows);
     std::unique_ptr<toolkit::RowSubsetModel> shownRows_;
     bool filterOn_ = false;
+    // The filter's text off the GUI thread; stopped before the documents go.
+    comparison::FilterRun filterRun_;
+    int filterThreadRows_ = 100000;
     int filterFile_ = -1;  // the file whose column the filter reads
     // The filter line's statuses after "all rows", in its list's order.
     std::vector<std::pair<comparison::FilterStatus, review::Check>> filterChoices_;

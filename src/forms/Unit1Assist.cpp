@@ -109,7 +109,9 @@ void TForm1::ShowDetails() {
 }
 
 void TForm1::StartIndexingSuggestions() {
-    suggestionRun_.Start(comparison_.SuggestionInputOf(), comparison_.ReferenceCodec(),
+    // The texts too are gathered off the GUI thread: a look-up per row.
+    suggestionRun_.Start([this] { return comparison_.SuggestionInputOf(); },
+                         comparison_.ReferenceCodec(),
                          [this](std::shared_ptr<const SuggestionIndex> index) {
                              comparison_.TakeSuggestionIndex(std::move(index));
                              suggestionsIndexed_ = true;

@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "comparison/RowFilter.h"
 #include "forms/ComparisonGridModel.h"
@@ -112,11 +115,32 @@ void TForm1::ApplyFilter() {
     if (const auto choice = static_cast<std::size_t>(FilterBar1->choice());
         choice > 0 && choice <= filterChoices_.size())
         std::tie(filter.status, filter.check) = filterChoices_[choice - 1];
+    // A large table's text is matched off the GUI thread; the rows shown stay until then,
+    // and a newer key press drops the older answer.
+    if (!filter.text.isEmpty() && comparison_.Table().RowCount() >= filterThreadRows_) {
+        filterRun_.Start(comparison_.FilterTextInputOf(col, filter.text),
+                         [this, filter](FilterRun::Answer answer) {
+                             RunHandler([&] {
+                                 if (answer.failure) std::rethrow_exception(answer.failure);
+                                 // The column may have moved meanwhile: the file's column.
+                                 const int now = comparison_.ColumnOfFile(
+                                     static_cast<std::size_t>(std::max(filterFile_, 0)));
+                                 if (now < 0) return;
+                                 ShowFilterRows(comparison_.FilteredRows(now, filter, answer.rows));
+                             });
+                         });
+        return;
+    }
+    filterRun_.Cancel();  // an older answer must not come after these rows
+    ShowFilterRows(comparison_.FilteredRows(col, filter));
+}
+
+void TForm1::ShowFilterRows(std::vector<int> rows) {
     // The editor's last report goes to its own cell before the rows change under it.
     if (StringGrid1->EditorMode()) StringGrid1->hideEditor();
     const int tableRow = TableRow(StringGrid1->Row());
     const int curCol = StringGrid1->Col();
-    shownRows_->setRows(comparison_.FilteredRows(col, filter));
+    shownRows_->setRows(std::move(rows));
     if (!filterOn_) {
         filterOn_ = true;
         StringGrid1->setModel(shownRows_.get());
@@ -125,6 +149,7 @@ void TForm1::ApplyFilter() {
 }
 
 void TForm1::CloseFilter() {
+    filterRun_.Cancel();
     FilterBar1->close();
     StringGrid1->setFocus();
     if (!filterOn_) return;

@@ -110,10 +110,17 @@ void TForm1::StartReviewSoon() {
 void TForm1::StartReview() {
     // The window may have gone on to other files, or be closing, since it asked.
     if (comparison_.FileCount() < 2) return;
+    spellingStarted_ = false;
     review_.Start(comparison_, [this] {
         StringGrid1->viewport()->update();
         ShowDetails();
         FillFilterChoices();  // the filter line's counts, when it is open
+        // Spelling, the longest of the runs, takes its cores once the checks are in, well
+        // after the first paint.
+        if (review_.ChecksDone() && !spellingStarted_) {
+            spellingStarted_ = true;
+            StartSpelling();
+        }
     });
     StartReadingOtherFiles();
     StartIndexingSuggestions();

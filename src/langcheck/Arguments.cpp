@@ -98,6 +98,15 @@ struct Parser {
             "langcheck",
             "Also show the info findings and the notices about the run (such as why "
             "a check was not made)."))};
+    QCommandLineOption jobs{
+        QStringLiteral("jobs"),
+        Tr(QT_TRANSLATE_NOOP(
+               "langcheck",
+               "Load and check at most N language files at once (default: %1; 0: one per "
+               "core). Fewer take less memory, more can be faster on many cores. With the "
+               "outdated check in a git work tree, every file is read at once."))
+            .arg(review::Options::kFilesInFlight),
+        QStringLiteral("N")};
     QCommandLineOption version{QStringLiteral("version"),
                                Tr(QT_TRANSLATE_NOOP("langcheck", "Show the version and exit."))};
     QCommandLineOption disable{
@@ -116,6 +125,13 @@ struct Parser {
                "page is detected."))
             .arg(QLatin1StringView(kEncodingVariable)),
         QStringLiteral("NAME | FILE=NAME")};
+    QCommandLineOption spell{
+        QStringLiteral("spell"),
+        Tr(QT_TRANSLATE_NOOP(
+            "langcheck",
+            "Spell the file NAME in the language LANG (da, da_DK) when neither its name nor "
+            "an entry such as LanguageName or LanguageID says its language. May be repeated.")),
+        QStringLiteral("NAME=LANG")};
 
     Parser() {
         parser.setApplicationDescription(
@@ -136,10 +152,12 @@ struct Parser {
         parser.addOption(format);
         parser.addOption(disable);
         parser.addOption(encoding);
+        parser.addOption(spell);
         parser.addOption(baseline);
         parser.addOption(writeBaseline);
         parser.addOption(failOn);
         parser.addOption(verbose);
+        parser.addOption(jobs);
         parser.addOption(version);
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      Tr(QT_TRANSLATE_NOOP("langcheck", "The folder to check.")),
@@ -192,6 +210,9 @@ std::string HelpEpilogue() {
             .toStdString();
     return text;
 }
+
+// More threads than this would only wait for each other.
+constexpr uint kMostJobs = 1024;
 
 // Sets the checks named in one --disable value ("a" or "a,b"); false for an unknown name.
 bool DisableChecks(const QString& value, CheckSet& disabled, std::string& error) {
@@ -249,6 +270,16 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             return a;
         }
     }
+    for (const QString& value : p.parser.values(p.jobs)) {
+        bool number = false;
+        const uint files = value.toUInt(&number);
+        if (!number || files > kMostJobs) {
+            a.error = "--jobs takes a number of files from 0 (one per core) to " +
+                      std::to_string(kMostJobs);
+            return a;
+        }
+        a.options.filesInFlight = files;
+    }
     for (const QString& value : p.parser.values(p.baseline)) a.baseline = ToArgument(value);
     for (const QString& value : p.parser.values(p.writeBaseline)) {
         a.writeBaseline = ToArgument(value);
@@ -289,6 +320,12 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             return a;
         }
         a.encodings.push_back(std::move(name));
+    }
+    for (const QString& value : p.parser.values(p.spell)) {
+        std::optional<review::GivenLanguage> given =
+            review::ParseGivenLanguage(ToArgument(value), a.error);
+        if (!given) return a;
+        a.spellLanguages.push_back(std::move(*given));
     }
     return a;
 }

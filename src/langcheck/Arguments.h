@@ -8,6 +8,7 @@
 
 #include "Output.h"
 #include "review/FolderCheck.h"
+#include "review/SpellingLanguage.h"
 
 namespace langcheck {
 
@@ -17,6 +18,8 @@ struct Arguments {
     // The values of --encoding, NAME or FILE=NAME, known to name code pages when there is no
     // error; the choice itself is made with the environment and the locale at the start.
     std::vector<std::string> encodings;
+    // --spell NAME=LANG: the language of a file that neither its name nor its entries give.
+    std::vector<review::GivenLanguage> spellLanguages;
     std::string baseline;       // --baseline: findings recorded there are not reported
     std::string writeBaseline;  // --write-baseline: record the findings of this run there
     FailOn failOn = FailOn::Error;

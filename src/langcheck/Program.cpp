@@ -132,6 +132,7 @@ int RunParsed(Run& run, std::ostream& out, std::ostream& err) {
         out << "langcheck " << LANGCOMPARE_VERSION << '\n';
         return 0;
     }
+    review::SetGivenLanguages(a.spellLanguages);  // for this run's spelling check
     Options options = a.options;
     std::string encodingError;
     options.encodings = StartupEncodingChoice(a.encodings, std::getenv(kEncodingVariable),

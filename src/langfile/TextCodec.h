@@ -88,6 +88,8 @@ constexpr bool IsEscape(char32_t c) { return c >= kEscapeBase + 0x80 && c <= kEs
 
 // The text of bytes. Never fails and keeps every character (a U+FEFF at the start included).
 QString DecodeText(TextCodec codec, std::string_view bytes);
+// The same into text, whose storage is kept from call to call (for loops over many cells).
+void DecodeTextInto(TextCodec codec, std::string_view bytes, QString& text);
 
 // True when text can be stored in the code page and reads back as the same characters: every
 // character has bytes there (a character without may go through its canonical decomposition,

@@ -70,6 +70,15 @@ QString DecodeText(TextCodec codec, std::string_view bytes) {
     return text;
 }
 
+void DecodeTextInto(TextCodec codec, std::string_view bytes, QString& text) {
+    // Shrinking keeps the capacity: a buffer grown once serves every shorter text after it.
+    text.resize(static_cast<qsizetype>(bytes.size()));
+    auto* const begin = reinterpret_cast<char16_t*>(text.data());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const char16_t* const end = CodePage::Of(codec).Decode(p, p + bytes.size(), begin);
+    text.truncate(end - begin);
+}
+
 bool CanEncode(TextCodec codec, const QString& text) {
     const CodePage& page = CodePage::Of(codec);
     std::string bytes;

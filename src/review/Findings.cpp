@@ -344,6 +344,42 @@ void ReportExtra(const ScannedFile& ref, const ScannedFile& f,
     }
 }
 
+// Sorts findings by line, then check, equals kept in their order: through their keys, so that
+// each finding moves once, not at every step of a merge (a file full of misspellings has
+// hundreds of thousands of them).
+void SortByLine(std::vector<Problem>& problems) {
+    struct Key {
+        std::size_t line;
+        Check check;
+        std::size_t index;
+        bool operator<(const Key& o) const {
+            if (line != o.line) return line < o.line;
+            if (check != o.check) return check < o.check;
+            return index < o.index;
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        keys.push_back({problems[i].line, problems[i].check, i});
+    if (std::is_sorted(keys.begin(), keys.end())) return;
+    std::sort(keys.begin(), keys.end());
+    // Position k takes the finding at keys[k].index: each cycle of that order moved round once.
+    for (std::size_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].index == start) continue;
+        Problem held = std::move(problems[start]);
+        std::size_t k = start;
+        while (keys[k].index != start) {
+            const std::size_t from = keys[k].index;
+            problems[k] = std::move(problems[from]);
+            keys[k].index = k;
+            k = from;
+        }
+        problems[k] = std::move(held);
+        keys[k].index = k;
+    }
+}
+
 }  // namespace
 
 FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSet& disabled,
@@ -417,14 +453,13 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     }
     ReportShadowed(f, own);
     ReportExtra(ref, f, sectionMatched, entryMatched, own);
+    // Room for the missing entries' findings, which go last: growing a vector of many
+    // misspellings to add them would hold it twice.
+    report.problems.reserve(report.problems.size() + missing.size());
     if (terms) ReportTerms(ref, f, keptRefs, kept, disabled, report.problems);
     if (spelling) ReportSpelling(ref, f, keptRefs, kept, report.problems, report.notices);
 
-    std::stable_sort(report.problems.begin(), report.problems.end(),
-                     [](const Problem& a, const Problem& b) {
-                         if (a.line != b.line) return a.line < b.line;
-                         return a.check < b.check;
-                     });
+    SortByLine(report.problems);
     report.problems.insert(report.problems.end(), std::make_move_iterator(missing.begin()),
                            std::make_move_iterator(missing.end()));
     return report;

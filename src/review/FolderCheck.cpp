@@ -49,6 +49,9 @@ Message NoHistoryText(const NoHistory& why) {
 
 namespace {
 
+// The reports, per file in flight, that may wait for an earlier file's to be handed on.
+constexpr unsigned kReportsWaiting = 4;
+
 // Why the outdated check was not made, in the report's words.
 Message NoHistoryMessage(const NoHistory& why) {
     return Message("not checked: ") + NoHistoryText(why);
@@ -56,11 +59,11 @@ Message NoHistoryMessage(const NoHistory& why) {
 
 // Hands the language files' reports to the sink in order of name, each once it and every file
 // before it are checked: a report done early waits, parked, for those before it. The head
-// goes first, once.
+// goes first, once. A window of the load is told each file handed on, and opened by a failure.
 class InOrder {
 public:
-    InOrder(const FolderSink& sink, std::function<Report()> head)
-        : sink_(sink), head_(std::move(head)) {}
+    InOrder(const FolderSink& sink, std::function<Report()> head, LoadWindow* window)
+        : sink_(sink), head_(std::move(head)), window_(window) {}
 
     // Files[i], i >= 1, is checked: its report, or none when it could not be checked.
     void Done(std::size_t i, std::optional<FileReport> report) {
@@ -72,17 +75,22 @@ public:
             for (auto it = parked_.find(next_); it != parked_.end(); it = parked_.find(next_)) {
                 std::optional<FileReport> ready = std::move(it->second);
                 parked_.erase(it);
-                ++next_;
-                if (!ready) continue;
+                const std::size_t passed = next_++;
+                if (!ready) {
+                    if (window_) window_->HandedOn(passed);
+                    continue;
+                }
                 // A file's notices are the run's: they come after every file.
                 for (Notice& notice : ready->notices) notices_.push_back(std::move(notice));
                 ready->notices.clear();
                 if (sink_.file) sink_.file(std::move(*ready));
+                if (window_) window_->HandedOn(passed);
             }
         } catch (...) {
             // Never out of a thread of the check: kept for the caller's thread.
             failure_ = std::current_exception();
             parked_.clear();
+            if (window_) window_->Open();
         }
     }
     // A failure met on a thread of the check, outside of Done.
@@ -90,6 +98,7 @@ public:
         const std::lock_guard lock(mutex_);
         if (!failure_) failure_ = std::move(failure);
         parked_.clear();
+        if (window_) window_->Open();
     }
     // The head, when no file made it go yet (a folder without language files); then the
     // failure of any thread, on the caller's.
@@ -127,6 +136,7 @@ private:
 
     const FolderSink& sink_;
     std::function<Report()> head_;
+    LoadWindow* window_;
     std::mutex mutex_;
     std::size_t next_ = 1;
     std::map<std::size_t, std::optional<FileReport>> parked_;
@@ -202,12 +212,24 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only,
     const unsigned threads =
         options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
+    // Without the history each language file is compared as soon as it is loaded, and only a
+    // few are held at once; the history needs all files at once.
+    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
+    // The history is read for the files of one folder: a reference elsewhere
+    // ("../Default.isl") leaves the outdated check out, said so.
+    const bool referenceElsewhere = listing.reference.find('/') != std::string::npos;
+    const bool readHistory =
+        outdated && !referenceElsewhere && FolderHistory::InWorkTree(options.folder);
+    const bool bounded = !readHistory && options.filesInFlight != 0;
+    LoadWindow window(std::size_t{kReportsWaiting} * std::max(1u, options.filesInFlight));
+
     const auto noEntriesIn = [](const ScannedFile& ref) {
         return ref.error.empty() && ref.entries.empty();
     };
-    InOrder inOrder(sink, [&] {
-        return HeadOf(report, files[0], listing, noEntriesIn(files[0]), &options.disabled);
-    });
+    InOrder inOrder(
+        sink,
+        [&] { return HeadOf(report, files[0], listing, noEntriesIn(files[0]), &options.disabled); },
+        bounded ? &window : nullptr);
     const auto compare = [&](std::size_t i, const FileHistory* history) {
         ScannedFile& f = files[i];
         try {
@@ -225,17 +247,16 @@ Report CheckFolder(const Options& options, const std::vector<std::string>& only,
         }
     };
 
-    // Without the history each language file is compared as soon as it is loaded; the
-    // history needs all files at once.
-    const bool outdated = !options.disabled[static_cast<std::size_t>(Check::Outdated)];
-    // The history is read for the files of one folder: a reference elsewhere
-    // ("../Default.isl") leaves the outdated check out, said so.
-    const bool referenceElsewhere = listing.reference.find('/') != std::string::npos;
-    const bool readHistory =
-        outdated && !referenceElsewhere && FolderHistory::InWorkTree(options.folder);
     LoadOptions loading;
     loading.encodings = options.encodings;
     loading.threads = threads;
+    if (bounded) {
+        // A file per thread: the threads bound the files held, and each thread's heap keeps
+        // some of what its files freed, so more threads would cost memory too.
+        loading.threads = std::min(threads, options.filesInFlight);
+        loading.window = &window;
+    }
+    loading.loadStarted = options.loadStarted;
     LoadFolderFiles(
         listing, files, loading,
         readHistory ? FileReady() : [&](std::size_t i) { compare(i, nullptr); });

@@ -25,6 +25,15 @@ struct Options {
     langfile::EncodingChoice encodings;  // the code pages chosen for files that are not UTF-8
     std::stop_token stop = {};           // ends the history's walk at its next commit
     std::string files;  // the language files' pattern; empty: "*." and the reference's extension
+    // Without the history, the language files loaded and checked at once (the threads of the
+    // load), with the reports of a few times as many that wait to be handed on after an
+    // earlier file's (LoadWindow), so that memory follows the largest files, not the number
+    // of files or of cores; 0: a file per thread, as many as the threads.
+    unsigned filesInFlight = kFilesInFlight;
+    // Told each time a language file starts loading, with the number then in flight (tests).
+    std::function<void(std::size_t inFlight)> loadStarted = {};
+
+    static constexpr unsigned kFilesInFlight = 4;
 };
 
 // Why the outdated check could not be made, for a translator: "the folder's git repository has

@@ -4,6 +4,7 @@
 #include "FolderLoad.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <future>
 #include <thread>
@@ -92,6 +93,27 @@ FileCodecDecision EvidenceOf(const LanguageFolderFiles& folder, std::size_t inde
 
 }  // namespace
 
+void LoadWindow::Enter(std::size_t k) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return open_ || k < next_ + window_; });
+}
+
+void LoadWindow::HandedOn(std::size_t k) {
+    {
+        const std::lock_guard lock(mutex_);
+        next_ = std::max(next_, k + 1);
+    }
+    changed_.notify_all();
+}
+
+void LoadWindow::Open() {
+    {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+    }
+    changed_.notify_all();
+}
+
 void LoadFolderFiles(const LanguageFolderFiles& folder, std::vector<ScannedFile>& files,
                      const LoadOptions& options, const FileReady& ready) {
     if (files.empty()) return;
@@ -108,7 +130,9 @@ void LoadFolderFiles(const LanguageFolderFiles& folder, std::vector<ScannedFile>
     std::vector<char> applied(files.size(), 0);
     std::promise<bool> firstLoaded;
     const std::shared_future<bool> firstReady = firstLoaded.get_future().share();
-    ParallelFor(files.size(), threads, [&](std::size_t k, std::size_t) {
+    LoadWindow* const window = ready ? options.window : nullptr;
+    std::atomic<std::size_t> inFlight{0};
+    const auto loadOne = [&](std::size_t k) {
         ScannedFile& f = files[k];
         const bool isReference = f.folderIndex == 0 && referenceFirst && k == 0;
         LoadAndScan(f, isReference, options.encodings, options.scan, options.progress);
@@ -124,9 +148,28 @@ void LoadFolderFiles(const LanguageFolderFiles& folder, std::vector<ScannedFile>
         }
         if (undecided || !firstReady.get() || !ready) {
             waiting[k] = 1;
+            --inFlight;
+            // Handed on only at the end, it would keep the files after it waiting: the window
+            // ends here (the threads still bound the documents held).
+            if (window) window->Open();
             return;
         }
         ready(k);
+        --inFlight;
+    };
+    ParallelFor(files.size(), threads, [&](std::size_t k, std::size_t) {
+        if (k != 0) {
+            if (window) window->Enter(k);
+            const std::size_t loading = ++inFlight;
+            if (options.loadStarted) options.loadStarted(loading);
+        }
+        try {
+            loadOne(k);
+        } catch (...) {
+            // The files after it may wait for it: they are let go, to end.
+            if (window) window->Open();
+            throw;
+        }
     });
 
     if (std::any_of(waiting.begin(), waiting.end(), [](char w) { return w != 0; })) {

@@ -11,8 +11,10 @@
 // bytes, so the window, which loads the reference and one or two languages, decides each of
 // them as langcheck, which loads all, does.
 
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,35 @@ struct LoadOptions {
     // window, which only needs the documents, leaves it off.
     bool scan = true;
     langfile::ReadProgress* progress = nullptr;  // the bytes read are added here; null: none
+    // With `ready`: files[k], k >= 1, waits before it is loaded until this window lets it
+    // go; the caller tells the window which files it handed on. A file that waits for the
+    // folder's evidence, handed on only at the end, opens it. Null: no window.
+    class LoadWindow* window = nullptr;
+    // Told, on a loading thread, each time a file after files[0] starts loading, with the
+    // number of them then loaded and not yet handed on by `ready`, itself included (tests).
+    std::function<void(std::size_t inFlight)> loadStarted;
+};
+
+// How far the loading may run ahead of a caller that hands the files on in order, each once
+// it and those before it are done: files[k] waits while `files` files or more from the first
+// not yet handed on come before it, so that a slow file never has the reports of all the
+// files after it waiting for it.
+class LoadWindow {
+public:
+    explicit LoadWindow(std::size_t files) : window_(files) {}
+
+    void Enter(std::size_t k);
+    // files[k] is handed on, and every file before it.
+    void HandedOn(std::size_t k);
+    // No more waiting: a check that failed lets every file go.
+    void Open();
+
+private:
+    std::size_t window_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t next_ = 1;  // the first file not handed on
+    bool open_ = false;
 };
 
 // The folder's file `index`: 0 the reference, i the language file folder.languages[i - 1].

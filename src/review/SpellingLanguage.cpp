@@ -5,9 +5,11 @@
 
 #include <nuspell/finder.hxx>
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 
 #include "langfile/LanguageHint.h"
 #include "langfile/SuppliedFile.h"
@@ -61,6 +63,27 @@ bool NamesLanguage(const QString& key) {
         QStringLiteral("languageid"),   QStringLiteral("langid"),   QStringLiteral("languagecode"),
         QStringLiteral("locale"),       QStringLiteral("lcid")};
     return kKeys.contains(key.toLower());
+}
+
+std::mutex& GivenMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<GivenLanguage>& Given() {
+    static std::vector<GivenLanguage> given;
+    return given;
+}
+
+std::string FileNamePart(std::string_view name) {
+    const std::size_t slash = name.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+               .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())),
+                        Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -130,6 +153,49 @@ QSet<QString> ReadWordList(const std::string& path, std::string& error) {
         if (!word.isEmpty()) words.insert(word.toString());
     }
     return words;
+}
+
+std::optional<GivenLanguage> ParseGivenLanguage(std::string_view text, std::string& error) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size()) {
+        error =
+            "--spell takes NAME=LANG, a language file's name and its language, such as "
+            "Dansk.ini=da_DK (got \"" +
+            std::string(text) + "\")";
+        return std::nullopt;
+    }
+    GivenLanguage given{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
+    // A hunspell dictionary's name: the language's letters, then its region and variants.
+    static const QRegularExpression kCode(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]+)*$"));
+    if (!kCode.match(QString::fromStdString(given.language)).hasMatch()) {
+        error = "--spell: \"" + given.language +
+                "\" is no language code such as da or da_DK (in \"" + std::string(text) + "\")";
+        return std::nullopt;
+    }
+    if (given.language.size() > 3 && given.language[2] == '-') given.language[2] = '_';
+    if (given.language.size() > 4 && given.language[3] == '-') given.language[3] = '_';
+    return given;
+}
+
+void SetGivenLanguages(std::vector<GivenLanguage> languages) {
+    const std::lock_guard lock(GivenMutex());
+    Given() = std::move(languages);
+}
+
+std::optional<std::string> GivenLanguageOf(std::string_view fileName) {
+    const std::string name = FileNamePart(fileName);
+    const std::lock_guard lock(GivenMutex());
+    // The last one given for a name counts, as with --encoding.
+    for (auto it = Given().rbegin(); it != Given().rend(); ++it) {
+        if (SameName(FileNamePart(it->file), name)) return it->language;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileSpellingLanguage(
+    std::string_view fileName, const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (std::optional<std::string> code = SpellingLanguage(fileName, entries)) return code;
+    return GivenLanguageOf(fileName);
 }
 
 }  // namespace review

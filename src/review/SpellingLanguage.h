@@ -23,6 +23,25 @@ namespace review {
 std::optional<std::string> SpellingLanguage(
     std::string_view fileName, const std::vector<std::pair<std::string, std::string>>& entries);
 
+// A file's language named on the command line: --spell NAME=LANG.
+struct GivenLanguage {
+    std::string file;      // a file name ("Dansk.ini"), letter case aside
+    std::string language;  // a language code, with or without its region ("da", "da_DK")
+};
+
+// "Dansk.ini=da_DK" as a GivenLanguage; none, with error set to why, for any other form.
+std::optional<GivenLanguage> ParseGivenLanguage(std::string_view text, std::string& error);
+
+// The languages given for this run, set at the start before any check runs; and the one
+// given for a file name (its last part, letter case aside), if any.
+void SetGivenLanguages(std::vector<GivenLanguage> languages);
+std::optional<std::string> GivenLanguageOf(std::string_view fileName);
+
+// The language a file is spelt in: from its name, else from its entries that name it
+// (key, value in UTF-8), else from the command line's.
+std::optional<std::string> FileSpellingLanguage(
+    std::string_view fileName, const std::vector<std::pair<std::string, std::string>>& entries);
+
 // The folders hunspell dictionaries are looked for in: nuspell's own list ($DICPATH, the
 // user's and the system's, /usr/share/hunspell among them).
 std::vector<std::filesystem::path> DictionaryFolders();

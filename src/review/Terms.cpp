@@ -7,8 +7,9 @@
 #include <QString>
 #include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace langfile;
 
@@ -90,15 +91,66 @@ void TermKeyInto(TextCodec codec, std::string_view value, std::string& out) {
     out.erase(0, lead);
 }
 
+// Dense ids of texts, 0, 1, 2, ... in the order they are first seen. The texts are kept in
+// blocks and found through an open table: a file's million values would otherwise be a
+// million nodes and strings of their own to allocate and free.
+class TextIds {
+public:
+    int Id(std::string_view text) {
+        if ((hashes_.size() + 1) * 2 > slots_.size()) Grow();
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const int id = slots_[i];
+            if (id < 0) {
+                slots_[i] = static_cast<int>(hashes_.size());
+                hashes_.push_back(hash);
+                texts_.push_back(Keep(text));
+                return slots_[i];
+            }
+            if (hashes_[static_cast<std::size_t>(id)] == hash &&
+                texts_[static_cast<std::size_t>(id)] == text)
+                return id;
+        }
+    }
+    std::size_t Count() const { return hashes_.size(); }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 20;
+
+    // A copy of text that stays where it is: blocks are filled, never grown.
+    std::string_view Keep(std::string_view text) {
+        if (blocks_.empty() || blocks_.back().size() + text.size() > blocks_.back().capacity()) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(std::max(kBlock, text.size()));
+        }
+        std::string& block = blocks_.back();
+        const std::size_t at = block.size();
+        block += text;
+        return std::string_view(block).substr(at, text.size());
+    }
+    void Grow() {
+        slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), -1);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t id = 0; id < hashes_.size(); ++id) {
+            std::size_t i = hashes_[id] & mask;
+            while (slots_[i] >= 0) i = (i + 1) & mask;
+            slots_[i] = static_cast<int>(id);
+        }
+    }
+
+    std::vector<std::string> blocks_;      // the texts, one after another
+    std::vector<std::string_view> texts_;  // by id
+    std::vector<std::size_t> hashes_;      // by id
+    std::vector<int> slots_;               // a power of two of them, at most half used; -1 free
+};
+
 TermIds IdsOf(TextCodec refCodec, TextCodec codec, const std::vector<TermItem>& items) {
     TermIds ids;
     ids.reference.assign(items.size(), -1);
     ids.value.assign(items.size(), -1);
-    std::unordered_map<std::string, int> known;
-    known.reserve(items.size());
-    const auto id = [&](const std::string& text) {
-        return known.try_emplace(text, static_cast<int>(known.size())).first->second;
-    };
+    TextIds known;
+    const auto id = [&](const std::string& text) { return known.Id(text); };
     std::string reference;
     std::string value;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -110,7 +162,7 @@ TermIds IdsOf(TextCodec refCodec, TextCodec codec, const std::vector<TermItem>& 
         ids.reference[i] = id(reference);
         ids.value[i] = id(value);
     }
-    ids.count = known.size();
+    ids.count = known.Count();
     return ids;
 }
 
@@ -290,7 +342,10 @@ void ReportTerms(const ScannedFile& ref, const ScannedFile& f,
     items.reserve(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const EntryInfo& e = f.entries[entries[k]];
-        items.push_back({ref.entries[refEntries[k]].value, e.value, e.section, e.line});
+        // Inside their quotes in a quoted file, as every other check reads them: `""` is an
+        // empty value, no translation.
+        items.push_back(
+            {ref.Text(ref.entries[refEntries[k]].value), f.Text(e.value), e.section, e.line});
     }
     const auto utf8 = [&](std::string_view bytes) {
         return f.codec == TextCodec::Utf8 ? std::string(bytes)

@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QMenu;
@@ -151,6 +153,15 @@ public:
     // edges of fixed cells. The painter is not clipped to the cell; its state is restored
     // afterwards. Not called for the editor's cell while the editor is open.
     std::function<void(int aCol, int aRow, const QRect& rect, QPainter& canvas)> OnDrawCell;
+    // The ranges (start, length) of the editor's text to underline as misspelt, asked for
+    // the cell the editor edits each time its text changes; red wavy underlines, shown but
+    // never part of the text.
+    std::function<std::vector<std::pair<int, int>>(int aCol, int aRow, const QString& text)>
+        OnMisspeltRanges;
+    // Asks OnMisspeltRanges again for the open editor (what it knows has changed).
+    void UnderlineEditorText();
+    // The ranges underlined in the open editor.
+    const std::vector<std::pair<int, int>>& EditorUnderlines() const { return underlines_; }
     // Every key pressed in the grid or its editor, before they treat it (they still do).
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
     // Asked first about every key pressed in the grid or its editor: true when the owner took
@@ -220,6 +231,9 @@ private:
     bool scrollBarsDirty_ = false;
 
     QLineEdit* editor_ = nullptr;
+    std::vector<std::pair<int, int>> underlines_;
+    bool editorPreedit_ = false;  // an input method is composing in the editor
+    bool underlining_ = false;    // our own event is on its way to the editor
     bool editorOpen_ = false;
     int editorCol_ = -1;
     int editorRow_ = -1;

@@ -5,8 +5,11 @@
 // text, closing it, and the presses it keeps for itself.
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTextCharFormat>
 
 #include "toolkit/StringGrid.h"
 #include "toolkit/StringGridAccessible.h"
@@ -35,6 +38,9 @@ void StringGrid::openEditor(const QString& text, bool selectAll, bool reportIt) 
     editor_->setLayoutDirection(text.isEmpty()         ? layoutDirection()
                                 : text.isRightToLeft() ? Qt::RightToLeft
                                                        : Qt::LeftToRight);
+    // Each change of the text, typed or set, is underlined anew.
+    connect(editor_, &QLineEdit::textChanged, this, &StringGrid::UnderlineEditorText,
+            Qt::UniqueConnection);
     editor_->setText(text);  // loaded by the grid: no report
     editorOpenText_ = text;
     editorReported_ = reportIt;
@@ -90,6 +96,10 @@ void StringGrid::report(int col, int row, const QString& text, bool unchanged) {
 }
 
 bool StringGrid::editorPress(QEvent* e) {
+    // Every event of the editor passes here: what an input method composes is kept in mind,
+    // so that the underlines never come over it (our own event aside).
+    if (e->type() == QEvent::InputMethod && !underlining_)
+        editorPreedit_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
     // A press inside the editor only moves its caret, the right button too: Qt's line edit
     // leaves the caret alone on a right press, and would pass the menu request to the grid.
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
@@ -101,6 +111,30 @@ bool StringGrid::editorPress(QEvent* e) {
     if (e->type() == QEvent::ContextMenu)
         return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse;
     return false;
+}
+
+void StringGrid::UnderlineEditorText() {
+    // Never over what an input method is composing: its own formats are shown then.
+    if (editorPreedit_) return;
+    std::vector<std::pair<int, int>> ranges;
+    if (editorOpen_ && OnMisspeltRanges)
+        ranges = OnMisspeltRanges(editorCol_, editorRow_, editor_->text());
+    // The line edit keeps formats at the places they were given: the same places, the same.
+    if (ranges == underlines_) return;
+    underlines_ = std::move(ranges);
+    // A line edit shows formats only as an input method gives them: an event with nothing
+    // to compose or commit changes neither the text, nor the caret, nor the selection.
+    QTextCharFormat misspelt;
+    misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    misspelt.setUnderlineColor(QColor(Qt::red));
+    const int caret = editor_->cursorPosition();
+    QList<QInputMethodEvent::Attribute> attributes;
+    for (const auto& [start, length] : underlines_)
+        attributes.append({QInputMethodEvent::TextFormat, start - caret, length, misspelt});
+    QInputMethodEvent event(QString(), attributes);
+    underlining_ = true;
+    QCoreApplication::sendEvent(editor_, &event);
+    underlining_ = false;
 }
 
 }  // namespace toolkit

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,6 +94,77 @@ TEST(Suggestions, TheIndexFindsTheTextsAlike) {
                                                   "ffnen"));
     EXPECT_EQ(comparison.SuggestionTextOf(2, RowOfLabel(comparison.Table(), "Main.G"), 1),
               g[0].translation);
+}
+
+// Texts of a few words, many alike (an earlier one edited): every text alike to another is found,
+// with its score, on one thread and on several, as comparing each text with every other finds them.
+TEST(Suggestions, TheIndexFindsWhatComparingAllFinds) {
+    // "&" inside a word and a word folded longer ("ß" as "ss") among them.
+    const char* const words[] = {"open", "File",           "the", "%1", "S&ave", "now", "%s",
+                                 "new",  "Gr\u00f6\u00dfe"};
+    std::uint64_t state = 12345;
+    const auto draw = [&](std::uint64_t below) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % below;
+    };
+    // Half of them an earlier one with a few words replaced, left out or put in.
+    std::vector<std::vector<std::size_t>> drawn;
+    std::vector<std::string> values;
+    for (int i = 0; i < 500; ++i) {
+        std::vector<std::size_t> text;
+        if (i > 0 && draw(2) == 0) {
+            text = drawn[draw(drawn.size())];
+            for (std::uint64_t e = 0, edits = 1 + draw(3); e < edits; ++e) {
+                const std::size_t at = draw(text.size() + 1);
+                if (const std::uint64_t how = draw(3); how == 0 || text.empty())
+                    text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), draw(9));
+                else if (how == 1)
+                    text.erase(text.begin() + static_cast<std::ptrdiff_t>(at % text.size()));
+                else
+                    text[at % text.size()] = draw(9);
+            }
+        } else {
+            text.resize(1 + draw(14));
+            for (std::size_t& word : text) word = draw(9);
+        }
+        std::string value;
+        for (const std::size_t word : text)
+            value += std::string(value.empty() ? "" : (draw(5) == 0 ? ", " : " ")) + words[word];
+        drawn.push_back(text);
+        values.push_back(value);
+    }
+    std::vector<IndexedText> texts;
+    std::map<QString, int> ids;
+    std::vector<std::vector<int>> tokens;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        texts.push_back({static_cast<int>(2 * i + 1), values[i]});  // rows with gaps
+        tokens.emplace_back();
+        for (const QString& token : SimilarityTokens(QString::fromStdString(values[i])))
+            tokens.back().push_back(ids.emplace(token, static_cast<int>(ids.size())).first->second);
+    }
+    const SuggestionIndex one(texts, langfile::TextCodec::Utf8, {}, 1);
+    const SuggestionIndex several(texts, langfile::TextCodec::Utf8, {}, 5);
+    const auto all = std::numeric_limits<std::size_t>::max();
+    std::size_t alike = 0;  // not the same
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::vector<SuggestionIndex::Match> expected;
+        for (std::size_t j = 0; j < texts.size() && !tokens[i].empty(); ++j)  // no words: none
+            if (const int score = TokenSimilarity(tokens[i], tokens[j]);
+                j != i && score >= kSuggestionThreshold)
+                expected.push_back({texts[j].row, score});
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.score > b.score; });
+        ASSERT_EQ(one.Similar(texts[i].row, {}, all), expected) << values[i];
+        ASSERT_EQ(several.Similar(texts[i].row, {}, all), expected) << values[i];
+        alike += static_cast<std::size_t>(std::count_if(
+            expected.begin(), expected.end(), [](const auto& m) { return m.score < 100; }));
+    }
+    EXPECT_GT(alike, 100u);  // the table is not all the same texts
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_TRUE(SuggestionIndex(texts, langfile::TextCodec::Utf8, stopped.get_token())
+                    .Similar(texts[0].row, {}, all)
+                    .empty());
 }
 
 }  // namespace

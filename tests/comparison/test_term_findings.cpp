@@ -46,4 +46,25 @@ TEST(TermFindings, ShownInTheCellMarkNothingAndFollowEdits) {
     EXPECT_EQ(c.CellFindings(2, close).size(), 1);
 }
 
+// In a quoted file the terms are the texts inside the quotes: `""` is no translation, and the
+// findings quote the texts as the cells show them; a "#" key takes no part.
+TEST(TermFindings, ReadQuotedTextsAndLeaveOutSwitchedOffKeys) {
+    WorkingFolder folder;
+    folder.write("English.ini",
+                 Lines({"[D]", "Cancel=\"Cancel\"", "Abort=\"Cancel\"", "Stop=\"Cancel\"",
+                        "Close=\"Close\"", "Open=\"Open\"", "#Quit=\"Open\""}));
+    folder.write("German.ini",
+                 Lines({"[D]", "Cancel=\"Abbrechen\"", "Abort=\"Abbruch\"", "Stop=\"\"",
+                        "Close=\"\"", "Open=\"Öffnen\"", "#Quit=\"Beenden\""}));
+    Comparison c;
+    c.LoadFiles({.firstLanguage = "German.ini"});
+    c.ApplyValueChecks(CheckLoadedValues(c.ValueCheckInputOf()));
+    EXPECT_EQ(c.CellFindings(2, RowOfLabel(c.Table(), "D.Cancel")),
+              QStringList{QStringLiteral(
+                  "Inconsistent: \"Cancel\" is translated otherwise at D.Abort: \"Abbruch\"")});
+    for (const char* label : {"D.Stop", "D.Close"})
+        EXPECT_EQ(c.CellFindings(2, RowOfLabel(c.Table(), label)).size(), 1) << label;
+    EXPECT_TRUE(c.CellFindings(2, RowOfLabel(c.Table(), "D.Open")).isEmpty());
+}
+
 }  // namespace

@@ -55,6 +55,11 @@ struct Place {
         root.write(QStringLiteral("langs/Spanish.ini"), "[S]\r\nk=y\r\n");
         root.write(QStringLiteral("notes.txt"), "");
         root.write(QStringLiteral("Here.ini"), "");
+        // An installer builder's layout: the reference beside Languages/, its files *.isl.
+        QDir(root.path()).mkpath(QStringLiteral("setup/Languages"));
+        root.write(QStringLiteral("setup/Default.isl"), "[S]\r\nk=v\r\n");
+        root.write(QStringLiteral("setup/Languages/German.isl"), "[S]\r\nk=w\r\n");
+        root.write(QStringLiteral("setup/Languages/Russian.isl"), "[S]\r\nk=x\r\n");
         QDir(root.path()).mkdir(QStringLiteral("locked"));
         root.write(QStringLiteral("locked/Italian.ini"), "");
         QFile::setPermissions(locked, QFileDevice::Permissions());
@@ -179,6 +184,17 @@ private slots:
         QTest::newRow("language file here") << "Here.ini" << QStringList{"Here.ini"} << "Here.ini"
                                             << "."
                                             << "";
+        QTest::newRow("language file of the folder's own pattern")
+            << "setup/Languages/Russian.isl"
+            << QStringList{QStringLiteral("German.isl"), QStringLiteral("Russian.isl")}
+            << "Russian.isl"
+            << "setup/Languages"
+            << "";
+        QTest::newRow("an installer's reference: its languages, the usual pick")
+            << "setup/Default.isl"
+            << QStringList{QStringLiteral("German.isl"), QStringLiteral("Russian.isl")} << ""
+            << "setup/Languages"
+            << "";
         QTest::newRow("the reference: its folder, the usual pick")
             << "langs/English.ini" << kLangsFiles << ""
             << "<langs>"
@@ -294,6 +310,23 @@ private slots:
         QVERIFY2(wrongEnvironment.error.contains(QLatin1String("LANGCOMPARE_ENCODING")),
                  qPrintable(wrongEnvironment.error));
         QVERIFY(HelpText().contains(QLatin1String("--encoding <NAME | FILE=NAME>")));
+    }
+
+    // --spell NAME=LANG, repeatable, names a file's language for the window's spelling; a bad
+    // form is refused like any wrong argument.
+    void spellOptions() {
+        const StartOptions options = ParseCommandLine(
+            {"langcompare", "--spell", "Dansk.ini=da_DK", "--spell=Eesti.ini=et", "x"});
+        QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+        QCOMPARE(options.spellLanguages.size(), std::size_t{2});
+        QCOMPARE(options.spellLanguages[0].file, std::string("Dansk.ini"));
+        QCOMPARE(options.spellLanguages[0].language, std::string("da_DK"));
+        QCOMPARE(options.spellLanguages[1].language, std::string("et"));
+        for (const char* bad : {"Dansk.ini", "=da", "Dansk.ini=d a"}) {
+            const StartOptions wrong = ParseCommandLine({"langcompare", "--spell", bad});
+            QVERIFY2(wrong.error.contains(QLatin1String("--spell")), qPrintable(wrong.error));
+        }
+        QVERIFY(HelpText().contains(QLatin1String("--spell <NAME=LANG>")));
     }
 
     // OK after a start with a file: the comparison opens that file, by its bare name, in the

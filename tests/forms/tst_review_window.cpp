@@ -142,7 +142,10 @@ private slots:
         QCOMPARE(grid.CellToolTip(2, longRow), QString());
         // Outside a git work tree the header says nothing of history.
         QCOMPARE(grid.CellToolTip(2, 0), QString("German.ini: UTF-8. 2 missing, 1 to check"));
-        QCOMPARE(grid.CellToolTip(3, 0), QString("French.ini: UTF-8. 1 missing, 1 to check"));
+        // French has no dictionary here (scripts/install-deps installs en_US and de_DE only).
+        QCOMPARE(grid.CellToolTip(3, 0),
+                 QString("French.ini: UTF-8. 1 missing, 1 to check. Spelling not checked: no "
+                         "dictionary for French (fr)"));
     }
 
     // A typed fix leaves the counts and the cell's findings at once; a dropped placeholder

@@ -140,6 +140,43 @@ private slots:
         QVERIFY(form->FilterOn());
     }
 
+    // A large table's text is matched off the GUI thread: the rows shown stay until its
+    // answer comes, and an older key press's answer, queued already, neither replaces the
+    // rows of a newer one nor opens the filter again once it is closed.
+    void filterTextOffTheGuiThread() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        waitForReview(*form);
+        form->SetFilterThreadRows(0);
+        StringGrid& grid = *form->StringGrid1;
+        const int allRows = grid.RowCount();
+        ctrlKey(&grid, Qt::Key_L);
+        form->FilterBar1->choiceBox()->setCurrentIndex(1);
+        const QStringList missing = {"[Main]", "Main.Save", "[Dialogs]", "Dialogs.Cancel",
+                                     "Dialogs.Close"};
+        QCOMPARE(shownLabels(grid), missing);
+        QLineEdit* line = form->FilterBar1->textLine();
+        typeText(line, "file");
+        QVERIFY(form->FilterRunning());
+        QCOMPARE(shownLabels(grid), missing);
+        QTRY_COMPARE(shownLabels(grid),
+                     QStringList({"[Main]", "Main.Save", "[Dialogs]", "Dialogs.Close"}));
+        line->clear();
+        typeText(line, "quit");  // no missing row holds it
+        QTest::qSleep(300);      // its answer is queued by now
+        line->clear();           // the status alone, at once
+        QCOMPARE(shownLabels(grid), missing);
+        QTest::qWait(300);
+        QCOMPARE(shownLabels(grid), missing);
+        typeText(line, "title");
+        QTest::qSleep(300);
+        QTest::keyClick(line, Qt::Key_Escape);
+        QVERIFY(!form->FilterOn());
+        QTest::qWait(300);
+        QVERIFY(!form->FilterOn());
+        QCOMPARE(grid.RowCount(), allRows);
+    }
+
     // A regular expression; one that does not compile keeps the rows and says why; Esc in
     // the line and an emptied line close it.
     void regexAndClosing() {

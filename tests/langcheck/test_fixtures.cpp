@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, LangcheckFixtureTest,
                                          FixtureCase{"named", 1}, FixtureCase{"keptempty", 0},
                                          FixtureCase{"disabled", 0}, FixtureCase{"quoted", 1},
                                          FixtureCase{"sectionless", 1}, FixtureCase{"terms", 0},
+                                         FixtureCase{"termsquoted", 1},
                                          FixtureCase{"spelling", 0, true}),
                          [](const testing::TestParamInfo<FixtureCase>& info) {
                              std::string name = info.param.folder;

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <string>
 
 #include "RunCheck.h"
@@ -163,6 +164,71 @@ TEST(LangcheckFolder, SameReportWithOneThreadOrMany) {
     EXPECT_EQ(one, many);
     EXPECT_NE(one.find("L5.ini: 300 entries, 50 translated (16.6%), 250 missing"),
               std::string::npos);
+}
+
+// The report with at most `filesInFlight` files loaded at once, and the most files seen
+// in flight at once.
+std::string CheckHolding(const std::string& folder, unsigned threads, unsigned filesInFlight,
+                         std::size_t& most) {
+    Options options{folder, "English.ini", {}, threads, {}, {}, {}};
+    options.filesInFlight = filesInFlight;
+    std::atomic<std::size_t> seen{0};
+    options.loadStarted = [&](std::size_t inFlight) {
+        for (std::size_t was = seen; inFlight > was;) {
+            if (seen.compare_exchange_weak(was, inFlight)) break;
+        }
+    };
+    std::string text = FormatText(CheckFolder(options));
+    most = seen;
+    return text;
+}
+
+// Files of one size: the threads hold the files in flight, whatever their sizes.
+TEST(LangcheckFolder, FilesInFlightAreHeldAndTheReportStaysAsItIs) {
+    TempFolder dir;
+    std::string ref = "[S]\n";
+    for (int i = 0; i < 200; ++i)
+        ref += "Key" + std::to_string(i) + "=Value " + std::to_string(i) + ".\n";
+    dir.write("English.ini", ref);
+    for (int f = 0; f < 8; ++f) {
+        std::string text = "[S]\n";
+        // The same length each: a missing entry is a comment.
+        for (int i = 0; i < 200; ++i) {
+            text += (i % (f + 2) == 0 ? ";ey" : "key") + std::to_string(i) +
+                    (f % 2 ? "=Wart " : "=Wert ") + std::to_string(i) + "\n";
+        }
+        dir.write("L" + std::to_string(f) + ".ini", text);
+    }
+    std::size_t most = 0;
+    const std::string unbounded = CheckHolding(dir.path(), 4, 0, most);
+    EXPECT_NE(unbounded.find("L7.ini: 200 entries, 177 translated (88.5%), 23 missing"),
+              std::string::npos)
+        << unbounded;
+    for (const unsigned held : {1u, 2u, 3u}) {
+        EXPECT_EQ(CheckHolding(dir.path(), 4, held, most), unbounded) << held;
+        EXPECT_GE(most, 1u);
+        EXPECT_LE(most, held);
+    }
+    EXPECT_EQ(CheckHolding(dir.path(), 1, 1, most), unbounded);
+}
+
+// A file that only the folder's other files decide is handed on last: the files after it
+// still go, and their reports keep their places.
+TEST(LangcheckFolder, FilesInFlightWaitForNoFileTheFolderDecides) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\r\nA=Price\r\nB=Already paid\r\n");
+    dir.write("A.ini", "[S]\r\nA=\xE8\xED\r\n");  // "čí" or "ин": nothing in it decides
+    for (int f = 0; f < 6; ++f) {
+        dir.write("D" + std::to_string(f) + ".ini",
+                  "[L]\r\nLanguageCodePage=1250\r\n[S]\r\nA=Cena\r\nB=\x9A\r\n");
+    }
+    std::size_t most = 0;
+    const std::string unbounded = CheckHolding(dir.path(), 4, 0, most);
+    EXPECT_NE(unbounded.find("A.ini: 2 entries, 1 translated (50.0%), 1 missing, 0 empty, 0 "
+                             "untranslated; Windows-1250"),
+              std::string::npos)
+        << unbounded;
+    EXPECT_EQ(CheckHolding(dir.path(), 4, 1, most), unbounded);
 }
 
 struct UnreadableCase;

@@ -36,52 +36,57 @@ TEST_P(LangcheckArgumentTest, AcceptsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangcheckArgumentTest,
-    testing::Values(ArgumentCase{{}, ""}, ArgumentCase{{"dir"}, ""},
-                    ArgumentCase{{"--format", "json", "dir"}, ""},
-                    ArgumentCase{{"--format=text"}, ""},
-                    ArgumentCase{{"--format", "xml"},
-                                 "unknown format \"xml\" (use text, json, sarif, github, "
-                                 "gitlab or junit)"},
-                    ArgumentCase{{"--format"}, "Missing value after '--format'."},
-                    ArgumentCase{{"--disable", "grammar"}, "unknown check \"grammar\""},
-                    ArgumentCase{{"--disable=missing,"}, "unknown check \"\""},
-                    ArgumentCase{{"--reference", "../Default.isl", "--files", "*.isl"}, ""},
-                    ArgumentCase{{"--reference="},
-                                 "--reference takes the name of a file in the folder, or its "
-                                 "path"},
-                    ArgumentCase{{"--files", "Languages/*.isl"},
-                                 "--files takes a pattern of file names, such as *.isl, without "
-                                 "a folder (the folder is FOLDER)"},
-                    ArgumentCase{{"--quiet"}, "Unknown option 'quiet'."},
-                    ArgumentCase{{"--help=yes"}, "Unexpected value after '--help'."},
-                    ArgumentCase{{"one", "two"},
-                                 "only one folder can be checked at a time (got \"one\" and "
-                                 "\"two\")"},
-                    ArgumentCase{{"--", "--odd-folder-name"}, ""},
-                    ArgumentCase{{"--encoding", "cp1251", "--encoding=German.ini=koi8-u"}, ""},
-                    ArgumentCase{{"--encoding", "klingon"},
-                                 "--encoding: unknown encoding \"klingon\" (known: UTF-8, "
-                                 "Windows-1250, Windows-1251, Windows-1252, Windows-1253, "
-                                 "Windows-1254, Windows-1255, Windows-1256, Windows-1257, "
-                                 "Windows-1258, ISO-8859-1, ISO-8859-2, ISO-8859-3, ISO-8859-4, "
-                                 "ISO-8859-5, ISO-8859-6, ISO-8859-7, ISO-8859-8, ISO-8859-9, "
-                                 "ISO-8859-10, ISO-8859-11, ISO-8859-13, ISO-8859-14, "
-                                 "ISO-8859-15, ISO-8859-16, KOI8-R, KOI8-U, IBM866, Shift_JIS, "
-                                 "GBK, GB18030, Big5, UHC)"},
-                    ArgumentCase{{"--encoding"}, "Missing value after '--encoding'."},
-                    ArgumentCase{{"--format=sarif", "--fail-on", "warning", "--verbose"}, ""},
-                    ArgumentCase{{"--fail-on=always"},
-                                 "unknown level \"always\" for --fail-on (use error, warning or "
-                                 "never)"},
-                    ArgumentCase{{"--baseline="}, "--baseline takes the name of a file"},
-                    ArgumentCase{{"--write-baseline", ""},
-                                 "--write-baseline takes the name of a file"}));
+    testing::Values(
+        ArgumentCase{{}, ""}, ArgumentCase{{"dir"}, ""},
+        ArgumentCase{{"--format", "json", "dir"}, ""}, ArgumentCase{{"--format=text"}, ""},
+        ArgumentCase{{"--format", "xml"},
+                     "unknown format \"xml\" (use text, json, sarif, github, "
+                     "gitlab or junit)"},
+        ArgumentCase{{"--format"}, "Missing value after '--format'."},
+        ArgumentCase{{"--disable", "grammar"}, "unknown check \"grammar\""},
+        ArgumentCase{{"--disable=missing,"}, "unknown check \"\""},
+        ArgumentCase{{"--reference", "../Default.isl", "--files", "*.isl"}, ""},
+        ArgumentCase{{"--reference="},
+                     "--reference takes the name of a file in the folder, or its "
+                     "path"},
+        ArgumentCase{{"--files", "Languages/*.isl"},
+                     "--files takes a pattern of file names, such as *.isl, without "
+                     "a folder (the folder is FOLDER)"},
+        ArgumentCase{{"--quiet"}, "Unknown option 'quiet'."},
+        ArgumentCase{{"--help=yes"}, "Unexpected value after '--help'."},
+        ArgumentCase{{"one", "two"},
+                     "only one folder can be checked at a time (got \"one\" and "
+                     "\"two\")"},
+        ArgumentCase{{"--", "--odd-folder-name"}, ""},
+        ArgumentCase{{"--encoding", "cp1251", "--encoding=German.ini=koi8-u"}, ""},
+        ArgumentCase{{"--encoding", "klingon"},
+                     "--encoding: unknown encoding \"klingon\" (known: UTF-8, "
+                     "Windows-1250, Windows-1251, Windows-1252, Windows-1253, "
+                     "Windows-1254, Windows-1255, Windows-1256, Windows-1257, "
+                     "Windows-1258, ISO-8859-1, ISO-8859-2, ISO-8859-3, ISO-8859-4, "
+                     "ISO-8859-5, ISO-8859-6, ISO-8859-7, ISO-8859-8, ISO-8859-9, "
+                     "ISO-8859-10, ISO-8859-11, ISO-8859-13, ISO-8859-14, "
+                     "ISO-8859-15, ISO-8859-16, KOI8-R, KOI8-U, IBM866, Shift_JIS, "
+                     "GBK, GB18030, Big5, UHC)"},
+        ArgumentCase{{"--encoding"}, "Missing value after '--encoding'."},
+        ArgumentCase{{"--format=sarif", "--fail-on", "warning", "--verbose"}, ""},
+        ArgumentCase{{"--fail-on=always"},
+                     "unknown level \"always\" for --fail-on (use error, warning or "
+                     "never)"},
+        ArgumentCase{{"--jobs", "1", "--jobs=0"}, ""},
+        ArgumentCase{{"--jobs", "many"},
+                     "--jobs takes a number of files from 0 (one per core) to 1024"},
+        ArgumentCase{{"--jobs=-1"}, "--jobs takes a number of files from 0 (one per core) to 1024"},
+        ArgumentCase{{"--baseline="}, "--baseline takes the name of a file"},
+        ArgumentCase{{"--write-baseline", ""}, "--write-baseline takes the name of a file"}));
 
 TEST(LangcheckArguments, ReadsEveryOption) {
-    const Arguments a =
-        ParseArguments({"--reference", "Base.ini", "--disable", "extra",
-                        "--disable=untranslated,encoding", "--format", "json", "lang"});
+    const Arguments a = ParseArguments({"--reference", "Base.ini", "--disable", "extra",
+                                        "--disable=untranslated,encoding", "--format", "json",
+                                        "--jobs", "2", "lang"});
     ASSERT_EQ(a.error, "");
+    EXPECT_EQ(a.options.filesInFlight, 2u);
+    EXPECT_EQ(ParseArguments({}).options.filesInFlight, review::Options::kFilesInFlight);
     EXPECT_EQ(a.options.folder, "lang");
     EXPECT_EQ(a.options.reference, "Base.ini");
     EXPECT_EQ(a.format, Format::Json);
@@ -112,7 +117,7 @@ TEST(LangcheckArguments, HelpNamesEveryCheckWithItsDescription) {
     for (const char* option :
          {"-h, --help", "--reference <NAME>", "--format <FORMAT>", "--disable <CHECK>",
           "--encoding <NAME | FILE=NAME>", "--baseline <FILE>", "--write-baseline <FILE>",
-          "--fail-on <LEVEL>", "--verbose", "--version"}) {
+          "--fail-on <LEVEL>", "--verbose", "--version", "--spell <NAME=LANG>"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }
     for (Check check : kAllChecks) {

@@ -82,6 +82,39 @@ TEST(CompareTerms, NamesOwnSectionFirstAndCountsTheRest) {
             .empty());
 }
 
+// Thousands of distinct texts, as a large file has: each of 3,000 reference texts translated two
+// ways, and each of 3,000 translations given to two reference texts, found for every item.
+TEST(CompareTerms, KeepsThousandsOfTextsApart) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i) {
+        texts.push_back("Text " + std::to_string(i));
+        texts.push_back("Wert " + std::to_string(i));
+        texts.push_back("Anders " + std::to_string(i));
+        texts.push_back("Word " + std::to_string(i));
+    }
+    std::vector<review::TermItem> items;
+    for (std::size_t i = 0; i < 3000; ++i) {
+        items.push_back({texts[4 * i], texts[4 * i + 1], 0, 2 * i});      // Text i: Wert i
+        items.push_back({texts[4 * i], texts[4 * i + 2], 0, 2 * i + 1});  // Text i: Anders i
+    }
+    for (std::size_t i = 0; i < 3000; ++i)
+        items.push_back({texts[4 * i + 3], texts[4 * i + 2], 1, 6000 + i});  // Word i: Anders i
+    const auto name = [](std::size_t i) { return review::Message("E" + std::to_string(i)); };
+    const std::vector<review::TermFinding> found =
+        review::CompareTerms(langfile::TextCodec::Utf8, langfile::TextCodec::Utf8, items, name);
+    ASSERT_EQ(found.size(), 12000U);
+    for (std::size_t i = 0; i < 3000; i += 997) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(found[3 * i].message.Exact(), "\"Text " + n + "\" is translated otherwise at E" +
+                                                    std::to_string(2 * i + 1) + ": \"Anders " + n +
+                                                    "\"");
+        EXPECT_EQ(found[3 * i + 2].check, Check::Reused);
+        EXPECT_EQ(found[3 * i + 2].message.Exact(),
+                  "\"Anders " + n + "\" is also the translation of another reference text at E" +
+                      std::to_string(6000 + i) + ": \"Word " + n + "\"");
+    }
+}
+
 const std::string kFolder = std::string(LANGCHECK_FIXTURES) + "/terms";
 
 // Both checks' findings reach every format with --verbose; neither without it, nor when

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/TempFolder.h"
+#include "review/SpellChecker.h"
 #include "review/SpellingLanguage.h"
 
 namespace {
@@ -73,6 +74,42 @@ TEST(ReadWordList, OneWordALine) {
                                     QString::fromUtf8("Übertaktung")}));
     EXPECT_TRUE(review::ReadWordList(dir / "none", error).isEmpty());
     EXPECT_EQ(error, "");
+}
+
+TEST(GivenLanguage, ParsesNameEqualsLanguage) {
+    struct Case {
+        const char* text;
+        const char* file;  // "" for refused
+        const char* language;
+    };
+    const Case cases[] = {
+        {"Dansk.ini=da_DK", "Dansk.ini", "da_DK"},
+        {"Dansk.ini=da", "Dansk.ini", "da"},
+        {"sub/Eesti.ini=et-EE", "sub/Eesti.ini", "et_EE"},
+        {"A.ini=de_DE_frami", "A.ini", "de_DE_frami"},
+        {"Dansk.ini", "", ""},
+        {"=da", "", ""},
+        {"Dansk.ini=", "", ""},
+        {"Dansk.ini=d", "", ""},
+        {"Dansk.ini=da DK", "", ""},
+        {"Dansk.ini=../da", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto given = review::ParseGivenLanguage(c.text, error);
+        EXPECT_EQ(given ? given->file : "", c.file) << c.text;
+        EXPECT_EQ(given ? given->language : "", c.language) << c.text;
+        EXPECT_EQ(error.empty(), given.has_value()) << c.text << ": " << error;
+    }
+    // The last given for a name counts, by the name's last part, letter case aside; a name
+    // or an entry that says the language comes first.
+    review::SetGivenLanguages({{"Dansk.ini", "nb"}, {"dansk.INI", "da"}, {"German.ini", "fr"}});
+    EXPECT_EQ(review::GivenLanguageOf("folder/Dansk.ini").value_or(""), "da");
+    EXPECT_EQ(review::FileSpellingLanguage("Dansk.ini", {}).value_or(""), "da");
+    EXPECT_EQ(review::FileSpellingLanguage("German.ini", {}).value_or(""), "de");
+    EXPECT_FALSE(review::FileSpellingLanguage("Other.ini", {}).has_value());
+    review::SetGivenLanguages({});
+    EXPECT_FALSE(review::GivenLanguageOf("Dansk.ini").has_value());
 }
 
 }  // namespace
