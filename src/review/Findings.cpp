@@ -494,10 +494,7 @@ std::vector<Problem> OutdatedFindings(const ScannedFile& ref, ScannedFile& f,
             ref.profiles.empty() ? ProfileOf(ref.codec, ref.Text(r.value)) : ref.profiles[ri];
         CompareValue(ref, ri, rp, f, li, &history, sum, own, disabled);
     }
-    std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
-        if (a.line != b.line) return a.line < b.line;
-        return a.check < b.check;
-    });
+    SortByLine(problems);
     return problems;
 }
 
