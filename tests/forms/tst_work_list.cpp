@@ -120,6 +120,20 @@ private slots:
         QCOMPARE(grid.Col(), 2);
     }
 
+    // The rows shown change under the current cell: it goes to the next entry row shown,
+    // never to a section's heading.
+    void currentCellLandsOnAnEntry() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        waitForReview(*form);
+        StringGrid& grid = *form->StringGrid1;
+        grid.setCurrentCell(2, rowOf(*form, "Main.Quit"));
+        ctrlKey(&grid, Qt::Key_L);
+        form->FilterBar1->choiceBox()->setCurrentIndex(1);
+        QCOMPARE(grid.Cells(0, grid.Row()), QString("Dialogs.Cancel"));
+        QCOMPARE(form->comparison().CurKey(), QString("Cancel"));
+    }
+
     // The counts follow the review when it comes back after the line opened; the status
     // taken stays taken.
     void countsFollowTheReview() {
