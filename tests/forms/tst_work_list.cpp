@@ -5,10 +5,12 @@
 // search within them, a fixed row staying put, Esc back to the whole table; Ctrl+H's preview
 // and its replacing as one step of undo.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "FormsTest.h"
@@ -132,6 +134,19 @@ private slots:
         form->FilterBar1->choiceBox()->setCurrentIndex(1);
         QCOMPARE(grid.Cells(0, grid.Row()), QString("Dialogs.Cancel"));
         QCOMPARE(form->comparison().CurKey(), QString("Cancel"));
+    }
+
+    // Screen readers hear what the status list and the clear button are for.
+    void filterLineIsNamedForScreenReaders() {
+        FilterBar bar;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar.choiceBox());
+        const auto labels = list->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->text(QAccessible::Name), QString("Status"));
+        const QList<QToolButton*> buttons = bar.textLine()->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(buttons[0])->text(QAccessible::Name),
+                 QString("Clear filter"));
     }
 
     // The counts follow the review when it comes back after the line opened; the status
