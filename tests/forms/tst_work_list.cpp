@@ -256,6 +256,9 @@ private slots:
         QCOMPARE(list->topLevelItem(0)->text(1), QString("Titel"));
         QCOMPARE(list->topLevelItem(0)->text(2), QString("TiTel"));
         QCOMPARE(list->topLevelItem(2)->text(0), QString("Main.Quit"));
+        // The entries read whole; Before and After as wide as each other.
+        QVERIFY(list->columnWidth(0) > list->fontMetrics().horizontalAdvance("Main.Title"));
+        QVERIFY(qAbs(list->columnWidth(1) - list->columnWidth(2)) <= 1);
         dialog->setTicked(2, false);
         QTest::mouseClick(dialog->replaceButton(), Qt::LeftButton);
         QCOMPARE(dialog->status(), QString("2 replaced (one step of undo)."));
@@ -282,6 +285,13 @@ private slots:
         QTest::mouseClick(dialog->previewButton(), Qt::LeftButton);
         QCOMPARE(dialog->lineCount(), 1);
         QCOMPARE(list->topLevelItem(0)->text(0), QString("Main.Quit"));
+
+        // Every match refused: the status says so, and Replace stays off.
+        dialog->replacementEdit()->setText("a\nb");  // a value holds no line break
+        QTest::mouseClick(dialog->previewButton(), Qt::LeftButton);
+        QCOMPARE(dialog->lineCount(), 1);
+        QCOMPARE(dialog->status(), QString("1 refused: none can be replaced."));
+        QVERIFY(!dialog->replaceButton()->isEnabled());
     }
 };
 
