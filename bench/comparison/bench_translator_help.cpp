@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -66,6 +67,7 @@ void PrintFigures() {
     std::vector<double> moves;
     const int last = comparison->Table().RowCount() - 1;
     std::size_t suggested = 0;
+    const double firstStart = Now();
     for (int row = last; row > last - 1000 && row > 1; --row) {
         const double start = Now();
         const CellDetails details = comparison->DetailsOf(2, row);
@@ -73,6 +75,16 @@ void PrintFigures() {
         suggested += details.suggestions.size();
     }
     const double first = moves.front();
+    // The term checks the first move started, as the window's event loop takes them.
+    const int file = comparison->FileOfColumn(2);
+    while (comparison->Review().Terms(file) == nullptr && Now() - firstStart < 60)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double termsCame = Now() - firstStart;
+    // The first move after an edit: the terms kept, worked out again off the GUI thread.
+    comparison->StringGrid1SetEditText(2, last, QStringLiteral("edited"));
+    const double afterEditStart = Now();
+    benchmark::DoNotOptimize(comparison->DetailsOf(2, last - 1));
+    const double afterEdit = Now() - afterEditStart;
     std::sort(moves.begin(), moves.end());
     const double median = moves[moves.size() / 2];
     const double p99 = moves[moves.size() * 99 / 100];
@@ -83,8 +95,11 @@ void PrintFigures() {
         "detail pane texts per move at the last 1000 rows: median %.3f ms, p99 %.3f ms "
         "(target < 16 ms); %.2f suggestions per cell\n",
         median * 1e3, p99 * 1e3, double(suggested) / double(moves.size()));
-    std::printf("the first of them (the file's term checks, the reference's comments) %.1f ms\n",
-                first * 1e3);
+    std::printf(
+        "first move with the pane shown: %.1f ms (its term checks off the GUI thread "
+        "came after %.2f s)\n",
+        first * 1e3, termsCame);
+    std::printf("first move after an edit, the pane shown: %.1f ms\n", afterEdit * 1e3);
     std::fflush(stdout);
 }
 
@@ -101,6 +116,7 @@ BENCHMARK(BM_SuggestionIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());

@@ -526,21 +526,28 @@ std::vector<std::unique_ptr<TMemIniFile>> LoadInParallel(const FileSet& set) {
 void PrintLoadOnCores(int entries) {
     const FileSet& set = Files(entries);
     const Floor& floor = FloorOf(set);
-    std::vector<double> walls;
+    std::vector<double> walls, cpus;
     for (int round = 0; round < 11; ++round) {
         const double w0 = WallNow();
+        const double c0 = Now();
         auto docs = LoadInParallel(set);
         walls.push_back(WallNow() - w0);
+        cpus.push_back(Now() - c0);
     }
     cpu_set_t cores;
     CPU_ZERO(&cores);
     const int count = ::sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
     const double load = Median(walls);
+    // The machine's load average and the load's processor time tell a ratio above 1 on a
+    // busy machine (the cores went to other programs) from work that grew.
+    double average = 0;
+    (void)::getloadavg(&average, 1);
     std::printf(
         "%d entries, %.1f MB, %d cores: load (a thread per file) %.1f ms, floor on one "
-        "core %.1f ms; ratio %.2fx (wall time, medians of 11)\n",
+        "core %.1f ms; ratio %.2fx (wall time, medians of 11); processor time %.1f ms, "
+        "load average %.1f\n",
         entries, static_cast<double>(set.bytes) / 1e6, count, load * 1e3, floor.wall * 1e3,
-        load / floor.wall);
+        load / floor.wall, Median(cpus) * 1e3, average);
     std::fflush(stdout);
 }
 

@@ -13,7 +13,6 @@
 #include "langfile/LanguageFolder.h"
 #include "langfile/VisibleText.h"
 #include "review/Findings.h"
-#include "review/Terms.h"
 #include "review/ValueChecks.h"
 
 using namespace langfile;
@@ -76,51 +75,34 @@ std::string Utf8Name(TextCodec codec, std::string_view bytes) {
     return DecodeText(codec, bytes).toStdString();
 }
 
-// The term findings of a language column, by row; each names the other entries by their
-// rows' labels.
-CellReview::TermLines TermLinesOfColumn(const CellTable& table, const TMemIniFile& reference,
-                                        TextCodec refCodec, const Dialect& refDialect,
-                                        const TMemIniFile& document, TextCodec codec,
-                                        const Dialect& dialect) {
-    std::vector<review::TermItem> items;
-    std::vector<int> rows;
-    std::size_t section = 0;
-    std::string_view lastSection;
-    for (int row = 1; row < table.RowCount(); ++row) {
-        const std::optional<RowEntry> entry = table.EntryOfRow(row);
-        if (!entry) continue;
-        if (entry->section != lastSection) ++section;
-        lastSection = entry->section;
-        // A "#" key is switched off: no term of the file, as langcheck has it.
-        if (review::IsDisabledKey(entry->key)) continue;
-        const std::optional<std::string_view> value =
-            document.FindValue(entry->section, entry->key);
-        if (!value) continue;
-        // The texts inside their quotes, as the cells show them.
-        items.push_back(
-            {UnquotedValue(refDialect,
-                           reference.FindValue(entry->section, entry->key).value_or("")),
-             UnquotedValue(dialect, *value), section, static_cast<std::size_t>(row)});
-        rows.push_back(row);
-    }
-    const auto name = [&](std::size_t i) {
-        return review::Message() + review::FromFile{table.Cells(0, rows[i]).toStdString()};
-    };
-    CellReview::TermLines lines;
-    for (const review::TermFinding& f : review::CompareTerms(refCodec, codec, items, name))
-        lines[rows[f.item]] << FindingLine(f.check, f.message.Shown());
-    return lines;
-}
-
 }  // namespace
 
 const CellReview::TermLines* CellReview::Terms(int file) const {
     const auto it = terms_.find(file);
-    return it == terms_.end() ? nullptr : &it->second;
+    return it == terms_.end() || !it->second.known ? nullptr : &it->second.lines;
 }
 
-void CellReview::KeepTerms(int file, TermLines lines) const {
-    terms_.insert_or_assign(file, std::move(lines));
+std::uint64_t CellReview::TermVersion(int file) const {
+    const auto it = terms_.find(file);
+    return it == terms_.end() ? 0 : it->second.version;
+}
+
+bool CellReview::TermsCurrent(int file) const {
+    const auto it = terms_.find(file);
+    return it != terms_.end() && it->second.known && it->second.of == it->second.version;
+}
+
+void CellReview::KeepTerms(int file, std::uint64_t version, TermLines lines) const {
+    FileTerms& terms = terms_[file];
+    terms.lines = std::move(lines);
+    terms.known = true;
+    terms.of = version;
+}
+
+void CellReview::TermsEdited(int file, int row) {
+    FileTerms& terms = terms_[file];
+    ++terms.version;
+    terms.lines.erase(row);
 }
 
 void CellReview::Reset(std::size_t files, int rows) {
@@ -265,16 +247,9 @@ QStringList Comparison::CellFindings(int col, int row) const {
         stale && (review_.Flags(file, row) & CellReview::Stale) != 0)
         lines << FindingLine(review::Check::Outdated, stale->words);
     lines << SpellingLines(col, row);  // marked apart from the checks (CellSpelling)
-    // Information, shown but never marked: the terms of the whole file.
-    const CellReview::TermLines* terms = review_.Terms(file);
-    if (terms == nullptr) {
-        review_.KeepTerms(
-            file, TermLinesOfColumn(table_, reference, refCodec, files_[0].dialect, document,
-                                    files_[static_cast<std::size_t>(file)].codec.codec,
-                                    files_[static_cast<std::size_t>(file)].dialect));
-        terms = review_.Terms(file);
-    }
-    if (const auto it = terms->find(row); it != terms->end()) lines << it->second;
+    // Information, shown but never marked: the terms of the whole file, once they are known.
+    if (const CellReview::TermLines* terms = TermsOf(file))
+        if (const auto it = terms->find(row); it != terms->end()) lines << it->second;
     return lines;
 }
 
@@ -341,7 +316,7 @@ void Comparison::ReviewEditedCell(int col, int row) {
                                    review_.percentEscapes));
     // A translation typed now is newer than every change of the reference.
     review_.SetFlag(file, row, CellReview::Stale, false);
-    review_.ForgetTerms(file);
+    review_.TermsEdited(file, row);
 }
 
 ValueCheckInput Comparison::ValueCheckInputOf() const {

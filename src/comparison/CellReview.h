@@ -83,13 +83,19 @@ public:
     const StaleFinding* StaleOf(int file, int row) const;
     void SetStale(int file, int row, StaleFinding stale);
 
-    // The term checks' lines (inconsistent, reused) by row of one file: they compare all of
-    // the file's values with each other, so they are worked out when first asked for and
-    // forgotten when one of the file's values changes.
+    // The term checks' lines (inconsistent, reused) by row of one file. They compare all of
+    // the file's values with each other, so they are worked out off the GUI thread (TermRun)
+    // for a version of the file's values; an edit makes a new version, and the lines kept
+    // stay shown until the new ones come, but the edited cell's own, which are of its old
+    // value.
     using TermLines = std::unordered_map<int, QStringList>;
     const TermLines* Terms(int file) const;
-    void KeepTerms(int file, TermLines lines) const;
-    void ForgetTerms(int file) { terms_.erase(file); }
+    // The version of the file's values: how many edits it has had.
+    std::uint64_t TermVersion(int file) const;
+    // Whether the lines kept are of the version now.
+    bool TermsCurrent(int file) const;
+    void KeepTerms(int file, std::uint64_t version, TermLines lines) const;
+    void TermsEdited(int file, int row);
 
     bool checksDone = false;
     bool percentEscapes = false;  // as langcheck reads the reference: "%n", "%t" are text
@@ -103,7 +109,13 @@ private:
     std::vector<std::vector<std::uint8_t>> flags_;  // [file][row]; file 0 unused
     // Only the stale cells.
     std::unordered_map<std::uint64_t, StaleFinding> stale_;
-    mutable std::unordered_map<int, TermLines> terms_;  // a cache: see Terms
+    struct FileTerms {
+        TermLines lines;
+        bool known = false;
+        std::uint64_t of = 0;       // the version the lines are of
+        std::uint64_t version = 0;  // the version now
+    };
+    mutable std::unordered_map<int, FileTerms> terms_;  // a cache: see Terms
 };
 
 }  // namespace comparison

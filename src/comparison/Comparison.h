@@ -27,6 +27,7 @@
 #include "comparison/RowFilter.h"
 #include "comparison/SessionJournal.h"
 #include "comparison/Suggestions.h"
+#include "comparison/TermRun.h"
 #include "langfile/CodecDecision.h"
 #include "langfile/Dialect.h"
 #include "langfile/EncodingChoice.h"
@@ -292,6 +293,16 @@ public:
     void ApplyStale(const review::StaleReport& report);
     // Forgets what the checks and the history found (they are to run again).
     void ResetReview();
+    // The term checks of a language file (comparison/ComparisonTerms.cpp): its lines as far
+    // as they are known, none before the first come. Asking starts them off this thread when
+    // the lines kept are not of the file's values now; `arrived` hears when they come (to
+    // show them). A table of up to TermsOnThreadFrom() rows has them worked out at once, here.
+    const CellReview::TermLines* TermsOf(int file) const;
+    void StartTermChecks(int file) const;
+    void SetTermsArrived(std::function<void()> arrived) { termsArrived_ = std::move(arrived); }
+    void SetTermsOnThreadFrom(int rows) { termsOnThreadFrom_ = rows; }
+    int TermsOnThreadFrom() const { return termsOnThreadFrom_; }
+    bool TermChecksRunning(int file) const;
 
     // Spelling (comparison/CellSpelling.cpp): what spelling the loaded values reads off the
     // GUI thread, and taking what it found (cells edited meanwhile spelt again here).
@@ -465,6 +476,12 @@ private:
     static FolderPlan PlanLoad(const LoadRequest& request);
     std::vector<langfile::TMemIniFile*> Documents() const;
     void FillTable();
+
+    TermInput TermInputOf(int file) const;
+    std::function<void()> termsArrived_;
+    int termsOnThreadFrom_ = 2000;
+    // Last, so that it goes first: its threads read the table and are joined as it goes.
+    mutable TermRun termRun_;
 };
 
 }  // namespace comparison

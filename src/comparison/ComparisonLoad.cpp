@@ -101,6 +101,8 @@ std::uint64_t Comparison::BytesToLoad(const LoadRequest& request) {
 }
 
 void Comparison::CloseFiles() {
+    // The term checks read the table.
+    termRun_.Cancel();
     // The table refers into the documents' bytes: it goes with them.
     table_ = CellTable(0, 2);
     files_.clear();

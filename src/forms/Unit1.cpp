@@ -128,6 +128,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     };
 
     connect(this, &TForm1::ReviewWanted, this, &TForm1::StartReview, Qt::QueuedConnection);
+    // The term checks come off the GUI thread, after the pane showed the other findings.
+    comparison_.SetTermsArrived([this] { ShowDetails(); });
 
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData,

@@ -124,6 +124,9 @@ void TForm1::StartReview() {
     });
     StartReadingOtherFiles();
     StartIndexingSuggestions();
+    // So that the term checks are there by the time the pane or a tooltip asks.
+    for (int file = 1; file < static_cast<int>(comparison_.FileCount()); ++file)
+        comparison_.StartTermChecks(file);
 }
 
 }  // namespace forms

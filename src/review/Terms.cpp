@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <algorithm>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -145,7 +146,8 @@ private:
     std::vector<int> slots_;               // a power of two of them, at most half used; -1 free
 };
 
-TermIds IdsOf(TextCodec refCodec, TextCodec codec, const std::vector<TermItem>& items) {
+TermIds IdsOf(TextCodec refCodec, TextCodec codec, const std::vector<TermItem>& items,
+              const std::stop_token& stop) {
     TermIds ids;
     ids.reference.assign(items.size(), -1);
     ids.value.assign(items.size(), -1);
@@ -154,6 +156,7 @@ TermIds IdsOf(TextCodec refCodec, TextCodec codec, const std::vector<TermItem>& 
     std::string reference;
     std::string value;
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if ((i & 0xFFF) == 0 && stop.stop_requested()) break;
         if (items[i].value.empty() || items[i].reference.empty()) continue;
         TermKeyInto(refCodec, items[i].reference, reference);
         TermKeyInto(codec, items[i].value, value);
@@ -175,7 +178,7 @@ public:
         : check_(check), items_(items), same_(same), other_(other), ids_(ids) {}
 
     template <typename Found>
-    void Run(const Found& found) {
+    void Run(const Found& found, const std::stop_token& stop) {
         // The items by id, in the items' order: the ids are dense, so a count gives each
         // group its place.
         std::vector<std::size_t> start(ids_ + 1, 0);
@@ -190,6 +193,7 @@ public:
         }
         std::vector<std::size_t> group;
         for (std::size_t k = 0; k < ids_; ++k) {
+            if ((k & 0xFFF) == 0 && stop.stop_requested()) return;
             if (start[k + 1] - start[k] < 2) continue;
             group.assign(byId.begin() + static_cast<std::ptrdiff_t>(start[k]),
                          byId.begin() + static_cast<std::ptrdiff_t>(start[k + 1]));
@@ -297,12 +301,12 @@ QString FoldedText(TextCodec codec, std::string_view value) {
 std::vector<TermFinding> CompareTerms(TextCodec refCodec, TextCodec codec,
                                       const std::vector<TermItem>& items,
                                       const std::function<Message(std::size_t)>& name,
-                                      const CheckSet& disabled) {
+                                      const CheckSet& disabled, const std::stop_token& stop) {
     std::vector<TermFinding> found;
     const bool inconsistent = !disabled[static_cast<std::size_t>(Check::Inconsistent)];
     const bool reused = !disabled[static_cast<std::size_t>(Check::Reused)];
     if (!inconsistent && !reused) return found;
-    const TermIds ids = IdsOf(refCodec, codec, items);
+    const TermIds ids = IdsOf(refCodec, codec, items, stop);
     const auto report = [&](Check check, std::size_t item, const std::vector<std::size_t>& named,
                             std::size_t others) {
         const bool one = others == 1;
@@ -325,8 +329,10 @@ std::vector<TermFinding> CompareTerms(TextCodec refCodec, TextCodec codec,
         found.push_back({item, check, std::move(message)});
     };
     if (inconsistent)
-        GroupCheck(Check::Inconsistent, items, ids.reference, ids.value, ids.count).Run(report);
-    if (reused) GroupCheck(Check::Reused, items, ids.value, ids.reference, ids.count).Run(report);
+        GroupCheck(Check::Inconsistent, items, ids.reference, ids.value, ids.count)
+            .Run(report, stop);
+    if (reused)
+        GroupCheck(Check::Reused, items, ids.value, ids.reference, ids.count).Run(report, stop);
     std::stable_sort(found.begin(), found.end(), [](const TermFinding& a, const TermFinding& b) {
         if (a.item != b.item) return a.item < b.item;
         return a.check < b.check;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -44,11 +45,13 @@ struct TermFinding {
 
 // The term findings of a file's entries, item by item in the items' order; `name` gives how
 // a finding names another item ("Menu.Open (line 12)"). Empty values and values that are the
-// reference's own text take no part: other checks report them.
+// reference's own text take no part: other checks report them. A stop requested ends it
+// early, with part of the findings (to be thrown away).
 std::vector<TermFinding> CompareTerms(langfile::TextCodec refCodec, langfile::TextCodec codec,
                                       const std::vector<TermItem>& items,
                                       const std::function<Message(std::size_t)>& name,
-                                      const CheckSet& disabled = {});
+                                      const CheckSet& disabled = {},
+                                      const std::stop_token& stop = {});
 
 // The term findings of f's translated entries (entries[i] of f, matched to refEntries[i] of
 // ref), as Problems at f's lines.

@@ -221,6 +221,32 @@ private slots:
         QVERIFY2(stale.value(4).startsWith("Findings = Stale: the reference changed on 2025-11-21"),
                  qPrintable(stale.value(4)));
     }
+
+    // The term checks come to the shown pane when they arrive: after an edit the pane keeps
+    // the lines it had, then shows the new ones (here: none left) by itself.
+    void thePaneShowsTermChecksWhenTheyArrive() {
+        auto form = openWindow("German.ini", "French.ini");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ReviewFinished(), 20000);
+        StringGrid& grid = *form->StringGrid1;
+        comparison::Comparison& comparison = form->comparison();
+        comparison.SetTermsOnThreadFrom(0);  // as for a large table
+        const auto findings = [&] {
+            return spoken(*form->DetailPane1).filter(QStringLiteral("Findings = ")).join(u'|');
+        };
+        clickCell(grid, 2, rowOf(*form, "Main.Open"));
+        QTest::keyClick(&grid, Qt::Key_F6);
+        QTRY_VERIFY(findings().startsWith("Findings = Inconsistent: \"Open %s\""));
+        QCOMPARE(comparison
+                     .StringGrid1SetEditText(2, rowOf(*form, "Main.OpenAll"),
+                                             QString::fromUtf8("\xC3\x96"
+                                                               "ffnen %s"))
+                     .status,
+                 comparison::EditResult::Status::Written);
+        form->ShowDetails();
+        QVERIFY(findings().startsWith("Findings = Inconsistent"));
+        QTRY_VERIFY_WITH_TIMEOUT(findings().isEmpty(), 10000);
+    }
 };
 
 QTEST_MAIN(TestTranslatorHelp)

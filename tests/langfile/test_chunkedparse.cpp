@@ -8,16 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DocumentStore.h"
 #include "MemoryDocument.h"
+#include "Parallel.h"
 #include "common/TempFolder.h"
 #include "langfile/Errors.h"
 #include "langfile/ReadProgress.h"
@@ -147,4 +150,29 @@ TEST(ChunkedParse, LargeFileReadsAsAtOnce) {
     EXPECT_TRUE(doc.Bytes() == bytes);
     EXPECT_EQ(progress.Read(), bytes.size());
     EXPECT_EQ(doc.SectionCount(), DocumentOf(bytes).SectionCount());
+}
+
+// Files loaded at once share the cores: helpers join a file's pieces as cores come free.
+// Each file still reads as alone, every piece is done once, and every core is given back.
+TEST(ChunkedParse, FilesReadAtOnceShareTheCores) {
+    std::vector<std::string> expected;
+    for (int variant = 0; variant < 6; ++variant)
+        expected.push_back(Sequential(Generated(variant)));
+    std::vector<std::string> got(expected.size());
+    std::vector<std::vector<int>> done(expected.size(), std::vector<int>(500, 0));
+    {
+        const ChunkBytes pieces(9);
+        std::vector<std::jthread> loads;
+        for (std::size_t f = 0; f < expected.size(); ++f) {
+            loads.emplace_back([&, f] {
+                got[f] = Listing(Generated(static_cast<int>(f)));
+                RunOnThreads(done[f].size(), 8, [&](std::size_t i) { ++done[f][i]; });
+            });
+        }
+    }
+    for (std::size_t f = 0; f < expected.size(); ++f) {
+        EXPECT_EQ(got[f], expected[f]) << "variant " << f;
+        EXPECT_EQ(std::count(done[f].begin(), done[f].end(), 1), 500) << "variant " << f;
+    }
+    EXPECT_EQ(FreeCores().load(), static_cast<std::ptrdiff_t>(CoreCount()));
 }
