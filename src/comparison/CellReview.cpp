@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "comparison/Comparison.h"
 #include "langfile/Dialect.h"
@@ -66,6 +68,19 @@ std::string NameKey(std::string_view section, std::string_view key) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return name;
+}
+
+// A hash of NameKey(section, key), made without building it.
+std::uint64_t NameKeyHash(std::string_view section, std::string_view key) {
+    std::uint64_t h = 1469598103934665603ULL;
+    const auto add = [&h](char c) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    };
+    for (const char c : section) add(c);
+    add('\n');
+    for (const char c : key) add(c);
+    return h;
 }
 
 std::string Utf8Name(TextCodec codec, std::string_view bytes) {
@@ -376,9 +391,26 @@ void Comparison::ApplyStale(const review::StaleReport& report) {
     }
     if (!byName.empty()) {
         const TextCodec codec = files_[0].codec.codec;
+        // Most rows are not stale: a row whose name is UTF-8 as it stands is passed over by
+        // its hash, without building its name.
+        std::unordered_set<std::uint64_t> hashes;
+        for (const auto& [name, values] : byName) {
+            const std::size_t cut = name.find('\n');
+            hashes.insert(NameKeyHash(std::string_view(name).substr(0, cut),
+                                      std::string_view(name).substr(cut + 1)));
+        }
+        const auto asItStands = [codec](std::string_view bytes) {
+            return codec == TextCodec::Utf8 || std::all_of(bytes.begin(), bytes.end(), [](char c) {
+                       return static_cast<unsigned char>(c) < 0x80;
+                   });
+        };
         for (int row = 1; row < table_.RowCount(); ++row) {
             const std::optional<RowEntry> entry = table_.EntryOfRow(row);
             if (!entry) continue;
+            if (asItStands(entry->section) && asItStands(entry->key) &&
+                hashes.count(NameKeyHash(entry->section, entry->key)) == 0) {
+                continue;
+            }
             const auto it =
                 byName.find(NameKey(Utf8Name(codec, entry->section), Utf8Name(codec, entry->key)));
             if (it == byName.end()) continue;

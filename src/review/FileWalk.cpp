@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <queue>
+#include <thread>
+
+#include "langfile/TextCodec.h"
 
 namespace review {
 
@@ -50,8 +54,8 @@ struct Queued {
 
 class FileWalk {
 public:
-    FileWalk(RepositoryReader& reader, const ScannedFile& file)
-        : reader_(reader), repo_(reader.Repo()), file_(file) {
+    FileWalk(RepositoryReader& reader, const ScannedFile& file, bool reference)
+        : reader_(reader), repo_(reader.Repo()), file_(file), reference_(reference) {
         result_.change.assign(file.entries.size(), kUnknown);
     }
 
@@ -84,6 +88,22 @@ private:
                 blob = repo_.BlobAt(tree.get(), headPath);
             }
         }
+        // The bytes loaded, as git would store them: when they are HEAD's blob, HEAD's version
+        // is those bytes, and the file is not read again; else the file as git sees it. Their
+        // id is worked out beside the look-ups below.
+        // A thread costs more than the id of a small file.
+        constexpr std::size_t kHashAside = std::size_t{4} << 20;
+        std::optional<git_oid> loaded;
+        std::jthread hashing;
+        if (!file_.bom && file_.dialect.encoding == langfile::FileEncoding::Bytes &&
+            repo_.Unfiltered(path)) {
+            const std::string_view bytes = file_.doc->Bytes();
+            if (bytes.size() < kHashAside) {
+                loaded = GitRepository::BlobId(bytes);
+            } else {
+                hashing = std::jthread([&loaded, bytes] { loaded = GitRepository::BlobId(bytes); });
+            }
+        }
         std::vector<std::uint32_t> entries;
         exact_.assign(file_.entries.size(), 1);
         inOrder_ = std::is_sorted(
@@ -104,11 +124,19 @@ private:
             for (std::uint32_t e : entries) result_.change[e] = kUncommitted;
             return false;
         }
-        const std::optional<git_oid> now = repo_.WorkTreeBlob(path);
+        if (hashing.joinable()) hashing.join();
+        if (loaded && git_oid_equal(&*loaded, &*blob)) {
+            auto version = std::make_shared<const VersionText>(std::shared_ptr<const void>(),
+                                                               file_.doc->Bytes(), false);
+            version->validUtf8 = LoadedAsValidUtf8();
+            reader_.Seed(*blob, std::move(version));
+        }
+        const std::optional<git_oid> now = loaded ? loaded : repo_.WorkTreeBlob(path);
         if (now && git_oid_equal(&*now, &*blob)) {
             // The same file as git sees it; a file that git re-encodes for the work tree
             // has other bytes in the blob.
             if (repo_.Attribute(path, "working-tree-encoding")) exact_.assign(exact_.size(), 0);
+            headAsNow_ = *blob;
             Pass(head, headPath, *blob, std::move(entries));
             return true;
         }
@@ -117,13 +145,21 @@ private:
         std::vector<std::uint32_t> changed;
         if (version) {
             const std::string_view bytes = file_.doc->Bytes();
-            Split(*version, bytes, SplitLines(bytes), entries, committed, changed);
+            Split(*version, bytes, SplitLines(bytes), entries, committed, changed, &*blob, nullptr,
+                  LoadedAsValidUtf8());
         } else {
             changed = std::move(entries);
         }
         for (std::uint32_t e : changed) result_.change[e] = kUncommitted;
         if (!committed.empty()) Pass(head, headPath, *blob, std::move(committed));
         return true;
+    }
+
+    // The loaded file was decided UTF-8 for being valid UTF-8 (no mark, no UTF-16, no choice).
+    bool LoadedAsValidUtf8() const {
+        return !file_.bom && file_.dialect.encoding == langfile::FileEncoding::Bytes &&
+               file_.codecSource == langfile::CodecSource::Utf8 &&
+               file_.codec == langfile::TextCodec::Utf8;
     }
 
     // The entry whose value the document's look-up returned: the scan's entries are in the
@@ -140,13 +176,17 @@ private:
 
     // Hands the entries whose value `older` has as well to `same`, the others to
     // `changed`: the line diff of `older` with `newer` (where the entries have their value
-    // now) tells which values to read; only those are read.
+    // now) tells which values to read; only those are read. The reference's walk notes what
+    // the diff tells of `older` against now (newerBlob null: `newer` is now).
     void Split(const VersionText& older, std::string_view newer,
                const std::vector<LineSpan>& newerLines, const std::vector<std::uint32_t>& entries,
-               std::vector<std::uint32_t>& same, std::vector<std::uint32_t>& changed) {
+               std::vector<std::uint32_t>& same, std::vector<std::uint32_t>& changed,
+               const git_oid* olderBlob, const git_oid* newerBlob, bool newerValidUtf8) {
         names_.clear();
-        const bool diffed =
-            inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer, newerLines, names_);
+        bool leftOutUtf8 = false;
+        const bool diffed = inOrder_ && ChangedNames(older.Bytes(), older.Lines(), newer,
+                                                     newerLines, names_, &leftOutUtf8);
+        if (diffed && newerValidUtf8 && leftOutUtf8) older.validUtf8 = true;
         if (diffed) {
             mark_.resize(file_.entries.size(), 0);
             for (const Names& n : names_) {
@@ -157,6 +197,16 @@ private:
             }
         }
         ValueLookup lookup;
+        ReferenceSinceNow since;
+        std::vector<std::size_t> sinceSlots;
+        const bool noting = diffed && reference_ && olderBlob != nullptr &&
+                            StartSinceNow(*olderBlob, newerBlob, newer, since);
+        if (noting) {
+            for (const std::uint32_t r : since.entries) {
+                const Names n = NamesOf(file_, r);
+                sinceSlots.push_back(lookup.Want(n.section, n.key));
+            }
+        }
         std::vector<std::pair<std::uint32_t, std::size_t>> toRead;  // entry, slot
         for (const std::uint32_t e : entries) {
             if (diffed && exact_[e] && !mark_[e]) {
@@ -174,8 +224,9 @@ private:
                 if (e != kNone) mark_[e] = 0;
             }
         }
-        if (toRead.empty()) return;
+        if (toRead.empty() && sinceSlots.empty()) return;
         lookup.Read(older.Bytes());
+        if (noting) FinishSinceNow(older, *olderBlob, lookup, sinceSlots, std::move(since));
         for (const auto& [e, slot] : toRead) {
             const std::optional<std::string_view> then = lookup.Value(slot);
             if (then && HasValueOf(older, *then, file_, e, ident_)) {
@@ -185,6 +236,67 @@ private:
                 changed.push_back(e);
             }
         }
+    }
+
+    // The entries of the reference whose value in `olderBlob` may differ from now: those of
+    // `newerBlob`'s (none when it is now, or the version whose bytes are now's) and those on
+    // the lines the last diff left unpaired. False where that is not known, or too many.
+    bool StartSinceNow(const git_oid& olderBlob, const git_oid* newerBlob, std::string_view newer,
+                       ReferenceSinceNow& since) {
+        if (ident_ || result_.sinceNow.count(olderBlob) != 0) return false;
+        const ReferenceSinceNow* base = nullptr;
+        if (newerBlob != nullptr) {
+            auto it = result_.sinceNow.find(*newerBlob);
+            if (it == result_.sinceNow.end() && headAsNow_ &&
+                git_oid_equal(&*headAsNow_, newerBlob) && newer == file_.doc->Bytes()) {
+                it = result_.sinceNow.try_emplace(*newerBlob).first;
+            }
+            if (it == result_.sinceNow.end()) return false;
+            base = &it->second;
+        }
+        std::vector<std::uint32_t> added;
+        for (const Names& n : names_) {
+            const std::optional<std::string_view> v = file_.doc->FindValue(n.section, n.key);
+            if (!v) continue;
+            const std::size_t e = EntryOf(v->data());
+            if (e == kNone) return false;
+            added.push_back(static_cast<std::uint32_t>(e));
+        }
+        std::sort(added.begin(), added.end());
+        if (base != nullptr) {
+            since.entries.reserve(base->entries.size() + added.size());
+            std::set_union(base->entries.begin(), base->entries.end(), added.begin(), added.end(),
+                           std::back_inserter(since.entries));
+        } else {
+            added.erase(std::unique(added.begin(), added.end()), added.end());
+            since.entries = std::move(added);
+        }
+        // A long history would gather most names: then the reference's versions are read
+        // once more after the walks, as they would be without this (which costs less than
+        // noting most of a file's entries for many versions).
+        const std::size_t entries = file_.entries.size();
+        if (since.entries.size() > std::max<std::size_t>(64, entries / 16) ||
+            sinceNoted_ + since.entries.size() > std::max<std::size_t>(1024, entries / 2)) {
+            return false;
+        }
+        sinceNoted_ += since.entries.size();
+        return true;
+    }
+
+    void FinishSinceNow(const VersionText& older, const git_oid& olderBlob,
+                        const ValueLookup& lookup, const std::vector<std::size_t>& wanted,
+                        ReferenceSinceNow since) {
+        since.differs.assign(since.entries.size(), 0);
+        since.then.resize(since.entries.size());
+        for (std::size_t i = 0; i < since.entries.size(); ++i) {
+            const Names n = NamesOf(file_, since.entries[i]);
+            const std::optional<std::string_view> now = file_.doc->FindValue(n.section, n.key);
+            const std::optional<std::string_view> then = lookup.Value(wanted[i]);
+            if (!now || (then && SameValue(older, *then, file_, *now))) continue;
+            since.differs[i] = 1;
+            if (then) since.then[i] = DecodeText(CodecOf(older, file_), *then).toStdString();
+        }
+        result_.sinceNow.emplace(olderBlob, std::move(since));
     }
 
     void Pass(const git_oid& commit, const std::string& path, const git_oid& blob,
@@ -252,7 +364,8 @@ private:
                 const Version version = reader_.Get(*blobs[j]);
                 if (!version) continue;
                 std::vector<std::uint32_t> still;
-                Split(*version, newer->Bytes(), newer->Lines(), left, handed[j], still);
+                Split(*version, newer->Bytes(), newer->Lines(), left, handed[j], still, &*blobs[j],
+                      &p.blob, newer->validUtf8);
                 left = std::move(still);
             }
             for (std::size_t j = 0; j < n; ++j) {
@@ -285,7 +398,12 @@ private:
     RepositoryReader& reader_;
     GitRepository& repo_;
     const ScannedFile& file_;
+    bool reference_;
     bool ident_ = false;  // the file has git's `ident` attribute
+    // HEAD's blob, when git sees the work tree's file as it; whether its bytes are the ones
+    // now is seen once it is read.
+    std::optional<git_oid> headAsNow_;
+    std::size_t sinceNoted_ = 0;  // entries in result_.sinceNow
     WalkResult result_;
     std::unordered_map<git_oid, std::vector<Pending>, OidHash, OidEqual> pending_;
     std::priority_queue<Queued> queue_;
@@ -310,8 +428,9 @@ const CommitFacts& RepositoryReader::Facts(const git_oid& commit) {
     return it->second;
 }
 
-WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file) {
-    WalkResult result = FileWalk(reader, file).Run(head);
+WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file,
+                    bool reference) {
+    WalkResult result = FileWalk(reader, file, reference).Run(head);
     // The thread's next file has other blobs; and a thread done with its files should not
     // hold versions while the others still walk.
     reader.LetLargeVersionsGo();

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -29,6 +30,7 @@ public:
     explicit RepositoryReader(std::unique_ptr<GitRepository> repo);
     GitRepository& Repo() { return *repo_; }
     Version Get(const git_oid& blob) { return versions_.Get(blob); }
+    void Seed(const git_oid& blob, Version version) { versions_.Seed(blob, std::move(version)); }
     // The order to read versions in (PackedBlobs::Place); nothing for one not in a pack.
     std::optional<std::pair<std::size_t, std::uint64_t>> PlaceOf(const git_oid& blob) {
         return versions_.Place(blob);
@@ -55,6 +57,16 @@ struct SettledEntries {
     std::vector<std::uint32_t> entries;
 };
 
+// For a version of the reference, the entries whose value there may differ from their value now
+// (their names are on lines that the diffs from the version now back to it left unpaired; every
+// other entry has the same bytes there as now), and what each had there: the reference's side of
+// the stale check, worked out while the version is read anyway by the reference's own walk.
+struct ReferenceSinceNow {
+    std::vector<std::uint32_t> entries;            // of the reference, ascending
+    std::vector<char> differs;                     // per entry: its value then is not its value now
+    std::vector<std::optional<std::string>> then;  // per entry that differs: its text then
+};
+
 // What one file's walk found.
 struct WalkResult {
     static constexpr std::uint32_t kUnknown = 0;
@@ -66,10 +78,13 @@ struct WalkResult {
     // The file's blob in each commit the walk went through.
     std::unordered_map<git_oid, git_oid, OidHash, OidEqual> blobs;
     bool committed = true;  // false: the file is in no commit
+    // The reference's walk only: by blob, for versions it diffed on a path from now.
+    std::unordered_map<git_oid, ReferenceSinceNow, OidHash, OidEqual> sinceNow;
 };
 
 // Walks `file` of the folder from the work tree and HEAD back, until every entry's last change
-// is found.
-WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file);
+// is found; the `reference`'s walk also fills `sinceNow`.
+WalkResult WalkFile(RepositoryReader& reader, const git_oid& head, const ScannedFile& file,
+                    bool reference = false);
 
 }  // namespace review

@@ -306,15 +306,14 @@ void ReportOutdated(const FileHistory& h, std::size_t ri, const ScannedFile& ref
 
 // A translated value against the reference's: empty, untranslated or translated, and then
 // the format checks and whether the reference changed after it.
-void CompareValue(const ScannedFile& ref, std::size_t ri, const ScannedFile& f, std::size_t li,
-                  const FileHistory* history, Summary& sum, Findings& own,
-                  const CheckSet& disabled) {
+void CompareValue(const ScannedFile& ref, std::size_t ri, const ValueProfile& rp,
+                  const ScannedFile& f, std::size_t li, const FileHistory* history, Summary& sum,
+                  Findings& own, const CheckSet& disabled) {
     const EntryInfo& e = f.entries[li];
     const EntryInfo& r = ref.entries[ri];
     const bool translated = CompareText(
-        ref.codec, ref.Text(r.value), ref.profiles[ri], f.codec, f.Text(e.value), disabled,
-        ref.percentEscapes, sum,
-        [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
+        ref.codec, ref.Text(r.value), rp, f.codec, f.Text(e.value), disabled, ref.percentEscapes,
+        sum, [&](Check check, Message message) { own.Entry(check, f, e, std::move(message)); });
     if (translated && history != nullptr && own.On(Check::Outdated))
         ReportOutdated(*history, ri, ref, li, f, own);
 }
@@ -441,7 +440,7 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
             entryMatched[li] = 1;
             guess = li + 1;
             f.entries[li].value = *v;  // the document's reading of the value is the one compared
-            CompareValue(ref, ri, f, li, history, sum, own, disabled);
+            CompareValue(ref, ri, ref.profiles[ri], f, li, history, sum, own, disabled);
             if (keep) {
                 keptRefs.push_back(ri);
                 kept.push_back(li);
@@ -464,6 +463,39 @@ FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSe
     report.problems.insert(report.problems.end(), std::make_move_iterator(missing.begin()),
                            std::make_move_iterator(missing.end()));
     return report;
+}
+
+std::vector<Problem> OutdatedFindings(const ScannedFile& ref, ScannedFile& f,
+                                      const FileHistory& history) {
+    CheckSet disabled;
+    disabled.set();
+    disabled.reset(static_cast<std::size_t>(Check::Outdated));
+    std::vector<Problem> problems;
+    Findings own(disabled, problems);
+    Summary sum;
+    for (std::size_t li = 0; li < f.entries.size(); ++li) {
+        if (history.history.ReferenceAtChange(history.file, li) == nullptr) continue;
+        const EntryInfo& e = f.entries[li];
+        // The reference's entry that CompareLanguage's walk pairs with it, if any.
+        const std::size_t rsi = ref.doc->FindSection(f.sections[e.section].name);
+        if (rsi >= ref.sections.size() || ref.sections[rsi].hiddenBy != kNone) continue;
+        const SectionInfo& rs = ref.sections[rsi];
+        const std::optional<std::string_view> rv = ref.doc->FindValue(rs.name, e.key);
+        const std::size_t ri = rv ? EntryAt(ref, rs, rv->data(), kNone) : kNone;
+        if (ri == kNone) continue;
+        const EntryInfo& r = ref.entries[ri];
+        if (r.hiddenBy != kNone || IsDisabledKey(r.key)) continue;
+        const std::size_t ls = f.doc->FindSection(rs.name);
+        if (ls >= f.sections.size()) continue;
+        const std::optional<std::string_view> v = f.doc->FindValue(rs.name, r.key);
+        if (!v || EntryAt(f, f.sections[ls], v->data(), li) != li) continue;
+        f.entries[li].value = *v;
+        const ValueProfile rp =
+            ref.profiles.empty() ? ProfileOf(ref.codec, ref.Text(r.value)) : ref.profiles[ri];
+        CompareValue(ref, ri, rp, f, li, &history, sum, own, disabled);
+    }
+    SortByLine(problems);
+    return problems;
 }
 
 bool IsDisabledKey(std::string_view key) { return key.starts_with('#'); }

@@ -30,6 +30,13 @@ struct FileHistory {
 FileReport CompareLanguage(const ScannedFile& ref, ScannedFile& f, const CheckSet& disabled,
                            const FileHistory* history = nullptr);
 
+// The outdated findings of CompareLanguage, in its order, made for only the entries whose last
+// change the history gives a reference text then (no other entry is outdated). Reads the
+// reference's document: one call at a time. The reference needs no profiles
+// (ApplyCodec(ref, false)).
+std::vector<Problem> OutdatedFindings(const ScannedFile& ref, ScannedFile& f,
+                                      const FileHistory& history);
+
 // One finding of one value, for a caller that knows where the value is.
 struct ValueFinding {
     Check check = Check::Empty;

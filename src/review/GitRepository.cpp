@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <cstdlib>
 #include <string_view>
 
@@ -375,6 +376,33 @@ std::optional<git_oid> GitRepository::WorkTreeBlob(const std::string& path) {
     if (git_repository_hashfile(&id, repo_, full.c_str(), GIT_OBJECT_BLOB, path.c_str()) < 0) {
         return std::nullopt;
     }
+    return id;
+}
+
+bool GitRepository::Unfiltered(const std::string& path) {
+    git_filter_list* filters = nullptr;
+    if (git_filter_list_load(&filters, repo_, nullptr, path.c_str(), GIT_FILTER_TO_ODB,
+                             GIT_FILTER_DEFAULT) < 0) {
+        return false;
+    }
+    if (filters != nullptr) {
+        git_filter_list_free(filters);
+        return false;
+    }
+    return true;
+}
+
+// Qt's SHA-1 gives the same ids as libgit2's, which checks every block for a collision
+// attack and takes half as long again on a large file.
+git_oid GitRepository::BlobId(std::string_view bytes) {
+    QCryptographicHash sha1(QCryptographicHash::Sha1);
+    std::string header = "blob " + std::to_string(bytes.size());
+    header.push_back('\0');
+    sha1.addData(QByteArrayView(header.data(), static_cast<qsizetype>(header.size())));
+    sha1.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QByteArray digest = sha1.result();
+    git_oid id;
+    git_oid_fromraw(&id, reinterpret_cast<const unsigned char*>(digest.constData()));
     return id;
 }
 

@@ -91,6 +91,11 @@ public:
     // The id the file at `path` of the work tree would have as a blob, its line ends made as
     // git would store them; nothing when there is no such file.
     std::optional<git_oid> WorkTreeBlob(const std::string& path);
+    // Whether git stores the file at `path` (in the repository) as its bytes stand: no filter
+    // of .gitattributes or the configuration applies.
+    bool Unfiltered(const std::string& path);
+    // The id of a blob of `bytes` (safe on any thread).
+    static git_oid BlobId(std::string_view bytes);
     // The path in HEAD's tree of the file at `path` of the work tree, moved or renamed and
     // not committed yet (staged or not); nothing when it has none. Looks at the folder only.
     std::optional<std::string> RenamedInWorkTree(const git_tree* head, const std::string& path);

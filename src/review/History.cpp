@@ -29,6 +29,7 @@
 #include <new>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "FileWalk.h"
@@ -36,6 +37,7 @@
 #include "Parallel.h"
 #include "Versions.h"
 #include "langfile/TextCodec.h"
+#include "langfile/TextScan.h"
 
 using namespace langfile;
 
@@ -99,17 +101,18 @@ public:
         for (const auto& reader : readers) reader->StopWhen(stop);
         // So does a stop asked for from outside.
         const std::stop_callback cancelled(cancel, [&stop] { stop = true; });
-        ParallelFor(order.size(), static_cast<unsigned>(workers),
-                    [&](std::size_t i, std::size_t worker) {
-                        if (stop) return;
-                        try {
-                            results[order[i]] = WalkFile(*readers[worker], *head, files_[order[i]]);
-                        } catch (...) {
-                            stop = true;
-                            const std::lock_guard lock(failedMutex);
-                            if (!failed) failed = std::current_exception();
-                        }
-                    });
+        ParallelFor(
+            order.size(), static_cast<unsigned>(workers), [&](std::size_t i, std::size_t worker) {
+                if (stop) return;
+                try {
+                    results[order[i]] =
+                        WalkFile(*readers[worker], *head, files_[order[i]], order[i] == reference_);
+                } catch (...) {
+                    stop = true;
+                    const std::lock_guard lock(failedMutex);
+                    if (!failed) failed = std::current_exception();
+                }
+            });
         if (failed) std::rethrow_exception(failed);
         if (cancel.stop_requested()) {
             why.reason = NoHistory::Reason::ReadError;
@@ -226,6 +229,13 @@ private:
         std::vector<Names> changed;
         constexpr std::size_t kSame = static_cast<std::size_t>(-1);
         for (const std::vector<const ToCompare*>& group : byVersion) {
+            if (group.front()->reference) {
+                const auto since = results[reference_].sinceNow.find(*group.front()->reference);
+                if (since != results[reference_].sinceNow.end()) {
+                    CompareWithNoted(group, since->second);
+                    continue;
+                }
+            }
             const Version then =
                 group.front()->reference ? reader.Get(*group.front()->reference) : nullptr;
             changed.clear();
@@ -273,6 +283,48 @@ private:
                     out_.then_[c->file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
                     stale_.emplace_back(c->file, e);
                 }
+            }
+        }
+    }
+
+    // CompareWithReferenceThen's for a version of the reference its walk noted against now.
+    // An entry whose names (as they match) are none of the noted entries' has the same
+    // reference value then as now: most are passed over by a hash of their names.
+    template <typename Group>
+    void CompareWithNoted(const Group& group, const ReferenceSinceNow& since) {
+        const ScannedFile& ref = files_[reference_];
+        const auto hashOf = [](std::uint64_t section, std::string_view key) {
+            return section * 0x9E3779B97F4A7C15ULL ^ HashFolded(key);
+        };
+        std::unordered_set<std::uint64_t> noted;
+        for (const std::uint32_t r : since.entries) {
+            const Names n = NamesOf(ref, r);
+            noted.insert(hashOf(HashFolded(n.section), n.key));
+        }
+        for (const auto* c : group) {
+            const ScannedFile& f = files_[c->file];
+            std::vector<std::uint64_t>& sections = sectionHashes_[c->file];
+            if (sections.empty()) {
+                for (const SectionInfo& s : f.sections) sections.push_back(HashFolded(s.name));
+            }
+            for (const std::uint32_t e : *c->entries) {
+                if (noted.count(hashOf(sections[f.entries[e].section], f.entries[e].key)) == 0)
+                    continue;
+                const Names n = NamesOf(files_[c->file], e);
+                const std::optional<std::string_view> now = ref.doc->FindValue(n.section, n.key);
+                if (!now) continue;
+                const auto it = std::lower_bound(
+                    since.entries.begin(), since.entries.end(), now->data(),
+                    [&ref](std::uint32_t r, const char* v) {
+                        return std::less<const char*>()(ref.entries[r].value.data(), v);
+                    });
+                if (it == since.entries.end() || ref.entries[*it].value.data() != now->data())
+                    continue;  // the same value then
+                const auto i = static_cast<std::size_t>(it - since.entries.begin());
+                if (!since.differs[i]) continue;
+                out_.referenceThen_.push_back({since.then[i]});
+                out_.then_[c->file][e] = static_cast<std::uint32_t>(out_.referenceThen_.size());
+                stale_.emplace_back(c->file, e);
             }
         }
     }
@@ -399,6 +451,7 @@ private:
     std::unordered_map<git_oid, std::uint32_t, OidHash, OidEqual> changeOf_;
     std::vector<git_oid> commits_;                              // of changes_[2...]
     std::vector<std::pair<std::size_t, std::uint32_t>> stale_;  // (file, entry)
+    std::unordered_map<std::size_t, std::vector<std::uint64_t>> sectionHashes_;  // by file
 };
 
 std::unique_ptr<FolderHistory> FolderHistory::Read(const std::string& folder,

@@ -25,6 +25,8 @@ constexpr int kOfsDelta = 6;
 constexpr int kRefDelta = 7;
 constexpr int kMaxDepth = 4096;  // git itself makes chains of at most a few hundred
 constexpr std::size_t kKept = 16;
+constexpr std::size_t kSpares = 2;
+constexpr std::size_t kLent = 4;
 
 // Reads exactly n bytes at `at`.
 bool ReadAt(int fd, std::uint64_t at, void* out, std::size_t n) {
@@ -256,8 +258,45 @@ void PackedBlobs::Keep(const Pack& pack, std::uint64_t offset, const SharedBytes
                 break;
             }
         }
+        SharedBytes dropped = std::move(kept_[drop].bytes);
         kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(drop));
+        Release(std::move(dropped));
     }
+}
+
+void PackedBlobs::Release(SharedBytes bytes) {
+    if (!bytes) return;
+    if (bytes.use_count() > 1) {
+        if (lent_.size() == kLent) lent_.erase(lent_.begin());
+        lent_.push_back(std::move(bytes));
+        return;
+    }
+    spares_.push_back(std::const_pointer_cast<ObjectBytes>(std::move(bytes)));
+    // The largest stay.
+    std::sort(spares_.begin(), spares_.end(),
+              [](const auto& a, const auto& b) { return a->capacity > b->capacity; });
+    if (spares_.size() > kSpares) spares_.resize(kSpares);
+}
+
+std::shared_ptr<ObjectBytes> PackedBlobs::SpareFor(std::uint64_t size) {
+    for (std::size_t i = 0; i < lent_.size();) {
+        if (lent_[i].use_count() == 1) {
+            SharedBytes free = std::move(lent_[i]);
+            lent_.erase(lent_.begin() + static_cast<std::ptrdiff_t>(i));
+            Release(std::move(free));
+        } else {
+            ++i;
+        }
+    }
+    // The smallest that holds it.
+    for (std::size_t i = spares_.size(); i-- > 0;) {
+        if (size > 0 && spares_[i]->capacity >= size) {
+            std::shared_ptr<ObjectBytes> spare = std::move(spares_[i]);
+            spares_.erase(spares_.begin() + static_cast<std::ptrdiff_t>(i));
+            return spare;
+        }
+    }
+    return nullptr;
 }
 
 const SharedBytes* PackedBlobs::Kept(const Pack& pack, std::uint64_t offset) {
@@ -280,6 +319,15 @@ struct Link {
     std::uint64_t data;
     std::uint64_t size;
 };
+
+// The size a delta makes; 0 when it does not say.
+std::uint64_t ResultSize(const std::vector<unsigned char>& delta) {
+    const unsigned char* d = delta.data();
+    const unsigned char* const dEnd = d + delta.size();
+    std::uint64_t size = 0;
+    if (!DeltaSize(d, dEnd, size) || !DeltaSize(d, dEnd, size)) return 0;
+    return size;
+}
 
 // Applies a delta (the base's size, the result's, then copies from the base and bytes of its
 // own) to `base`, into `reuse` when it is large enough; null when it does not fit the base.
@@ -435,9 +483,9 @@ SharedBytes PackedBlobs::Object(const Pack& first, std::uint64_t firstOffset, in
         const Pack& in = *static_cast<const Pack*>(link.pack);
         delta.resize(static_cast<std::size_t>(link.size));
         if (!in.Inflate(link.data, delta.data(), delta.size())) return nullptr;
-        SharedBytes next = ApplyDelta(delta, *base, std::move(spare_));
+        SharedBytes next = ApplyDelta(delta, *base, SpareFor(ResultSize(delta)));
         // The base, held by no one else (not kept, not a version in use), lends its buffer.
-        if (base.use_count() == 1) spare_ = std::const_pointer_cast<ObjectBytes>(std::move(base));
+        if (base.use_count() == 1) Release(std::move(base));
         base = std::move(next);
         if (!base) return nullptr;
         if (i == 0 || keep[i]) Keep(in, link.offset, base, false);

@@ -52,7 +52,8 @@ public:
     // Lets the kept versions go: the walk of a file is over.
     void LetGo() {
         kept_.clear();
-        spare_.reset();
+        lent_.clear();
+        spares_.clear();
     }
 
     // Bytes kept besides the last object rebuilt.
@@ -71,16 +72,22 @@ private:
     // The object at `offset` of `pack`, its deltas applied; `type` its type in the end.
     SharedBytes Object(const Pack& pack, std::uint64_t offset, int& type);
     void Keep(const Pack& pack, std::uint64_t offset, const SharedBytes& bytes, bool whole);
+    // `bytes`, held by no one else now, lends its buffer to the next delta; else it is
+    // watched until its holders let it go.
+    void Release(SharedBytes bytes);
+    std::shared_ptr<ObjectBytes> SpareFor(std::uint64_t size);
     const SharedBytes* Kept(const Pack& pack, std::uint64_t offset);
 
     std::vector<std::string> dirs_;
     bool opened_ = false;
     std::vector<std::unique_ptr<Pack>> packs_;
     std::vector<KeptObject> kept_;  // most recent first
-    // A rebuilt version no one holds any more, whose buffer the next delta writes into: a
-    // chain rebuilds a whole file per delta, and a new buffer each time cost more in page
-    // faults than the copying.
-    std::shared_ptr<ObjectBytes> spare_;
+    // Rebuilt versions no one holds any more, whose buffers the next deltas write into (two:
+    // a chain rebuilds a whole file per delta, from one buffer into the other): a new buffer
+    // each time cost more in page faults than the copying. A version handed out and no
+    // longer kept is watched in `lent_` until the walk lets it go, then lends its buffer.
+    std::vector<std::shared_ptr<ObjectBytes>> spares_;
+    std::vector<SharedBytes> lent_;
 };
 
 }  // namespace review

@@ -33,7 +33,8 @@ void ScanLoaded(const std::string& folder, const LoadedText& text, std::size_t i
     f.dialect.encoding = text.encoding;
     f.decision.decision = text.codec;
     ScanDocument(f, index == 0);
-    ApplyCodec(f, index == 0);
+    // The outdated findings need no profiles of the reference's values.
+    ApplyCodec(f, false);
 }
 
 }  // namespace
@@ -64,19 +65,16 @@ StaleReport ReadStale(const std::string& folder, const std::vector<LoadedText>& 
         stale.languages.clear();
         return stale;
     }
-    CheckSet disabled;
-    disabled.set();
-    disabled.reset(static_cast<std::size_t>(Check::Outdated));
-    ParallelFor(files.size() - 1, cores, [&](std::size_t l, std::size_t) {
+    // Only the entries the history gives a reference text then can be outdated.
+    for (std::size_t l = 0; l + 1 < files.size(); ++l) {
         const FileHistory h{*history, 0, l + 1};
-        const FileReport report = CompareLanguage(files[0], files[l + 1], disabled, &h);
-        for (const Problem& p : report.problems) {
+        for (const Problem& p : OutdatedFindings(files[0], files[l + 1], h)) {
             if (p.check == Check::Outdated && p.entry)
                 stale.languages[l].push_back(
                     {p.section, p.key, p.message,
                      p.outdated ? p.outdated->before : std::optional<std::string>()});
         }
-    });
+    }
     stale.read = true;
     return stale;
 }

@@ -33,6 +33,13 @@ Version VersionCache::Get(const git_oid& blob) {
     return version;
 }
 
+void VersionCache::Seed(const git_oid& blob, Version version) {
+    LetLargeGo();
+    const std::size_t bytes = version ? version->Bytes().size() : 0;
+    cache_.insert(cache_.begin(), {blob, std::move(version), bytes});
+    bytes_ += bytes;
+}
+
 void VersionCache::LetLargeGo() {
     for (std::size_t i = 0; i < cache_.size();) {
         if (cache_[i].bytes > kBudget) {
@@ -143,7 +150,8 @@ bool MayBeHeader(std::string_view line) {
 // left out are the same lines.
 bool ChangedNames(std::string_view oldBytes, const std::vector<LineSpan>& oldLines,
                   std::string_view newBytes, const std::vector<LineSpan>& newLines,
-                  std::vector<Names>& changed) {
+                  std::vector<Names>& changed, bool* oldLeftOutUtf8) {
+    if (oldLeftOutUtf8 != nullptr) *oldLeftOutUtf8 = true;
     constexpr std::size_t kReach = 64;
     if ((oldLines.empty() && !oldBytes.empty()) || (newLines.empty() && !newBytes.empty())) {
         return false;  // too large to split
@@ -171,8 +179,10 @@ bool ChangedNames(std::string_view oldBytes, const std::vector<LineSpan>& oldLin
         }
     };
     // Lines left out: their entries' names; false for a header.
-    auto leftOut = [&](auto&& lineAt, std::size_t from, std::size_t to) {
+    auto leftOut = [&](auto&& lineAt, std::size_t from, std::size_t to, bool old) {
         for (std::size_t k = from; k < to; ++k) {
+            if (old && oldLeftOutUtf8 != nullptr && *oldLeftOutUtf8 && !IsValidUtf8(lineAt(k)))
+                *oldLeftOutUtf8 = false;
             const LineMeaning m = MeaningOf(lineAt(k), inSection);
             if (m.kind == LineKind::Header) return false;
             if (m.kind == LineKind::Entry) changed.push_back({section, m.name});
@@ -205,13 +215,13 @@ bool ChangedNames(std::string_view oldBytes, const std::vector<LineSpan>& oldLin
         }
         if (!found) break;
         follow(i);
-        if (!leftOut(oldLine, i, i + di) || !leftOut(newLine, j, j + dj)) return false;
+        if (!leftOut(oldLine, i, i + di, true) || !leftOut(newLine, j, j + dj, false)) return false;
         tracked = i + di;
         i += di;
         j += dj;
     }
     follow(i);
-    return leftOut(oldLine, i, na) && leftOut(newLine, j, nb);
+    return leftOut(oldLine, i, na, true) && leftOut(newLine, j, nb, false);
 }
 
 std::size_t ValueLookup::Want(std::string_view section, std::string_view key) {
@@ -268,7 +278,9 @@ TextCodec CodecOf(const VersionText& version, const ScannedFile& file) {
             : std::nullopt;
     if (!version.codec || version.codec->first != chosen) {
         version.codec.emplace(
-            chosen, DecideCodec(version.Bytes(), version.HasByteOrderMark(), chosen).codec);
+            chosen, version.validUtf8
+                        ? TextCodec::Utf8
+                        : DecideCodec(version.Bytes(), version.HasByteOrderMark(), chosen).codec);
     }
     return version.codec->second;
 }

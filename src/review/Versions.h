@@ -51,6 +51,9 @@ public:
     // Deciding reads the whole file, and a walk asks again for each value that changed.
     mutable std::optional<std::pair<std::optional<langfile::TextCodec>, langfile::TextCodec>>
         codec;  // chosen, got
+    // Known to be valid UTF-8 (so decided as UTF-8 whatever the choice): a diff with a newer
+    // version that is tells it from the lines it did not pair.
+    mutable bool validUtf8 = false;
 
 private:
     std::shared_ptr<const void> owner_;
@@ -72,6 +75,8 @@ public:
     VersionCache(GitRepository& repo, std::size_t capacity)
         : repo_(repo), capacity_(capacity), packs_(repo.ObjectDirectories()) {}
     Version Get(const git_oid& blob);
+    // The blob's version is `version` (bytes the caller holds longer than the walk).
+    void Seed(const git_oid& blob, Version version);
     std::optional<std::pair<std::size_t, std::uint64_t>> Place(const git_oid& blob) {
         return packs_.Place(blob);
     }
@@ -117,9 +122,12 @@ inline Names NamesOf(const ScannedFile& file, std::size_t entry) {
 // of them): an entry whose name is on none of them has the same value in both, byte for
 // byte. False when a section header is among the lines not paired, or the diff found no way
 // through: then any value may differ.
+// With `oldLeftOutUtf8`: whether every old line not paired is valid UTF-8 (then the old
+// bytes are valid UTF-8 when the new ones are: the paired lines are the same, and line ends
+// are ASCII).
 bool ChangedNames(std::string_view oldBytes, const std::vector<LineSpan>& oldLines,
                   std::string_view newBytes, const std::vector<LineSpan>& newLines,
-                  std::vector<Names>& changed);
+                  std::vector<Names>& changed, bool* oldLeftOutUtf8 = nullptr);
 
 // The values the document would give some names in a version, found in one reading of its
 // lines.

@@ -17,6 +17,7 @@
 
 #include "common/TempFolder.h"
 #include "common/TestRepository.h"
+#include "review/Findings.h"
 #include "review/GitRepository.h"
 #include "review/PackedBlobs.h"
 
@@ -388,6 +389,125 @@ TEST_F(HistoryTest, KeepsTheReferenceTextATranslationWasMadeFor) {
     EXPECT_EQ(Then(1, "S", "D")->value, "New");
     EXPECT_FALSE(Change(1, "S", "A").shortId.empty());
     EXPECT_EQ(Change(0, "S", "D").kind, ValueChange::Kind::Uncommitted);
+}
+
+// The reference's text a translation was made for, on a history of branches, merges, values
+// changed back and sections moved: each translated entry's is the reference's value in the
+// commit of its last change, where that is not the value now.
+TEST_F(HistoryTest, TheReferenceThenIsItsValueInTheCommitOfTheChange) {
+    TestRepository repo(dir.path());
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&state](std::uint64_t n) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<std::size_t>(state % n);
+    };
+    // Few values, so that a value often comes back; a section sometimes moves (no line diff).
+    std::vector<std::string> english(12, "a");
+    std::vector<std::string> german(12, "x");
+    bool swapped = false;
+    const auto text = [&swapped](const std::vector<std::string>& values) {
+        // A switched-off copy of K0, which is never outdated.
+        std::string first = "[One]\n#K0=" + values[0] + "\n";
+        std::string second = "[Two]\n";
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            (k % 2 == 0 ? first : second) += "K" + std::to_string(k) + "=" + values[k] + "\n";
+        }
+        return swapped ? second + first : first + second;
+    };
+    std::map<std::string, std::string> englishAt;  // by commit
+    const auto commit = [&](int day, const std::vector<git_oid>* parents) {
+        repo.Write("English.ini", text(english));
+        repo.Write("German.ini", text(german));
+        const git_oid id = repo.Commit("day " + std::to_string(day), Day(day), parents);
+        englishAt[TestRepository::Hex(id)] = text(english);
+        return id;
+    };
+    git_oid main = commit(0, nullptr);
+    for (int day = 1; day <= 30; ++day) {
+        const std::size_t k = next(english.size());
+        if (next(3) != 0) {
+            // Now and then as the reference has it: untranslated, never outdated.
+            german[k] =
+                next(4) == 0 ? english[k] : std::string(1, static_cast<char>('x' + next(3)));
+        } else {
+            english[k] = std::string(1, static_cast<char>('a' + next(2)));
+        }
+        if (day == 3) swapped = true;
+        if (day % 6 == 0) {
+            // A side branch of two commits from main, merged back with the main line's files.
+            const std::vector<std::string> keptEnglish = english;
+            const std::vector<std::string> keptGerman = german;
+            const std::vector<git_oid> from{main};
+            english[next(english.size())] += "s";
+            german[next(german.size())] += "s";
+            git_oid side = commit(day, &from);
+            const std::vector<git_oid> onSide{side};
+            english[next(english.size())] = "b";
+            side = commit(day, &onSide);
+            if (next(2) == 0) {
+                english = keptEnglish;
+                german = keptGerman;
+            }
+            // The side branch's commits moved HEAD: it is the merge's first parent.
+            const std::vector<git_oid> both{side, main};
+            main = commit(day, &both);
+        } else {
+            const std::vector<git_oid> from{main};
+            main = commit(day, &from);
+        }
+    }
+    for (const bool editedSince : {false, true}) {
+        SCOPED_TRACE(editedSince ? "edited since" : "as committed");
+        if (editedSince) {
+            english[3] = "edited";
+            repo.Write("English.ini", text(english));
+        }
+        Read({"English.ini", "German.ini"});
+        ASSERT_TRUE(history);
+        std::size_t stale = 0;
+        for (std::size_t e = 0; e < loaded[1].entries.size(); ++e) {
+            const ValueChange& change = history->LastChange(1, e);
+            const FolderHistory::ReferenceThen* then = history->ReferenceAtChange(1, e);
+            if (change.kind != ValueChange::Kind::Commit) {
+                EXPECT_EQ(then, nullptr);
+                continue;
+            }
+            const std::string_view section = loaded[1].sections[loaded[1].entries[e].section].name;
+            const std::string_view key = loaded[1].entries[e].key;
+            const std::unique_ptr<TMemIniFile> old =
+                TMemIniFile::ReadingOf("English.ini", englishAt.at(change.commit));
+            const std::optional<std::string_view> was = old->FindValue(section, key);
+            const std::optional<std::string_view> now = loaded[0].doc->FindValue(section, key);
+            SCOPED_TRACE(std::string(section) + "." + std::string(key));
+            if (was == now) {
+                EXPECT_EQ(then, nullptr);
+            } else {
+                ASSERT_NE(then, nullptr);
+                EXPECT_EQ(then->value, was ? std::optional<std::string>(*was) : std::nullopt);
+                ++stale;
+            }
+        }
+        EXPECT_GT(stale, 0u);
+        // The window's outdated findings, from those entries only and with no profiles of the
+        // reference's values, are the whole check's.
+        const FileHistory h{*history, 0, 1};
+        std::vector<std::string> whole;
+        std::vector<std::string> some;
+        const auto line = [](const Problem& p) {
+            return std::to_string(p.line) + " " + p.section + "." + p.key + " " + p.message.Shown();
+        };
+        ASSERT_TRUE(loaded[0].profiles.empty());
+        for (const Problem& p : OutdatedFindings(loaded[0], loaded[1], h)) some.push_back(line(p));
+        for (std::size_t f = 0; f < loaded.size(); ++f) ApplyCodec(loaded[f], f == 0);
+        CheckSet disabled;
+        for (const Problem& p : CompareLanguage(loaded[0], loaded[1], disabled, &h).problems) {
+            if (p.check == Check::Outdated) whole.push_back(line(p));
+        }
+        EXPECT_FALSE(whole.empty());
+        EXPECT_EQ(some, whole);
+    }
 }
 
 // Each file is walked on a thread of its own; what is found must not depend on how many.
