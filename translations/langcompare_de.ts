@@ -321,6 +321,14 @@ markiert fehlende und geänderte Werte und speichert die bearbeiteten Dateien.</
         <source>all rows</source>
         <translation>alle Zeilen</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter leeren</translation>
+    </message>
 </context>
 <context>
     <name>FindDialog</name>
@@ -641,6 +649,14 @@ Die Änderung: %3</translation>
 </source>
         <translation> Nicht ersetzt:
 </translation>
+    </message>
+    <message>
+        <source>%1 has no value for this entry.</source>
+        <translation>%1 hat keinen Wert für diesen Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1 refused: none can be replaced.</source>
+        <translation>Abgelehnt: %1. Nichts kann ersetzt werden.</translation>
     </message>
 </context>
 <context>

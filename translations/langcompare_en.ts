@@ -320,6 +320,14 @@ marks missing and changed values, and saves the files you edit.</source>
         <source>all rows</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FindDialog</name>
@@ -635,6 +643,14 @@ The edit: %3</source>
     <message>
         <source> Not replaced:
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no value for this entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused: none can be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

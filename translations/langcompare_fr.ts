@@ -321,6 +321,14 @@ marque les valeurs manquantes et modifiées, et enregistre les fichiers modifié
         <source>all rows</source>
         <translation>toutes les lignes</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
 </context>
 <context>
     <name>FindDialog</name>
@@ -641,6 +649,14 @@ La modification : %3</translation>
 </source>
         <translation> Non remplacées :
 </translation>
+    </message>
+    <message>
+        <source>%1 has no value for this entry.</source>
+        <translation>%1 n’a pas de valeur pour cette entrée.</translation>
+    </message>
+    <message>
+        <source>%1 refused: none can be replaced.</source>
+        <translation>Refusées : %1. Aucune ne peut être remplacée.</translation>
     </message>
 </context>
 <context>

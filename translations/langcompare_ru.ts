@@ -321,6 +321,14 @@ marks missing and changed values, and saves the files you edit.</source>
         <source>all rows</source>
         <translation>все строки</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Очистить фильтр</translation>
+    </message>
 </context>
 <context>
     <name>FindDialog</name>
@@ -641,6 +649,14 @@ The edit: %3</source>
 </source>
         <translation> Не заменено:
 </translation>
+    </message>
+    <message>
+        <source>%1 has no value for this entry.</source>
+        <translation>В %1 нет значения для этой записи.</translation>
+    </message>
+    <message>
+        <source>%1 refused: none can be replaced.</source>
+        <translation>Отклонено: %1. Заменить нечего.</translation>
     </message>
 </context>
 <context>
