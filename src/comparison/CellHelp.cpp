@@ -85,13 +85,14 @@ std::optional<ReferenceChange> Comparison::ReferenceChangeOf(int col, int row) c
 }
 
 std::vector<IndexedText> Comparison::SuggestionInputOf() const {
+    // The reference's texts inside their quotes, as its cells show them.
     std::vector<IndexedText> texts;
     if (FileCount() == 0) return texts;
     const TMemIniFile& reference = *files_[0].document;
     for (int row = 1; row < table_.RowCount(); ++row)
         if (const std::optional<RowEntry> entry = table_.EntryOfRow(row))
             if (const auto value = reference.FindValue(entry->section, entry->key))
-                texts.push_back({row, *value});
+                texts.push_back({row, UnquotedValue(files_[0].dialect, *value)});
     return texts;
 }
 

@@ -103,12 +103,16 @@ void Comparison::TakeEditTarget(int row) {
     curKey_ = target.key;
 }
 
-bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
+bool Comparison::CanSelectRow(int row) const {
     // A reference without any header gives labels ".KEY", which name no entry by the label
     // rule: its entry rows take the cell by their own entry.
     const bool headerless =
         FileCount() > 0 && files_[0].document->Sectionless() && table_.EntryOfRow(row).has_value();
-    if (!headerless && SplitRowLabel(table_.Cells(0, row)).size() < 2) {
+    return headerless || SplitRowLabel(table_.Cells(0, row)).size() >= 2;
+}
+
+bool Comparison::StringGrid1SelectCell(int /*col*/, int row) {
+    if (!CanSelectRow(row)) {
         curSection_.clear();
         curKey_.clear();
         return false;

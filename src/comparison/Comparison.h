@@ -178,6 +178,8 @@ public:
 
     // OnSelectCell: whether the current cell may move to row; sets or empties the edit target.
     bool StringGrid1SelectCell(int col, int row);
+    // Whether the current cell may be on row (an entry's row), without taking its target.
+    bool CanSelectRow(int row) const;
     // Sets the edit target from the label of row.
     void TakeEditTarget(int row);
 

@@ -233,6 +233,8 @@ private:
     void FindInFilter();
     // Moves the current cell to (col, gridRow) as a search does, the row in view.
     void PlaceCurrent(int col, int gridRow);
+    // The entry row shown nearest gridRow (from it on, else before it).
+    int SelectableRowNear(int gridRow) const;
     // The grid shows these rows of the table (the filter's answer).
     void ShowFilterRows(std::vector<int> rows);
     std::unique_ptr<toolkit::RowSubsetModel> shownRows_;

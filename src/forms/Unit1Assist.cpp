@@ -31,7 +31,18 @@ bool TForm1::AssistKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_9 && mods == Qt::AltModifier) {
-        PutIntoCell(comparison_.OtherTranslationOf(col, row, key - Qt::Key_0));
+        const int number = key - Qt::Key_0;
+        const std::optional<QString> text = comparison_.OtherTranslationOf(col, row, number);
+        // A file without a value for the entry: said, never a silent key.
+        if (!text) {
+            for (const OtherTranslation& other : comparison_.OtherTranslations(col, row))
+                if (other.number == number)
+                    explainRefusal(
+                        QCoreApplication::translate("Window", "%1 has no value for this entry.")
+                            .arg(other.file));
+            return true;
+        }
+        PutIntoCell(text);
         return true;
     }
     if (key == Qt::Key_F6 && mods == Qt::NoModifier) {

@@ -145,7 +145,19 @@ void TForm1::ShowFilterRows(std::vector<int> rows) {
         filterOn_ = true;
         StringGrid1->setModel(shownRows_.get());
     }
-    PlaceCurrent(curCol, shownRows_->rowNear(std::max(tableRow, 1)));
+    PlaceCurrent(curCol, SelectableRowNear(shownRows_->rowNear(std::max(tableRow, 1))));
+}
+
+int TForm1::SelectableRowNear(int gridRow) const {
+    // A section's heading shows with its entries but takes no current cell: the next entry
+    // row shown, else the one before.
+    const auto selectable = [this](int row) { return comparison_.CanSelectRow(TableRow(row)); };
+    const int rows = StringGrid1->RowCount();
+    for (int row = std::max(gridRow, 1); row < rows; ++row)
+        if (selectable(row)) return row;
+    for (int row = std::min(gridRow, rows) - 1; row >= 1; --row)
+        if (selectable(row)) return row;
+    return gridRow;
 }
 
 void TForm1::CloseFilter() {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "comparison/Replace.h"
 #include "forms/ComparisonGridModel.h"
@@ -79,6 +80,15 @@ void TForm1::PreviewReplace() {
     for (const Replacement& r : replacements_)
         lines.push_back({comparison_.Table().Cells(0, r.row), r.before, r.after, r.refusal});
     ReplaceDialog1->setLines(lines);
+    const auto refused = std::count_if(replacements_.begin(), replacements_.end(),
+                                       [](const Replacement& r) { return !r.refusal.isEmpty(); });
+    // Every match refused: Replace has nothing to do, and the count must not promise it.
+    if (!replacements_.empty() && static_cast<std::size_t>(refused) == replacements_.size()) {
+        ReplaceDialog1->setStatus(
+            QCoreApplication::translate("Window", "%1 refused: none can be replaced.")
+                .arg(refused));
+        return;
+    }
     ReplaceDialog1->setStatus(
         replacements_.empty()
             ? QCoreApplication::translate("Window", "Nothing to replace.")

@@ -132,16 +132,19 @@ void LoadFolderFiles(const LanguageFolderFiles& folder, std::vector<ScannedFile>
     const std::shared_future<bool> firstReady = firstLoaded.get_future().share();
     LoadWindow* const window = ready ? options.window : nullptr;
     std::atomic<std::size_t> inFlight{0};
+    bool firstSet = false;  // only the task of files[0] touches it
     const auto loadOne = [&](std::size_t k) {
         ScannedFile& f = files[k];
         const bool isReference = f.folderIndex == 0 && referenceFirst && k == 0;
         LoadAndScan(f, isReference, options.encodings, options.scan, options.progress);
+        if (options.scanned) options.scanned(k);
         const bool undecided = f.error.empty() && f.decision.undecided;
         if (f.error.empty() && !undecided) {
             ApplyCodec(f, isReference);
             applied[k] = 1;
         }
         if (k == 0) {
+            firstSet = true;
             firstLoaded.set_value(!undecided);
             if (undecided) waiting[0] = 1;
             return;
@@ -166,7 +169,12 @@ void LoadFolderFiles(const LanguageFolderFiles& folder, std::vector<ScannedFile>
         try {
             loadOne(k);
         } catch (...) {
-            // The files after it may wait for it: they are let go, to end.
+            // The files after it may wait for it: they are let go, to end, and those waiting
+            // for files[0] fail as it did (the first failure is the one reported).
+            if (k == 0 && !firstSet) {
+                firstSet = true;
+                firstLoaded.set_exception(std::current_exception());
+            }
             if (window) window->Open();
             throw;
         }

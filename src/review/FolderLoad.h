@@ -39,6 +39,9 @@ struct LoadOptions {
     // Told, on a loading thread, each time a file after files[0] starts loading, with the
     // number of them then loaded and not yet handed on by `ready`, itself included (tests).
     std::function<void(std::size_t inFlight)> loadStarted;
+    // Told, on a loading thread, each time files[k] is read and scanned (tests: a failure
+    // there stands for one such as running out of memory while scanning).
+    std::function<void(std::size_t k)> scanned;
 };
 
 // How far the loading may run ahead of a caller that hands the files on in order, each once

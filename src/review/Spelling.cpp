@@ -146,9 +146,11 @@ void FileSpeller::Find(std::size_t begin, std::size_t end, Found& found) const {
     std::vector<const std::string*> referenceFolds;
     for (std::size_t k = begin; k < end; ++k) {
         const EntryInfo& e = f.entries[entries[k]];
-        const std::string_view refValue = ref.entries[refEntries[k]].value;
-        if (e.value.empty() || e.value == refValue) continue;  // other checks' business
-        SpellingWordsOf(value.Of(f.codec, e.value), value.plain, words);
+        // Inside their quotes in a quoted file, as every other check reads them.
+        const std::string_view text = f.Text(e.value);
+        const std::string_view refValue = ref.Text(ref.entries[refEntries[k]].value);
+        if (text.empty() || text == refValue) continue;  // other checks' business
+        SpellingWordsOf(value.Of(f.codec, text), value.plain, words);
         unknown.clear();
         for (const std::string_view word : words) {
             if (!spelled(word) && std::find(unknown.begin(), unknown.end(), word) == unknown.end())

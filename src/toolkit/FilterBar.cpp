@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace toolkit {
 
@@ -25,6 +26,14 @@ FilterBar::FilterBar(QWidget* parent) : QWidget(parent) {
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("FilterStatus"));
     choices_->addItem(QCoreApplication::translate("FilterBar", "all rows"));
+    // Screen readers name the list and the line's clear button by these, not by the row
+    // choice shown or the icon (Qt on Linux reads a list by its label, as the chooser's).
+    choices_->setAccessibleName(QCoreApplication::translate("FilterBar", "Status"));
+    auto* choicesLabel = new QLabel(choices_->accessibleName(), this);
+    choicesLabel->setBuddy(choices_);
+    choicesLabel->hide();
+    for (QToolButton* button : line_->findChildren<QToolButton*>())
+        button->setAccessibleName(QCoreApplication::translate("FilterBar", "Clear filter"));
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("FilterProblem"));
     problem_->hide();

@@ -45,6 +45,11 @@ ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
                             QCoreApplication::translate("ReplaceDialog", "Before"),
                             QCoreApplication::translate("ReplaceDialog", "After")});
     list_->setRootIsDecorated(false);
+    // The entries as wide as they need; Before and After share the rest, so both read.
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list_->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     list_->setUniformRowHeights(true);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));

@@ -161,8 +161,13 @@ QString CellDescription(const StringGrid& grid, int col, int row) {
     // What the cell's tooltip says of it, in the same words.
     const QString note = grid.model() ? grid.model()->cellNote(col, row) : QString();
     if (!note.isEmpty())
-        text += QStringLiteral(". ") + QString(note).replace(u'\n', QStringLiteral("; "));
+        text = JoinSentences(text, QString(note).replace(u'\n', QStringLiteral("; ")));
     return text;
+}
+
+QString JoinSentences(const QString& first, const QString& second) {
+    const bool ended = !first.isEmpty() && QStringView(u".!?:\u2026").contains(first.back());
+    return first + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + second;
 }
 
 void InstallGridAccessibility() {

@@ -80,5 +80,8 @@ void InstallGridAccessibility();
 QString CellHeaders(const StringGrid& grid, int col, int row);
 // A body cell's accessible description: its headers, then the model's note of the cell.
 QString CellDescription(const StringGrid& grid, int col, int row);
+// Two parts read aloud one after the other: ". " between them, or a space only when the first
+// already ends a sentence (". ! ? : …"), so that no stop is read twice.
+QString JoinSentences(const QString& first, const QString& second);
 
 }  // namespace toolkit

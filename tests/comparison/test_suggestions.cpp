@@ -96,6 +96,18 @@ TEST(Suggestions, TheIndexFindsTheTextsAlike) {
               g[0].translation);
 }
 
+// A quoted reference's texts go to the index inside their quotes, as its cells show them.
+TEST(Suggestions, AQuotedReferenceIsReadInsideItsQuotes) {
+    WorkingFolder folder;
+    folder.write("English.ini", Lines({"[Main]", "A=\"Open the file\"", "B=\"\""}));
+    folder.write("German.ini", Lines({"[Main]", "A=\"Datei\"", "B=\"\""}));
+    Comparison comparison;
+    comparison.LoadFiles({.firstLanguage = "German.ini"});
+    std::vector<std::string> texts;
+    for (const IndexedText& text : comparison.SuggestionInputOf()) texts.emplace_back(text.bytes);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Open the file", ""}));
+}
+
 // Texts of a few words, many alike (an earlier one edited): every text alike to another is found,
 // with its score, on one thread and on several, as comparing each text with every other finds them.
 TEST(Suggestions, TheIndexFindsWhatComparingAllFinds) {

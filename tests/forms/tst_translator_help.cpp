@@ -155,10 +155,11 @@ private slots:
         QCOMPARE(grid.InplaceEditor()->selectedText(), QString("Guardar"));
         QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
         QCOMPARE(form->comparison().IniList(1).ReadString("Main", "Save", ""), "Guardar");
-        // Spanish has no Quit: nothing happens.
+        // Spanish has no Quit: nothing is written, and the window says why.
         QTest::keyClick(&grid, Qt::Key_Down);
         QTest::keyClick(&grid, Qt::Key_2, Qt::AltModifier);
         QVERIFY(!grid.EditorMode());
+        QCOMPARE(form->lastRefusal(), QString("Spanish.ini has no value for this entry."));
         QCOMPARE(form->comparison().IniList(1).ReadString("Main", "Quit", ""), "Beenden");
     }
 

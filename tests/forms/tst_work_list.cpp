@@ -5,10 +5,12 @@
 // search within them, a fixed row staying put, Esc back to the whole table; Ctrl+H's preview
 // and its replacing as one step of undo.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "FormsTest.h"
@@ -120,6 +122,33 @@ private slots:
         QCOMPARE(grid.Col(), 2);
     }
 
+    // The rows shown change under the current cell: it goes to the next entry row shown,
+    // never to a section's heading.
+    void currentCellLandsOnAnEntry() {
+        auto form = openWindow("German.ini");
+        QVERIFY(form);
+        waitForReview(*form);
+        StringGrid& grid = *form->StringGrid1;
+        grid.setCurrentCell(2, rowOf(*form, "Main.Quit"));
+        ctrlKey(&grid, Qt::Key_L);
+        form->FilterBar1->choiceBox()->setCurrentIndex(1);
+        QCOMPARE(grid.Cells(0, grid.Row()), QString("Dialogs.Cancel"));
+        QCOMPARE(form->comparison().CurKey(), QString("Cancel"));
+    }
+
+    // Screen readers hear what the status list and the clear button are for.
+    void filterLineIsNamedForScreenReaders() {
+        FilterBar bar;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar.choiceBox());
+        const auto labels = list->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->text(QAccessible::Name), QString("Status"));
+        const QList<QToolButton*> buttons = bar.textLine()->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(buttons[0])->text(QAccessible::Name),
+                 QString("Clear filter"));
+    }
+
     // The counts follow the review when it comes back after the line opened; the status
     // taken stays taken.
     void countsFollowTheReview() {
@@ -227,6 +256,9 @@ private slots:
         QCOMPARE(list->topLevelItem(0)->text(1), QString("Titel"));
         QCOMPARE(list->topLevelItem(0)->text(2), QString("TiTel"));
         QCOMPARE(list->topLevelItem(2)->text(0), QString("Main.Quit"));
+        // The entries read whole; Before and After as wide as each other.
+        QVERIFY(list->columnWidth(0) > list->fontMetrics().horizontalAdvance("Main.Title"));
+        QVERIFY(qAbs(list->columnWidth(1) - list->columnWidth(2)) <= 1);
         dialog->setTicked(2, false);
         QTest::mouseClick(dialog->replaceButton(), Qt::LeftButton);
         QCOMPARE(dialog->status(), QString("2 replaced (one step of undo)."));
@@ -253,6 +285,13 @@ private slots:
         QTest::mouseClick(dialog->previewButton(), Qt::LeftButton);
         QCOMPARE(dialog->lineCount(), 1);
         QCOMPARE(list->topLevelItem(0)->text(0), QString("Main.Quit"));
+
+        // Every match refused: the status says so, and Replace stays off.
+        dialog->replacementEdit()->setText("a\nb");  // a value holds no line break
+        QTest::mouseClick(dialog->previewButton(), Qt::LeftButton);
+        QCOMPARE(dialog->lineCount(), 1);
+        QCOMPARE(dialog->status(), QString("1 refused: none can be replaced."));
+        QVERIFY(!dialog->replaceButton()->isEnabled());
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,22 @@ TEST(FolderLoader, WindowAndLangcheckDecideTheSamePages) {
     LoadFolderFiles(listing, c, LoadOptions{});
     EXPECT_EQ(c[1].codec, TextCodec::Windows1250);
     EXPECT_EQ(c[1].codecSource, CodecSource::Detected);
+}
+
+// A failure after the reference is read (memory running out while it is scanned) reaches the
+// caller: the files waiting for the reference end with it instead of waiting for ever.
+TEST(FolderLoader, AFailureWithTheReferenceReachesTheCaller) {
+    TempFolder dir;
+    dir.write("English.ini", "[S]\nA=Text\n");
+    for (const char* name : {"A.ini", "B.ini", "C.ini"}) dir.write(name, "[S]\nA=Wort\n");
+    const LanguageFolderFiles listing = FindLanguageFolderFiles(dir.path(), "", "");
+    std::vector<ScannedFile> files = FilesToLoad(listing, AllFolderFiles(listing));
+    LoadOptions options;
+    options.threads = 4;
+    options.scanned = [](std::size_t k) {
+        if (k == 0) throw std::bad_alloc();
+    };
+    EXPECT_THROW(LoadFolderFiles(listing, files, options, [](std::size_t) {}), std::bad_alloc);
 }
 
 // Each file is read once, and its entries carry the lines the findings name.

@@ -78,6 +78,26 @@ TEST(SpellingCheck, ReadsAFileInItsCodePage) {
                          "de_DE dictionary"}));
 }
 
+// A quoted file is spelt inside its quotes: the finding names the word alone, and `""` (an
+// empty value) is no text to spell.
+TEST(SpellingCheck, ReadsAQuotedFileInsideItsQuotes) {
+    TempFolder folder;
+    writeFile(folder / "English.ini",
+              "[Menu]\r\nOpen=\"Open the file\"\r\nSize=\"Window\"\r\nNone=\"Tekst\"\r\n");
+    writeFile(folder / "German.ini",
+              "[Menu]\r\nOpen=\"Datei \xc3\x96"
+              "ffnenn\"\r\nSize=\"\"\r\nNone=\"Tekst\"\r\n");
+    const RunResult r = RunCheck({"--verbose", "--disable=outdated", folder.path()});
+    std::vector<std::string> found;
+    std::istringstream lines(r.out);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.find(": spelling: ") != std::string::npos) found.push_back(l);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"German.ini:2: info: spelling: Menu.Open: \"\xc3\x96"
+                                               "ffnenn\" is not in the "
+                                               "de_DE dictionary"}));
+}
+
 // A file large enough to be spelt in parts on several threads gives every finding once, in the
 // order of its lines: the words each entry misspells, a misspelling shared by many entries, the
 // reference's own names passed over.

@@ -12,6 +12,7 @@
 #include <QRegion>
 
 #include "GridHarness.h"
+#include "toolkit/StringGridAccessible.h"
 
 using namespace toolkit;
 
@@ -265,6 +266,20 @@ private slots:
     }
 
     // Cells handed out before the table changed stay safe to ask.
+    // A cell's headers and its note read as sentences: no stop read twice.
+    void partsJoinWithoutDoubledStops() {
+        const QList<QPair<QString, QString>> cases{
+            {"German, Main.Title, computer", "German, Main.Title, computer. Stale: x"},
+            {"German, Main.Title, computer.", "German, Main.Title, computer. Stale: x"},
+            {"Save!", "Save! Stale: x"},
+            {"Really?", "Really? Stale: x"},
+            {"Note:", "Note: Stale: x"},
+            {QString::fromUtf8("Wait\u2026"), QString::fromUtf8("Wait\u2026 Stale: x")},
+        };
+        for (const auto& [first, joined] : cases)
+            QCOMPARE(JoinSentences(first, QStringLiteral("Stale: x")), joined);
+    }
+
     void cellsOfAShrunkTable() {
         Harness h;
         label(h);
