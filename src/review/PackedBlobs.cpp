@@ -5,6 +5,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <libdeflate.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace review {
 
@@ -27,6 +30,9 @@ constexpr int kMaxDepth = 4096;  // git itself makes chains of at most a few hun
 constexpr std::size_t kKept = 16;
 constexpr std::size_t kSpares = 2;
 constexpr std::size_t kLent = 4;
+// Objects from this size on are inflated whole by libdeflate (2-3x zlib's speed on the chain
+// starts of large files); smaller ones, and any stream it does not take, go through zlib.
+constexpr std::size_t kWholeInflate = std::size_t{1} << 20;
 
 // Reads exactly n bytes at `at`.
 bool ReadAt(int fd, std::uint64_t at, void* out, std::size_t n) {
@@ -73,6 +79,29 @@ bool DeltaSize(const unsigned char*& p, const unsigned char* end, std::uint64_t&
     }
     return false;
 }
+
+// Anonymous memory of its own, given back whole when done with.
+struct Mapped {
+    unsigned char* data = nullptr;
+    std::size_t size = 0;
+    Mapped() = default;
+    explicit Mapped(std::size_t n) {
+        void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED) {
+            data = static_cast<unsigned char*>(p);
+            size = n;
+        }
+    }
+    Mapped(const Mapped&) = delete;
+    Mapped& operator=(const Mapped&) = delete;
+    friend void swap(Mapped& a, Mapped& b) noexcept {
+        std::swap(a.data, b.data);
+        std::swap(a.size, b.size);
+    }
+    ~Mapped() {
+        if (data != nullptr) ::munmap(data, size);
+    }
+};
 
 }  // namespace
 
@@ -140,6 +169,38 @@ struct PackedBlobs::Pack {
 
     // Inflates exactly `size` bytes from `at` into out; false unless the stream ends there.
     bool Inflate(std::uint64_t at, unsigned char* out, std::size_t size) const {
+        return (size >= kWholeInflate && InflateWhole(at, out, size)) ||
+               InflateStream(at, out, size);
+    }
+
+    // libdeflate wants the whole stream at once, and its length is not stored: a first read
+    // takes what text usually packs into, a second what zlib makes of anything at most. The
+    // input is mapped on its own, not taken from the heap, so that it leaves nothing behind.
+    bool InflateWhole(std::uint64_t at, unsigned char* out, std::size_t size) const {
+        const std::uint64_t end = packSize - 20;
+        if (at >= end) return false;
+        const std::uint64_t most = std::min<std::uint64_t>(end - at, size + size / 1000 + 4096);
+        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+        if (d == nullptr) return false;
+        Mapped in;
+        bool done = false;
+        for (const std::uint64_t want : {std::min(most, std::uint64_t{size / 2 + 65536}), most}) {
+            if (want <= in.size) continue;
+            Mapped more(want);
+            if (more.data == nullptr) break;
+            if (in.size > 0) std::memcpy(more.data, in.data, in.size);
+            if (!ReadAt(pack.fd, at + in.size, more.data + in.size, want - in.size)) break;
+            swap(in, more);
+            std::size_t used = 0;
+            done = libdeflate_zlib_decompress_ex(d, in.data, in.size, out, size, &used, nullptr) ==
+                   LIBDEFLATE_SUCCESS;
+            if (done) break;
+        }
+        libdeflate_free_decompressor(d);
+        return done;
+    }
+
+    bool InflateStream(std::uint64_t at, unsigned char* out, std::size_t size) const {
         z_stream z{};
         if (inflateInit(&z) != Z_OK) return false;
         unsigned char in[64 * 1024];
