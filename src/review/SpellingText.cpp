@@ -20,9 +20,36 @@ bool IsTagStart(std::string_view s, std::size_t i) {
     return j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z'));
 }
 
-// The text with every sign of the format made a blank and accelerator marks gone: the text
-// itself when it has none, else scratch. The same rules as SpellingWords', byte for byte.
-std::string_view PlainText(std::string_view value, std::string& scratch) {
+// One character of valid UTF-8 as SpellingWords sees it through UTF-16: a character beyond
+// the Basic Multilingual Plane is a surrogate pair there, neither letter nor mark.
+struct Char {
+    std::size_t length = 1;
+    bool word = false;    // a letter, digit or mark
+    bool letter = false;  // a letter
+};
+
+Char CharAt(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        const bool alpha = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+        return {1, alpha || (b >= '0' && b <= '9'), alpha};
+    }
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    if (length == 4 || i + length > s.size()) return {std::min(length, s.size() - i)};
+    char32_t c = b & (length == 2 ? 0x1F : 0x0F);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    const bool letter = QChar::isLetter(c);
+    return {length, letter || QChar::isLetterOrNumber(c) || QChar::isMark(c), letter};
+}
+
+bool IsApostropheAt(std::string_view s, std::size_t i) {
+    return s[i] == '\'' || s.substr(i, 3) == "\u2019";
+}
+
+}  // namespace
+
+std::string_view FormatBlanked(std::string_view value, std::string& scratch) {
     if (value.find_first_of("%{[\\<&") == std::string_view::npos) return value;
     std::string text(value);
     const auto blank = [&](std::size_t at, std::size_t length) {
@@ -64,39 +91,10 @@ std::string_view PlainText(std::string_view value, std::string& scratch) {
     return out;
 }
 
-// One character of valid UTF-8 as SpellingWords sees it through UTF-16: a character beyond
-// the Basic Multilingual Plane is a surrogate pair there, neither letter nor mark.
-struct Char {
-    std::size_t length = 1;
-    bool word = false;    // a letter, digit or mark
-    bool letter = false;  // a letter
-};
-
-Char CharAt(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        const bool alpha = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
-        return {1, alpha || (b >= '0' && b <= '9'), alpha};
-    }
-    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-    if (length == 4 || i + length > s.size()) return {std::min(length, s.size() - i)};
-    char32_t c = b & (length == 2 ? 0x1F : 0x0F);
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    const bool letter = QChar::isLetter(c);
-    return {length, letter || QChar::isLetterOrNumber(c) || QChar::isMark(c), letter};
-}
-
-bool IsApostropheAt(std::string_view s, std::size_t i) {
-    return s[i] == '\'' || s.substr(i, 3) == "\u2019";
-}
-
-}  // namespace
-
 void SpellingWordsOf(std::string_view value, std::string& scratch,
                      std::vector<std::string_view>& words) {
     words.clear();
-    const std::string_view text = PlainText(value, scratch);
+    const std::string_view text = FormatBlanked(value, scratch);
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {

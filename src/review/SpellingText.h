@@ -20,6 +20,11 @@ namespace review {
 void SpellingWordsOf(std::string_view text, std::string& scratch,
                      std::vector<std::string_view>& words);
 
+// The text with every sign of the format (placeholders, escapes, markup tags) made a blank
+// and accelerator marks gone: the text itself when it has none, else scratch. Both readings
+// of a value's words, SpellingWords' and SpellingWordsOf, start from it.
+std::string_view FormatBlanked(std::string_view text, std::string& scratch);
+
 // True when SpellingWords skips the word (UTF-8) whatever the value: it has a digit, or it is
 // written in capitals (upper case leaves it as it is).
 bool SkipsSpelling(std::string_view word);

@@ -7,17 +7,12 @@
 #include <algorithm>
 #include <string>
 
+#include "SpellingText.h"
 #include "ValueChecks.h"
 
 namespace review {
 
 namespace {
-
-bool IsTagStart(const std::string& s, std::size_t i) {
-    std::size_t j = i + 1;
-    if (j < s.size() && s[j] == '/') ++j;
-    return j < s.size() && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z'));
-}
 
 // The value's text with every sign of the format made a blank, and accelerator marks gone.
 QString PlainText(const QString& value) {
@@ -26,43 +21,10 @@ QString PlainText(const QString& value) {
             return c == u'%' || c == u'{' || c == u'[' || c == u'\\' || c == u'<' || c == u'&';
         }))
         return value;
-    std::string text = value.toStdString();
-    const auto blank = [&](std::size_t at, std::size_t length) {
-        std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), length, ' ');
-    };
-    // Both readings of "%": as printf's and as the installer builder's escapes and names.
-    for (const bool escapes : {false, true}) {
-        const std::string copy = text;
-        for (std::string_view p : Placeholders(copy, escapes))
-            blank(static_cast<std::size_t>(p.data() - copy.data()), p.size());
-        if (escapes) {
-            for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-                if (text[i] == '%' && (text[i + 1] == 'n' || text[i + 1] == 't')) blank(i, 2);
-            }
-        }
-    }
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' && i + 1 < text.size() &&
-            std::string_view("ntr\\\"'").find(text[i + 1]) != std::string_view::npos) {
-            out += "  ";  // "\n", "\t", "\\": an escape, not a letter
-            ++i;
-        } else if (c == '<' && IsTagStart(text, i) && text.find('>', i) != std::string::npos) {
-            const std::size_t end = text.find('>', i);
-            out.append(end + 1 - i, ' ');
-            i = end;
-        } else if (c == '&') {
-            if (i + 1 < text.size() && text[i + 1] == '&') {
-                out += "  ";
-                ++i;
-            }  // a single "&" marks the next letter of its word: the word stays whole
-        } else {
-            out += c;
-        }
-    }
-    return QString::fromStdString(out);
+    const std::string text = value.toStdString();
+    std::string scratch;
+    const std::string_view plain = FormatBlanked(text, scratch);
+    return QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
 }
 
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
