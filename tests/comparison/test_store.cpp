@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Lines.h"
+#include "ListJournal.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 #include "comparison/Recovery.h"
@@ -18,22 +19,6 @@
 using namespace comparison;
 
 namespace {
-
-// Counts what reaches the journal.
-class CountingJournal final : public EditJournal {
-public:
-    explicit CountingJournal(std::vector<std::string>& edits) : edits_(edits) {}
-    void Edit(std::size_t file, std::string_view section, std::string_view key,
-              langfile::JournalEditKind /*kind*/, std::string_view value) override {
-        edits_.push_back(std::to_string(file) + ":" + std::string(section) + "." +
-                         std::string(key) + "=" + std::string(value));
-    }
-    void Saved(std::size_t /*file*/) override {}
-    void Remove() override {}
-
-private:
-    std::vector<std::string>& edits_;
-};
 
 class StoreFixture : public ::testing::Test {
 protected:
@@ -44,7 +29,7 @@ protected:
                                           "ffnen"}));
         folder.write("French.ini", Lines({"[Main]", "Title=Titr\xE9"}));  // Windows-1252
         comparison.LoadFiles({.firstLanguage = "German.ini", .secondLanguage = "French.ini"});
-        comparison.StartJournal(std::make_unique<CountingJournal>(journaled));
+        comparison.StartJournal(std::make_unique<ListJournal>(journaled));
     }
     int RowOf(const char* label) const { return RowOfLabel(comparison.Table(), label); }
     std::string Value(std::size_t file, const char* key) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Lines.h"
+#include "ListJournal.h"
 #include "common/TempFolder.h"
 #include "comparison/Comparison.h"
 #include "comparison/FolderTranslations.h"
@@ -19,22 +20,6 @@
 using namespace comparison;
 
 namespace {
-
-// Keeps what reaches the journal.
-class ListJournal final : public EditJournal {
-public:
-    explicit ListJournal(std::vector<std::string>& edits) : edits_(edits) {}
-    void Edit(std::size_t file, std::string_view section, std::string_view key,
-              langfile::JournalEditKind /*kind*/, std::string_view value) override {
-        edits_.push_back(std::to_string(file) + ":" + std::string(section) + "." +
-                         std::string(key) + "=" + std::string(value));
-    }
-    void Saved(std::size_t /*file*/) override {}
-    void Remove() override {}
-
-private:
-    std::vector<std::string>& edits_;
-};
 
 class HelpFixture : public ::testing::Test {
 protected:
